@@ -1,0 +1,42 @@
+#include "platform/Object.h"
+
+#include <vector>
+
+namespace ma {
+
+namespace {
+struct SlotTable {
+    std::vector<std::uint32_t> generations{1};  // slot 0 is never handed out
+    std::vector<std::uint32_t> free;
+};
+
+SlotTable& Slots() {
+    static SlotTable table;
+    return table;
+}
+}  // namespace
+
+Object::Object() {
+    SlotTable& table = Slots();
+    if (!table.free.empty()) {
+        slot_ = table.free.back();
+        table.free.pop_back();
+    } else {
+        slot_ = static_cast<std::uint32_t>(table.generations.size());
+        table.generations.push_back(1);
+    }
+    generation_ = table.generations[slot_];
+}
+
+Object::~Object() {
+    SlotTable& table = Slots();
+    ++table.generations[slot_];
+    table.free.push_back(slot_);
+}
+
+bool Object::IsAlive(std::uint32_t slot, std::uint32_t generation) {
+    const SlotTable& table = Slots();
+    return slot != 0 && slot < table.generations.size() && table.generations[slot] == generation;
+}
+
+}  // namespace ma
