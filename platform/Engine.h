@@ -1,0 +1,137 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/AssetStore.h"
+#include "platform/GameTime.h"
+#include "platform/HookList.h"
+#include "platform/Log.h"
+#include "platform/Quaternion.h"
+#include "platform/Scene.h"
+#include "platform/SceneRegistry.h"
+#include "platform/Scheduler.h"
+#include "platform/Template.h"
+#include "platform/Vector3.h"
+
+namespace ma {
+
+// The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services
+// game code reaches through its components.
+//
+// One frame, in order: first-frame calls that are due; physics steps for the scaled time that
+// has accumulated (each: physics-step calls, then the simulation and its contact calls);
+// per-frame calls; due scheduled calls and resumed routines; tweens; after-per-frame calls;
+// deferred destroys; a pending scene switch.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Log& log() { return log_; }
+    AssetStore& assets() { return assets_; }
+    SceneRegistry& sceneRegistry() { return registry_; }
+
+    // Advances one frame of the given real length.
+    void Step(float seconds) { StepMicros(ToMicros(seconds)); }
+    void StepMicros(Micros realDelta);
+    // Steps frames of `frameSeconds` until `seconds` of real time have passed.
+    void Run(float seconds, float frameSeconds = 0.02f);
+
+    // Scenes. Building one runs its builder with lifecycle calls held back, then gives every
+    // component its creation and enabled calls before any first-frame call.
+    Scene& CreateScene(std::string name, int buildIndex = -1);
+    Scene& BuildScene(int buildIndex);
+    // Replaces every loaded scene (the persistent one stays) at the end of the current frame.
+    void LoadScene(int buildIndex);
+    void UnloadScene(Scene& scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // The most recently loaded scene, where new objects go by default.
+    Scene& activeScene();
+    // Objects moved here survive scene loads.
+    Scene& persistentScene() { return *persistent_; }
+    void KeepAcrossLoads(SceneObject& object);
+
+    SceneObject& Instantiate(const Template& recipe, Vector3 position = Vector3::zero(),
+                             Quaternion rotation = Quaternion::identity(), Transform* parent = nullptr);
+    SceneObject& Instantiate(const Template& recipe, Transform& parent);
+
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (const auto& scene : scenes_) {
+            if (T* t = scene->FindComponent<T>(includeInactive)) return t;
+        }
+        return persistent_->FindComponent<T>(includeInactive);
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> result;
+        for (const auto& scene : scenes_) scene->FindComponents(result, includeInactive);
+        persistent_->FindComponents(result, includeInactive);
+        return result;
+    }
+
+    void ApplicationPause(bool paused);
+    void ApplicationQuit();
+
+    // Holds back creation and enabled calls while a builder or recipe assembles objects.
+    class LifecycleHold {
+    public:
+        explicit LifecycleHold(Engine& engine);
+        ~LifecycleHold();
+        LifecycleHold(const LifecycleHold&) = delete;
+        LifecycleHold& operator=(const LifecycleHold&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    std::size_t liveFrameComponents() const { return frame_.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Reconcile(SceneObject& root);
+    void Reconcile(Component& component);
+    void ReconcileNow(Component& component);
+    void RunFirstFrames();
+    void PhysicsStep();
+    void FlushDestroys();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void MoveToScene(SceneObject& root, Scene& target);
+    void SwitchScene();
+    void ForgetComponent(Component& component);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    GameTime time_;
+    Log log_;
+    Scheduler scheduler_;
+    AssetStore assets_;
+    SceneRegistry registry_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    HookList frame_{0};
+    HookList afterFrame_{1};
+    HookList physics_{2};
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    int holdDepth_ = 0;
+    std::vector<Ref<SceneObject>> held_;
+    int pendingScene_ = -1;
+    Micros maximumPhysicsDelta_ = 333333;
+};
+
+}  // namespace ma

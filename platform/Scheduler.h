@@ -1,0 +1,109 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/GameTime.h"
+#include "platform/Routine.h"
+
+namespace ma {
+
+class Component;
+
+// Identifies one scheduled call; stale once the call has ended or was cancelled.
+struct ScheduledCallHandle {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+    explicit operator bool() const { return slot != 0; }
+    bool operator==(const ScheduledCallHandle&) const = default;
+};
+
+// Runs the timed routines and scheduled calls of all components. Everything due in a frame runs
+// in the frame's scheduled-call phase, in order of due time and then of registration; a wait or
+// call registered during that phase runs in a later frame at the earliest.
+class Scheduler {
+public:
+    explicit Scheduler(const GameTime& time);
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    RoutineHandle Start(Component& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    bool IsRunning(RoutineHandle handle) const;
+    void StopRoutinesOf(const Component& owner);
+
+    // interval < 0: a single call.
+    ScheduledCallHandle Schedule(Component& owner, Micros delay, Micros interval, bool realTime,
+                                 std::function<void()> call);
+    void Cancel(ScheduledCallHandle handle);
+    bool IsScheduled(ScheduledCallHandle handle) const;
+    void CancelCallsOf(const Component& owner);
+
+    // Ends everything the component owns; called when it is destroyed.
+    void ForgetOwner(const Component& owner);
+
+    void RunDue();
+
+    std::size_t activeRoutineCount() const { return activeRoutines_; }
+    std::size_t activeCallCount() const { return activeCalls_; }
+
+    // Used by the awaitables of a running routine.
+    void Suspend(std::uint32_t slot, RoutineWait wait);
+    void SetCurrent(std::uint32_t slot, std::coroutine_handle<> current);
+
+private:
+    struct Entry {
+        Component* owner = nullptr;
+        std::uint32_t generation = 1;
+        bool live = false;
+        bool isRoutine = false;
+        bool running = false;
+        bool stopRequested = false;
+        bool waiting = false;
+        RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+        bool realTime = false;
+        Micros due = 0;
+        Micros interval = -1;
+        std::uint64_t seq = 0;
+        Routine::Handle root;
+        std::coroutine_handle<> current;
+        std::function<bool()> condition;
+        std::function<void()> call;
+    };
+    struct Due {
+        Micros due;
+        std::uint64_t seq;
+        std::uint32_t slot;
+        std::uint32_t generation;
+    };
+    struct Later {
+        bool operator()(const Due& a, const Due& b) const {
+            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+        }
+    };
+
+    std::uint32_t Allocate(Component& owner);
+    void Free(std::uint32_t slot);
+    void Enqueue(std::uint32_t slot);
+    void Resume(std::uint32_t slot);
+    void RunCall(std::uint32_t slot);
+    void RequestStop(std::uint32_t slot);
+    void RunHeap(std::vector<Due>& heap, Micros now, std::uint64_t phaseSeq);
+    void ForEachOwned(const Component& owner, bool routines, bool calls);
+
+    const GameTime& time_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint32_t> free_;
+    std::vector<Due> gameHeap_;
+    std::vector<Due> realHeap_;
+    std::vector<Due> perFrame_;
+    std::vector<Due> perFrameSwap_;
+    std::uint64_t nextSeq_ = 1;
+    std::size_t activeRoutines_ = 0;
+    std::size_t activeCalls_ = 0;
+};
+
+}  // namespace ma

@@ -1,0 +1,135 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+#include "platform/SceneObject.h"
+
+namespace ma {
+
+namespace {
+Vector3 SafeInverse(Vector3 s) {
+    auto inv = [](float v) { return v == 0.0f ? 0.0f : 1.0f / v; };
+    return {inv(s.x), inv(s.y), inv(s.z)};
+}
+}  // namespace
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return Vector3::Scale(SafeInverse(localScale_),
+                          Quaternion::Inverse(localRotation_) * (inParent - localPosition_));
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    const Vector3 direction = worldTarget - position();
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * turn).normalized();
+    } else {
+        SetRotation((turn * rotation()).normalized());
+    }
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space space) {
+    const Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * turn).normalized();
+    } else {
+        SetRotation((turn * rotation()).normalized());
+    }
+}
+
+void Transform::Translate(Vector3 offset, Space space) {
+    SetPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+    const bool wasActive = owner_.activeInHierarchy();
+    owner_.MoveUnder(newParent ? &newParent->object() : nullptr);
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
+        localScale_ = Vector3::Scale(worldScale, SafeInverse(parentScale));
+    }
+    owner_.HierarchyActivityMayHaveChanged(wasActive);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &other) return true;
+    }
+    return false;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* child : children_) {
+        if (child->object().name() == name) return child;
+    }
+    return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return owner_.RootIndex();
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+
+}  // namespace ma
