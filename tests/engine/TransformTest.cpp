@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "support/Printers.h"
+
+namespace ma {
+namespace {
+
+class TransformTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Scene& scene = engine.CreateScene("s");
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent);
+};
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent.transform().SetLocalScale({2, 2, 2});
+    child.transform().SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child.transform().position(), Vector3(12, 0, 0));
+    EXPECT_EQ(child.transform().forward(), Vector3(1, 0, 0));
+    EXPECT_EQ(parent.transform().TransformPoint({0, 1, 1}), Vector3(12, 2, 0));
+    EXPECT_EQ(parent.transform().InverseTransformPoint({12, 2, 0}), Vector3(0, 1, 1));
+    child.transform().SetPosition({10, 0, -4});
+    EXPECT_EQ(child.transform().localPosition(), Vector3(2, 0, 0));
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldPoseOrLocalValues) {
+    parent.transform().SetLocalPosition({5, 0, 0});
+    parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    SceneObject& other = scene.CreateObject("other");
+    other.transform().SetLocalPosition({1, 1, 1});
+    other.transform().SetParent(&parent.transform(), true);
+    EXPECT_EQ(other.transform().position(), Vector3(1, 1, 1));
+    EXPECT_EQ(other.transform().rotation(), Quaternion::identity());
+    EXPECT_EQ(parent.transform().childCount(), 2);
+    other.transform().SetParent(nullptr, false);
+    EXPECT_EQ(other.transform().position(), other.transform().localPosition());
+    EXPECT_EQ(scene.roots().size(), 2u);
+}
+
+TEST_F(TransformTest, LookAtTurnsForwardTowardTheTarget) {
+    child.transform().LookAt(Vector3(0, 0, -5));
+    EXPECT_EQ(child.transform().forward(), Vector3(0, 0, -1));
+    child.transform().LookAt(Vector3(3, 0, 0));
+    EXPECT_EQ(child.transform().forward(), Vector3(1, 0, 0));
+    EXPECT_EQ(child.transform().up(), Vector3(0, 1, 0));
+}
+
+TEST_F(TransformTest, ActiveInHierarchyFollowsParentsAndReparenting) {
+    SceneObject& loose = scene.CreateObject("loose");
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    loose.transform().SetParent(&child.transform());
+    EXPECT_FALSE(loose.activeInHierarchy());
+    loose.transform().SetParent(nullptr);
+    EXPECT_TRUE(loose.activeInHierarchy());
+}
+
+TEST(QuaternionTest, EulerRoundTripAndRotateTowards) {
+    const Quaternion q = Quaternion::Euler(30, 45, 60);
+    const Vector3 e = q.eulerAngles();
+    EXPECT_NEAR(e.x, 30, 1e-3);
+    EXPECT_NEAR(e.y, 45, 1e-3);
+    EXPECT_NEAR(e.z, 60, 1e-3);
+    const Quaternion halfway = Quaternion::RotateTowards(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 45);
+    EXPECT_NEAR(Quaternion::Angle(halfway, Quaternion::Euler(0, 45, 0)), 0, 1e-2);
+}
+
+}  // namespace
+}  // namespace ma
