@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "platform/Preferences.h"
+
 namespace ma {
 
-Engine::Engine() : scheduler_(time_), persistent_(std::make_unique<Scene>(*this, "Persistent", -1)) {}
+Engine::Engine() : Engine(EngineSettings{}) {}
+
+Engine::Engine(const EngineSettings& settings)
+    : scheduler_(time_),
+      preferences_(settings.preferencesFile
+                       ? std::make_unique<Preferences>(log_, *settings.preferencesFile)
+                       : std::make_unique<Preferences>(log_, Preferences::InMemory{})),
+      random_(settings.randomSeed),
+      persistent_(std::make_unique<Scene>(*this, "Persistent", -1)) {}
 
 Engine::~Engine() {
     // Scenes go first, while every service their components may touch still exists.
@@ -110,6 +120,7 @@ void Engine::ForgetComponent(Component& c) {
 void Engine::StepMicros(Micros realDelta) {
     if (realDelta < 0) realDelta = 0;
     ++time_.frameCount_;
+    input_.BeginFrame();
     time_.unscaledDelta_ = realDelta;
     time_.unscaledTime_ += realDelta;
     const Micros scaled =

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/AssetStore.h"
+#include "platform/Device.h"
 #include "platform/GameTime.h"
 #include "platform/HookList.h"
+#include "platform/Input.h"
+#include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Quaternion.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 #include "platform/Scheduler.h"
@@ -16,6 +22,14 @@
 #include "platform/Vector3.h"
 
 namespace ma {
+
+class Preferences;
+
+struct EngineSettings {
+    // Where preferences are kept; none: in memory only (tests that don't care about the file).
+    std::optional<std::filesystem::path> preferencesFile;
+    std::uint64_t randomSeed = 20261222;
+};
 
 // The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services
 // game code reaches through its components.
@@ -27,6 +41,7 @@ namespace ma {
 class Engine {
 public:
     Engine();
+    explicit Engine(const EngineSettings& settings);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -37,6 +52,11 @@ public:
     Log& log() { return log_; }
     AssetStore& assets() { return assets_; }
     SceneRegistry& sceneRegistry() { return registry_; }
+    Preferences& preferences() { return *preferences_; }
+    Random& random() { return random_; }
+    LocalClock& clock() { return clock_; }
+    Input& input() { return input_; }
+    Device& device() { return device_; }
 
     // Advances one frame of the given real length.
     void Step(float seconds) { StepMicros(ToMicros(seconds)); }
@@ -120,6 +140,11 @@ private:
     Scheduler scheduler_;
     AssetStore assets_;
     SceneRegistry registry_;
+    std::unique_ptr<Preferences> preferences_;
+    Random random_;
+    LocalClock clock_;
+    Input input_;
+    Device device_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     HookList frame_{0};
