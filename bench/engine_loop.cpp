@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/Engine.h"
+
+namespace ma {
+namespace {
+
+// A component with no per-frame work: it costs nothing per frame.
+struct IdleComponent : Component {};
+
+// A component with a per-frame call that does a trivial amount of work.
+struct TickingComponent : Component {
+    int ticks = 0;
+    void OnFrame() override { ++ticks; }
+};
+
+struct RoutineComponent : Component {
+    int steps = 0;
+    Routine Loop() {
+        for (;;) {
+            ++steps;
+            co_await NextFrame();
+        }
+    }
+    Routine Timed() {
+        for (;;) {
+            ++steps;
+            co_await WaitSeconds(0.1f);
+        }
+    }
+};
+
+void BM_FrameWithIdleComponents(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("bench");
+    for (int i = 0; i < state.range(0); ++i) scene.CreateObject("idle").AddComponent<IdleComponent>();
+    engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);
+    state.SetLabel(std::to_string(state.range(0)) + " idle components");
+}
+BENCHMARK(BM_FrameWithIdleComponents)->Arg(10000);
+
+void BM_FrameWithTickingComponents(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("bench");
+    for (int i = 0; i < state.range(0); ++i) scene.CreateObject("tick").AddComponent<TickingComponent>();
+    engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);
+}
+BENCHMARK(BM_FrameWithTickingComponents)->Arg(10000);
+
+void BM_FrameWithRunningRoutines(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("bench");
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& c = scene.CreateObject("routine").AddComponent<RoutineComponent>();
+        c.StartRoutine(i % 2 == 0 ? c.Loop() : c.Timed());
+    }
+    engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);
+}
+BENCHMARK(BM_FrameWithRunningRoutines)->Arg(1000);
+
+}  // namespace
+}  // namespace ma
+
+BENCHMARK_MAIN();
