@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Preferences.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace ma {
 
@@ -14,6 +16,8 @@ Engine::Engine(const EngineSettings& settings)
                        ? std::make_unique<Preferences>(log_, *settings.preferencesFile)
                        : std::make_unique<Preferences>(log_, Preferences::InMemory{})),
       random_(settings.randomSeed),
+      physics_(std::make_unique<Physics>(*this)),
+      tweens_(std::make_unique<TweenEngine>(&log_)),
       persistent_(std::make_unique<Scene>(*this, "Persistent", -1)) {}
 
 Engine::~Engine() {
@@ -76,7 +80,7 @@ void Engine::ReconcileNow(Component& c) {
             if (c.started_) {
                 if (c.hooks_ & Component::kFrame) frame_.Add(c);
                 if (c.hooks_ & Component::kAfterFrame) afterFrame_.Add(c);
-                if (c.hooks_ & Component::kPhysicsStep) physics_.Add(c);
+                if (c.hooks_ & Component::kPhysicsStep) physicsStep_.Add(c);
             } else if (!c.startQueued_) {
                 c.startQueued_ = true;
                 startQueue_.emplace_back(&c);
@@ -86,7 +90,7 @@ void Engine::ReconcileNow(Component& c) {
         c.live_ = false;
         frame_.Remove(c);
         afterFrame_.Remove(c);
-        physics_.Remove(c);
+        physicsStep_.Remove(c);
         c.OnDisable();
     }
     if (!o.activeInHierarchy()) scheduler_.StopRoutinesOf(c);
@@ -103,7 +107,7 @@ void Engine::RunFirstFrames() {
         if (!c->live_) continue;
         if (c->hooks_ & Component::kFrame) frame_.Add(*c);
         if (c->hooks_ & Component::kAfterFrame) afterFrame_.Add(*c);
-        if (c->hooks_ & Component::kPhysicsStep) physics_.Add(*c);
+        if (c->hooks_ & Component::kPhysicsStep) physicsStep_.Add(*c);
     }
     startQueue_.clear();
 }
@@ -111,7 +115,7 @@ void Engine::RunFirstFrames() {
 void Engine::ForgetComponent(Component& c) {
     frame_.Remove(c);
     afterFrame_.Remove(c);
-    physics_.Remove(c);
+    physicsStep_.Remove(c);
     scheduler_.ForgetOwner(c);
 }
 
@@ -138,6 +142,7 @@ void Engine::StepMicros(Micros realDelta) {
     }
     frame_.ForEach([](Component& c) { c.OnFrame(); });
     scheduler_.RunDue();
+    tweens_->Update(scaled, realDelta);
     afterFrame_.ForEach([](Component& c) { c.OnAfterFrame(); });
     FlushDestroys();
     if (pendingScene_ >= 0) SwitchScene();
@@ -145,7 +150,8 @@ void Engine::StepMicros(Micros realDelta) {
 
 void Engine::PhysicsStep() {
     time_.inPhysicsStep_ = true;
-    physics_.ForEach([](Component& c) { c.OnPhysicsStep(); });
+    physicsStep_.ForEach([](Component& c) { c.OnPhysicsStep(); });
+    physics_->Step(ToSeconds(time_.fixedStep_));
     time_.inPhysicsStep_ = false;
 }
 
@@ -311,9 +317,8 @@ void Engine::DestroyNow(SceneObject& object) {
     // Children before parents, so no transform points at a freed parent.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         if (SceneObject* o = it->get()) {
-            for (Transform* child : o->transform().children()) child->parent_ = nullptr;
+            o->transform().DetachFromParent();
             o->transform().children_.clear();
-            o->transform().parent_ = nullptr;
             auto owned = o->scene().Release(*o);
             owned.reset();
         }

@@ -20,10 +20,13 @@
 #include "platform/Scheduler.h"
 #include "platform/Template.h"
 #include "platform/Vector3.h"
+#include "platform/ui/Screen.h"
 
 namespace ma {
 
+class Physics;
 class Preferences;
+class TweenEngine;
 
 struct EngineSettings {
     // Where preferences are kept; none: in memory only (tests that don't care about the file).
@@ -57,6 +60,9 @@ public:
     LocalClock& clock() { return clock_; }
     Input& input() { return input_; }
     Device& device() { return device_; }
+    Physics& physics() { return *physics_; }
+    TweenEngine& tweens() { return *tweens_; }
+    Screen& screen() { return screen_; }
 
     // Advances one frame of the given real length.
     void Step(float seconds) { StepMicros(ToMicros(seconds)); }
@@ -145,11 +151,14 @@ private:
     LocalClock clock_;
     Input input_;
     Device device_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<TweenEngine> tweens_;
+    Screen screen_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     HookList frame_{0};
     HookList afterFrame_{1};
-    HookList physics_{2};
+    HookList physicsStep_{2};
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;

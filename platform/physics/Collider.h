@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+#include "platform/physics/PhysicsIds.h"
+#include "platform/physics/PhysicsTypes.h"
+
+namespace ma {
+
+class Rigidbody;
+
+// A collision shape on a scene object. It moves with the nearest Rigidbody on its object or its
+// parents; without one it is static scenery, placed when it becomes enabled (call SyncPose after
+// moving static scenery by code). Its layer is its object's layer; the shape scales with the
+// object's world scale.
+class Collider : public Component {
+public:
+    // Configured.
+    bool isTrigger = false;
+    Vector3 center;
+
+    ~Collider() override;
+
+    Rigidbody* attachedRigidbody() const { return body_; }
+    ColliderId id() const { return id_; }
+    void SetTrigger(bool trigger);
+    // Re-reads the object's pose, scale and layer into the physics world.
+    void SyncPose();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // The shape at scale 1.
+    virtual ColliderShape LocalShape() const = 0;
+
+private:
+    friend class Physics;
+    friend class Rigidbody;
+    ColliderSettings Settings() const;
+    void Release();
+
+    ColliderId id_;
+    Rigidbody* body_ = nullptr;
+};
+
+}  // namespace ma

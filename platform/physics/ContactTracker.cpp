@@ -1,0 +1,85 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ma {
+
+namespace {
+
+ContactEvent& Report(std::vector<ContactEvent>& events, ColliderId a, ColliderId b,
+                     ContactKind kind, std::uint64_t userDataA, std::uint64_t userDataB) {
+    ContactEvent& e = events.emplace_back();
+    e.a = a;
+    e.b = b;
+    e.kind = kind;
+    e.userDataA = userDataA;
+    e.userDataB = userDataB;
+    return e;
+}
+
+}  // namespace
+
+void ContactTracker::EndStep(std::vector<ContactEvent>& events) {
+    // Put the lower slot first, then order by the pair's key.
+    for (std::uint32_t i = 0; i < touches_.size(); ++i) {
+        Touch& t = touches_[i];
+        if (t.b.index < t.a.index) {
+            std::swap(t.a, t.b);
+            std::swap(t.userDataA, t.userDataB);
+            t.normal = -t.normal;
+            t.relativeVelocity = -t.relativeVelocity;
+        }
+        order_.push_back({(static_cast<std::uint64_t>(t.a.index) << 32) | t.b.index, i});
+    }
+    std::sort(order_.begin(), order_.end(),
+              [](const Order& l, const Order& r) { return l.key < r.key; });
+
+    auto exit = [&events](const Pair& p) {
+        Report(events, p.a, p.b, p.trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit,
+               p.userDataA, p.userDataB);
+    };
+    auto touch = [&events](const Touch& t, bool entering) {
+        const ContactKind kind =
+            t.trigger ? (entering ? ContactKind::TriggerEnter : ContactKind::TriggerStay)
+                      : (entering ? ContactKind::CollisionEnter : ContactKind::CollisionStay);
+        ContactEvent& e = Report(events, t.a, t.b, kind, t.userDataA, t.userDataB);
+        if (!t.trigger) {
+            e.point = t.point;
+            e.normal = t.normal;
+            e.relativeVelocity = t.relativeVelocity;
+        }
+    };
+
+    next_.clear();
+    std::size_t i = 0;
+    for (std::size_t j = 0; j < order_.size(); ++j) {
+        const std::uint64_t key = order_[j].key;
+        if (j > 0 && order_[j - 1].key == key) continue;
+        const Touch& now = touches_[order_[j].touch];
+        while (i < previous_.size() && previous_[i].key < key) exit(previous_[i++]);
+        if (i < previous_.size() && previous_[i].key == key) {
+            // A trigger flag that changed in between ends one kind of contact and begins the
+            // other.
+            const Pair& before = previous_[i++];
+            if (before.trigger == now.trigger) {
+                touch(now, false);
+            } else {
+                exit(before);
+                touch(now, true);
+            }
+        } else {
+            touch(now, true);
+        }
+        next_.push_back({key, now.a, now.b, now.userDataA, now.userDataB, now.trigger});
+    }
+    while (i < previous_.size()) exit(previous_[i++]);
+    previous_.swap(next_);
+}
+
+void ContactTracker::Forget(std::uint32_t slot) {
+    std::erase_if(previous_,
+                  [slot](const Pair& p) { return p.a.index == slot || p.b.index == slot; });
+}
+
+}  // namespace ma

@@ -1,0 +1,155 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace ma {
+
+SceneObject& Collision::object() const {
+    return rigidbody ? rigidbody->object() : collider->object();
+}
+
+Physics::Physics(Engine& engine) : engine_(engine) {}
+Physics::~Physics() = default;
+
+void Physics::Register(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+
+void Physics::Unregister(Rigidbody& body) {
+    const auto it = std::find(bodies_.begin(), bodies_.end(), &body);
+    if (it != bodies_.end()) bodies_.erase(it);
+}
+
+Collider* Physics::FromUserData(std::uint64_t userData) {
+    return reinterpret_cast<Collider*>(static_cast<std::uintptr_t>(userData));
+}
+
+void Physics::Step(float seconds) {
+    for (Rigidbody* body : bodies_) body->PushPoseIfMoved();
+    world_.Step(seconds);
+    for (Rigidbody* body : bodies_) body->PullPose();
+    // Handlers may move or switch things and so change the world's event list: deliver a copy.
+    delivering_ = world_.contactEvents();
+    for (const ContactEvent& event : delivering_) Dispatch(event);
+}
+
+namespace {
+
+enum class Side { Enter, Stay, Exit };
+
+void NotifyTrigger(SceneObject& object, Side side, Collider& other) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (!c.isActiveAndEnabled()) continue;
+        switch (side) {
+            case Side::Enter:
+                c.OnTriggerEnter(other);
+                break;
+            case Side::Stay:
+                c.OnTriggerStay(other);
+                break;
+            case Side::Exit:
+                c.OnTriggerExit(other);
+                break;
+        }
+    }
+}
+
+void NotifyCollision(SceneObject& object, Side side, const Collision& collision) {
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& c = *components[i];
+        if (!c.isActiveAndEnabled()) continue;
+        switch (side) {
+            case Side::Enter:
+                c.OnCollisionEnter(collision);
+                break;
+            case Side::Stay:
+                c.OnCollisionStay(collision);
+                break;
+            case Side::Exit:
+                c.OnCollisionExit(collision);
+                break;
+        }
+    }
+}
+
+// The objects that hear about one collider's contacts: its own, and its body's if different.
+template <class F>
+void ForEachListener(Collider& collider, F&& f) {
+    f(collider.object());
+    if (Rigidbody* body = collider.attachedRigidbody();
+        body && &body->object() != &collider.object()) {
+        f(body->object());
+    }
+}
+
+}  // namespace
+
+void Physics::Dispatch(const ContactEvent& event) {
+    Collider* a = FromUserData(event.userDataA);
+    Collider* b = FromUserData(event.userDataB);
+    // A collider removed by an earlier handler of this step no longer has its world entry.
+    if (!a || !b || !world_.IsValid(event.a) || !world_.IsValid(event.b)) return;
+    Side side = Side::Enter;
+    bool trigger = true;
+    switch (event.kind) {
+        case ContactKind::TriggerEnter:
+            side = Side::Enter;
+            break;
+        case ContactKind::TriggerStay:
+            side = Side::Stay;
+            break;
+        case ContactKind::TriggerExit:
+            side = Side::Exit;
+            break;
+        case ContactKind::CollisionEnter:
+            side = Side::Enter, trigger = false;
+            break;
+        case ContactKind::CollisionStay:
+            side = Side::Stay, trigger = false;
+            break;
+        case ContactKind::CollisionExit:
+            side = Side::Exit, trigger = false;
+            break;
+    }
+    if (trigger) {
+        ForEachListener(*a, [&](SceneObject& o) { NotifyTrigger(o, side, *b); });
+        ForEachListener(*b, [&](SceneObject& o) { NotifyTrigger(o, side, *a); });
+        return;
+    }
+    const Collision seenByA{b, b->attachedRigidbody(), event.point, event.normal,
+                            event.relativeVelocity};
+    const Collision seenByB{a, a->attachedRigidbody(), event.point, -event.normal,
+                            -event.relativeVelocity};
+    ForEachListener(*a, [&](SceneObject& o) { NotifyCollision(o, side, seenByA); });
+    ForEachListener(*b, [&](SceneObject& o) { NotifyCollision(o, side, seenByB); });
+}
+
+std::size_t Physics::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
+                                   std::uint32_t layerMask, QueryTriggers triggers) const {
+    results.clear();
+    world_.OverlapSphere(center, radius, layerMask, scratch_, triggers);
+    for (ColliderId id : scratch_) {
+        if (Collider* c = FromUserData(world_.GetUserData(id))) results.push_back(c);
+    }
+    return results.size();
+}
+
+std::optional<Physics::Hit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                             std::uint32_t layerMask,
+                                             QueryTriggers triggers) const {
+    const auto hit = world_.Raycast(origin, direction, maxDistance, layerMask, triggers);
+    if (!hit) return std::nullopt;
+    Collider* c = FromUserData(world_.GetUserData(hit->collider));
+    if (!c) return std::nullopt;
+    return Hit{c, hit->point, hit->normal, hit->distance};
+}
+
+}  // namespace ma

@@ -1,0 +1,515 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/PhysicsMath.h"
+#include "platform/physics/PhysicsWorldRecords.h"
+
+namespace ma {
+
+namespace {
+
+constexpr float kMinimumMass = 1e-6f;
+
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < kLayerCount;
+}
+
+float SanitizedMass(float mass) {
+    return mass >= kMinimumMass ? mass : kMinimumMass;
+}
+
+std::uint32_t NextGeneration(std::uint32_t generation) {
+    return generation == std::numeric_limits<std::uint32_t>::max() ? 1 : generation + 1;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : settings_(settings), grid_(settings.cellSize) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGround(bool enabled, float height) {
+    settings_.groundEnabled = enabled;
+    settings_.groundHeight = height;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
+    const std::uint32_t bitA = 1u << layerA;
+    const std::uint32_t bitB = 1u << layerB;
+    if (ignore) {
+        ignoredLayers_[layerA] |= bitB;
+        ignoredLayers_[layerB] |= bitA;
+    } else {
+        ignoredLayers_[layerA] &= ~bitB;
+        ignoredLayers_[layerB] &= ~bitA;
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) return false;
+    return (ignoredLayers_[layerA] >> layerB) & 1u;
+}
+
+// ---- ids
+
+PhysicsWorld::BodyRecord* PhysicsWorld::Find(BodyId id) {
+    if (id.index >= bodies_.size()) return nullptr;
+    BodyRecord& b = bodies_[id.index];
+    return b.alive && b.generation == id.generation ? &b : nullptr;
+}
+
+const PhysicsWorld::BodyRecord* PhysicsWorld::Find(BodyId id) const {
+    return const_cast<PhysicsWorld*>(this)->Find(id);
+}
+
+PhysicsWorld::ColliderRecord* PhysicsWorld::Find(ColliderId id) {
+    if (id.index >= colliders_.size()) return nullptr;
+    ColliderRecord& c = colliders_[id.index];
+    return c.alive && c.generation == id.generation ? &c : nullptr;
+}
+
+const PhysicsWorld::ColliderRecord* PhysicsWorld::Find(ColliderId id) const {
+    return const_cast<PhysicsWorld*>(this)->Find(id);
+}
+
+ColliderId PhysicsWorld::IdOf(std::uint32_t slot) const {
+    return {slot, colliders_[slot].generation};
+}
+
+BodyId PhysicsWorld::IdOf(const BodyRecord& body) const {
+    return {static_cast<std::uint32_t>(&body - bodies_.data()), body.generation};
+}
+
+bool PhysicsWorld::IsValid(BodyId body) const {
+    return Find(body) != nullptr;
+}
+bool PhysicsWorld::IsValid(ColliderId collider) const {
+    return Find(collider) != nullptr;
+}
+
+// ---- bodies
+
+BodyId PhysicsWorld::CreateBody(const BodySettings& s) {
+    std::uint32_t slot;
+    if (!freeBodies_.empty()) {
+        slot = freeBodies_.back();
+        freeBodies_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(bodies_.size());
+        bodies_.emplace_back();
+    }
+    BodyRecord& b = bodies_[slot];
+    const std::uint32_t generation = b.generation;
+    std::vector<std::uint32_t> colliders = std::move(b.colliders);
+    b = BodyRecord{};
+    b.generation = generation;
+    b.colliders = std::move(colliders);
+    b.colliders.clear();
+    b.alive = true;
+    b.position = s.position;
+    b.rotation = s.rotation.normalized();
+    b.velocity = s.velocity;
+    b.angularVelocity = s.angularVelocity;
+    b.mass = SanitizedMass(s.mass);
+    b.inverseMass = 1.0f / b.mass;
+    b.drag = std::max(0.0f, s.drag);
+    b.angularDrag = std::max(0.0f, s.angularDrag);
+    b.kinematic = s.isKinematic;
+    b.detectCollisions = s.detectCollisions;
+    b.useGravity = s.useGravity;
+    ++bodyCount_;
+    return {slot, generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyId id) {
+    BodyRecord* b = Find(id);
+    if (!b) return;
+    for (std::uint32_t slot : b->colliders) ReleaseCollider(slot);
+    b->colliders.clear();
+    b->alive = false;
+    b->generation = NextGeneration(b->generation);
+    freeBodies_.push_back(id.index);
+    --bodyCount_;
+}
+
+Vector3 PhysicsWorld::GetPosition(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->position : Vector3{};
+}
+
+Quaternion PhysicsWorld::GetRotation(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->rotation : Quaternion{};
+}
+
+void PhysicsWorld::SetPosition(BodyId id, Vector3 position) {
+    BodyRecord* b = Find(id);
+    if (!b) return;
+    b->position = position;
+    b->hasMoveTarget = false;
+    PlaceBodyColliders(id.index, false);
+}
+
+void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
+    BodyRecord* b = Find(id);
+    if (!b) return;
+    b->rotation = rotation.normalized();
+    b->hasRotationTarget = false;
+    PlaceBodyColliders(id.index, true);
+}
+
+void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
+    if (BodyRecord* b = Find(id)) {
+        b->moveTarget = position;
+        b->hasMoveTarget = true;
+    }
+}
+
+void PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
+    if (BodyRecord* b = Find(id)) {
+        b->rotationTarget = rotation.normalized();
+        b->hasRotationTarget = true;
+    }
+}
+
+Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->velocity : Vector3{};
+}
+
+void PhysicsWorld::SetVelocity(BodyId id, Vector3 velocity) {
+    if (BodyRecord* b = Find(id)) b->velocity = velocity;
+}
+
+Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->angularVelocity : Vector3{};
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 radiansPerSecond) {
+    if (BodyRecord* b = Find(id)) b->angularVelocity = radiansPerSecond;
+}
+
+float PhysicsWorld::GetMass(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->mass : 0.0f;
+}
+
+void PhysicsWorld::SetMass(BodyId id, float mass) {
+    if (BodyRecord* b = Find(id)) {
+        b->mass = SanitizedMass(mass);
+        b->inverseMass = 1.0f / b->mass;
+    }
+}
+
+float PhysicsWorld::GetDrag(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->drag : 0.0f;
+}
+
+void PhysicsWorld::SetDrag(BodyId id, float drag) {
+    if (BodyRecord* b = Find(id)) b->drag = std::max(0.0f, drag);
+}
+
+float PhysicsWorld::GetAngularDrag(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->angularDrag : 0.0f;
+}
+
+void PhysicsWorld::SetAngularDrag(BodyId id, float drag) {
+    if (BodyRecord* b = Find(id)) b->angularDrag = std::max(0.0f, drag);
+}
+
+bool PhysicsWorld::IsKinematic(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b && b->kinematic;
+}
+
+void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
+    BodyRecord* b = Find(id);
+    if (!b || b->kinematic == kinematic) return;
+    b->kinematic = kinematic;
+    if (kinematic) {
+        b->velocity = {};
+        b->angularVelocity = {};
+        b->force = {};
+    }
+}
+
+bool PhysicsWorld::GetDetectCollisions(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b && b->detectCollisions;
+}
+
+void PhysicsWorld::SetDetectCollisions(BodyId id, bool detect) {
+    BodyRecord* b = Find(id);
+    if (!b || b->detectCollisions == detect) return;
+    b->detectCollisions = detect;
+    if (!detect) ForgetBodyContacts(*b);
+}
+
+bool PhysicsWorld::GetUseGravity(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b && b->useGravity;
+}
+
+void PhysicsWorld::SetUseGravity(BodyId id, bool useGravity) {
+    if (BodyRecord* b = Find(id)) b->useGravity = useGravity;
+}
+
+void PhysicsWorld::AddForce(BodyId id, Vector3 force) {
+    BodyRecord* b = Find(id);
+    if (b && !b->kinematic) b->force += force;
+}
+
+void PhysicsWorld::AddImpulse(BodyId id, Vector3 impulse) {
+    BodyRecord* b = Find(id);
+    if (b && !b->kinematic) b->velocity += impulse * b->inverseMass;
+}
+
+void PhysicsWorld::AddExplosionForce(BodyId id, float force, Vector3 center, float radius,
+                                     float upwardsModifier) {
+    BodyRecord* b = Find(id);
+    if (!b || b->kinematic) return;
+    const float distance = Vector3::Distance(b->position, center);
+    float falloff = 1.0f;
+    if (radius > 0.0f) {
+        if (distance > radius) return;
+        falloff = 1.0f - distance / radius;
+    }
+    Vector3 direction = (b->position - (center - Vector3::up() * upwardsModifier)).normalized();
+    if (direction.sqrMagnitude() == 0.0f) direction = Vector3::up();
+    b->velocity += direction * (force * falloff * b->inverseMass);
+}
+
+void PhysicsWorld::ForgetBodyContacts(const BodyRecord& body) {
+    for (std::uint32_t slot : body.colliders) tracker_.Forget(slot);
+}
+
+// ---- colliders
+
+ColliderId PhysicsWorld::CreateCollider(BodyId bodyId, const ColliderSettings& settings) {
+    const BodyRecord* b = Find(bodyId);
+    if (!b) return {};
+    return AddCollider(settings, bodyId.index, {}, {});
+}
+
+ColliderId PhysicsWorld::CreateStaticCollider(const ColliderSettings& settings, Vector3 position,
+                                              Quaternion rotation) {
+    return AddCollider(settings, kNoBody, position, rotation);
+}
+
+ColliderId PhysicsWorld::AddCollider(const ColliderSettings& s, std::uint32_t body,
+                                     Vector3 parentPosition, Quaternion parentRotation) {
+    std::uint32_t slot;
+    if (!freeColliders_.empty()) {
+        slot = freeColliders_.back();
+        freeColliders_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(colliders_.size());
+        colliders_.emplace_back();
+        stamps_.push_back(0);
+    }
+    ColliderRecord& c = colliders_[slot];
+    c.alive = true;
+    c.trigger = s.isTrigger;
+    c.enabled = s.enabled;
+    c.inGrid = false;
+    c.layer = static_cast<std::uint8_t>(ValidLayer(s.layer) ? s.layer : 0);
+    c.body = body;
+    c.userData = s.userData;
+    c.shape = s.shape;
+    c.center = s.center;
+    c.rotation = s.rotation.normalized();
+    c.staticPosition = parentPosition;
+    c.staticRotation = parentRotation.normalized();
+    c.neighbours.clear();
+    c.neighbourRevision = 0;
+    ++colliderCount_;
+    PlaceCollider(slot);
+    if (body == kNoBody) {
+        if (c.trigger) ++staticTriggers_;
+        StaticChanged(slot, false, {});
+    } else {
+        bodies_[body].colliders.push_back(slot);
+        if (c.enabled) AddMoving(slot);
+    }
+    return {slot, c.generation};
+}
+
+void PhysicsWorld::DestroyCollider(ColliderId id) {
+    ColliderRecord* c = Find(id);
+    if (!c) return;
+    if (c->body != kNoBody) std::erase(bodies_[c->body].colliders, id.index);
+    ReleaseCollider(id.index);
+}
+
+// Frees the slot; the caller has already detached it from its body's list.
+void PhysicsWorld::ReleaseCollider(std::uint32_t slot) {
+    ColliderRecord& c = colliders_[slot];
+    tracker_.Forget(slot);
+    if (c.body == kNoBody) {
+        if (c.inGrid) grid_.Remove(slot, c.bounds);
+        if (c.trigger) --staticTriggers_;
+        if (++staticRevision_ == 0) staticRevision_ = 1;
+    } else {
+        RemoveMoving(slot);
+    }
+    c.alive = false;
+    c.inGrid = false;
+    c.neighbours.clear();
+    c.generation = NextGeneration(c.generation);
+    freeColliders_.push_back(slot);
+    --colliderCount_;
+}
+
+void PhysicsWorld::PlaceCollider(std::uint32_t slot) {
+    ColliderRecord& c = colliders_[slot];
+    Vector3 parentPosition = c.staticPosition;
+    Quaternion parentRotation = c.staticRotation;
+    if (c.body != kNoBody) {
+        parentPosition = bodies_[c.body].position;
+        parentRotation = bodies_[c.body].rotation;
+    }
+    c.worldOffset = parentRotation * c.center;
+    c.world =
+        WorldShape::Make(c.shape, parentPosition + c.worldOffset, parentRotation * c.rotation);
+    c.bounds = c.world.Bounds();
+}
+
+void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
+    const BodyRecord& b = bodies_[bodySlot];
+    for (std::uint32_t slot : b.colliders) {
+        ColliderRecord& c = colliders_[slot];
+        if (turned) {
+            PlaceCollider(slot);
+        } else {
+            c.world.MoveTo(b.position + c.worldOffset);
+            c.bounds = c.world.Bounds();
+        }
+    }
+}
+
+// Re-files a static collider whose geometry was just recomputed.
+void PhysicsWorld::StaticChanged(std::uint32_t slot, bool wasInGrid, const Aabb& oldBounds) {
+    ColliderRecord& c = colliders_[slot];
+    if (wasInGrid) grid_.Remove(slot, oldBounds);
+    grid_.Insert(slot, c.bounds);
+    c.inGrid = true;
+    // Revision 0 marks a neighbour list never gathered.
+    if (++staticRevision_ == 0) staticRevision_ = 1;
+}
+
+void PhysicsWorld::AddMoving(std::uint32_t slot) {
+    moving_.push_back(slot);
+}
+
+void PhysicsWorld::RemoveMoving(std::uint32_t slot) {
+    std::erase(moving_, slot);
+}
+
+BodyId PhysicsWorld::GetBody(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    if (!c || c->body == kNoBody) return {};
+    return IdOf(bodies_[c->body]);
+}
+
+bool PhysicsWorld::IsEnabled(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    return c && c->enabled;
+}
+
+void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
+    ColliderRecord* c = Find(id);
+    if (!c || c->enabled == enabled) return;
+    c->enabled = enabled;
+    if (!enabled) {
+        tracker_.Forget(id.index);
+        if (c->body != kNoBody) RemoveMoving(id.index);
+    } else if (c->body != kNoBody) {
+        PlaceCollider(id.index);
+        AddMoving(id.index);
+    }
+}
+
+bool PhysicsWorld::IsTrigger(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    return c && c->trigger;
+}
+
+void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
+    ColliderRecord* c = Find(id);
+    if (!c || c->trigger == trigger) return;
+    c->trigger = trigger;
+    if (c->body == kNoBody) {
+        if (trigger) {
+            ++staticTriggers_;
+        } else {
+            --staticTriggers_;
+        }
+    }
+}
+
+int PhysicsWorld::GetLayer(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    return c ? c->layer : 0;
+}
+
+void PhysicsWorld::SetLayer(ColliderId id, int layer) {
+    ColliderRecord* c = Find(id);
+    if (c && ValidLayer(layer)) c->layer = static_cast<std::uint8_t>(layer);
+}
+
+std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    return c ? c->userData : 0;
+}
+
+void PhysicsWorld::SetUserData(ColliderId id, std::uint64_t userData) {
+    if (ColliderRecord* c = Find(id)) c->userData = userData;
+}
+
+ColliderShape PhysicsWorld::GetShape(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    return c ? c->shape : ColliderShape{};
+}
+
+void PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+    ColliderRecord* c = Find(id);
+    if (!c) return;
+    const Aabb old = c->bounds;
+    c->shape = shape;
+    PlaceCollider(id.index);
+    if (c->body == kNoBody) StaticChanged(id.index, c->inGrid, old);
+}
+
+void PhysicsWorld::SetLocalPose(ColliderId id, Vector3 center, Quaternion rotation) {
+    ColliderRecord* c = Find(id);
+    if (!c) return;
+    const Aabb old = c->bounds;
+    c->center = center;
+    c->rotation = rotation.normalized();
+    PlaceCollider(id.index);
+    if (c->body == kNoBody) StaticChanged(id.index, c->inGrid, old);
+}
+
+void PhysicsWorld::SetStaticPose(ColliderId id, Vector3 position, Quaternion rotation) {
+    ColliderRecord* c = Find(id);
+    if (!c || c->body != kNoBody) return;
+    const Aabb old = c->bounds;
+    c->staticPosition = position;
+    c->staticRotation = rotation.normalized();
+    PlaceCollider(id.index);
+    StaticChanged(id.index, c->inGrid, old);
+}
+
+Aabb PhysicsWorld::GetBounds(ColliderId id) const {
+    const ColliderRecord* c = Find(id);
+    return c ? c->bounds : Aabb{};
+}
+
+}  // namespace ma

@@ -1,0 +1,67 @@
+#pragma once
+
+// The world's own bookkeeping, shared by its source files and by nothing else.
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/WorldShape.h"
+
+namespace ma {
+
+inline constexpr std::uint32_t kNoBody = std::numeric_limits<std::uint32_t>::max();
+
+struct PhysicsWorld::BodyRecord {
+    std::uint32_t generation = 1;
+    bool alive = false;
+    bool kinematic = false;
+    bool detectCollisions = true;
+    bool useGravity = true;
+    bool hasMoveTarget = false;
+    bool hasRotationTarget = false;
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 velocity;
+    Vector3 angularVelocity;
+    Vector3 force;
+    // The velocity of the current step before contacts changed it: what collision reports carry.
+    Vector3 stepVelocity;
+    Vector3 moveTarget;
+    Quaternion rotationTarget;
+    float mass = 1.0f;
+    float inverseMass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    std::vector<std::uint32_t> colliders;
+};
+
+struct PhysicsWorld::ColliderRecord {
+    std::uint32_t generation = 1;
+    bool alive = false;
+    bool trigger = false;
+    bool enabled = true;
+    bool inGrid = false;
+    std::uint8_t layer = 0;
+    std::uint32_t body = kNoBody;
+    std::uint64_t userData = 0;
+    ColliderShape shape;
+    Vector3 center;
+    Quaternion rotation;
+    // Static colliders: the pose the collider's offset is applied to.
+    Vector3 staticPosition;
+    Quaternion staticRotation;
+    WorldShape world;
+    Aabb bounds;
+    // The centre's offset from the parent position, turned by the parent rotation: while the
+    // parent only moves, the shape is moved by it instead of being made again.
+    Vector3 worldOffset;
+    // Colliders on bodies: the static colliders near them, gathered from the grid for an area
+    // around the collider and reused while the collider stays inside that area.
+    std::vector<StaticGrid::Entry> neighbours;
+    Aabb neighbourArea;
+    std::uint32_t neighbourRevision = 0;
+};
+
+}  // namespace ma

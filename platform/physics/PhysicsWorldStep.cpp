@@ -1,0 +1,272 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldRecords.h"
+#include "platform/physics/ShapeCollision.h"
+
+namespace ma {
+
+namespace {
+
+constexpr float kRadiansToDegrees = 57.29577951308232f;
+
+Quaternion Integrated(Quaternion rotation, Vector3 angularVelocity, float dt) {
+    const float speed = angularVelocity.magnitude();
+    if (speed < 1e-9f) return rotation;
+    return (Quaternion::AngleAxis(speed * dt * kRadiansToDegrees, angularVelocity / speed) *
+            rotation)
+        .normalized();
+}
+
+// Removes the speed along `normal` that presses into the contact and lets friction take off
+// up to `friction` × that speed from the sliding part.
+Vector3 ProjectedVelocity(Vector3 velocity, Vector3 normal, float friction) {
+    const float into = Vector3::Dot(velocity, normal);
+    if (into >= 0.0f) return velocity;
+    Vector3 v = velocity - normal * into;
+    const float slide = v.magnitude();
+    if (slide > 0.0f) v -= v * (std::min(slide, friction * -into) / slide);
+    return v;
+}
+
+}  // namespace
+
+void PhysicsWorld::Step(float dt) {
+    events_.clear();
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    Integrate(dt);
+    Separate();
+    FindContacts();
+}
+
+void PhysicsWorld::Integrate(float dt) {
+    const float inverseDt = 1.0f / dt;
+    for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
+        BodyRecord& b = bodies_[slot];
+        if (!b.alive) continue;
+        bool moved = b.hasMoveTarget;
+        bool turned = false;
+        if (b.kinematic) {
+            if (b.hasMoveTarget) {
+                b.stepVelocity = (b.moveTarget - b.position) * inverseDt;
+                b.position = b.moveTarget;
+            } else {
+                b.stepVelocity = b.velocity;
+                if (b.velocity.sqrMagnitude() > 0.0f) {
+                    b.position += b.velocity * dt;
+                    moved = true;
+                }
+            }
+        } else {
+            if (b.hasMoveTarget) b.position = b.moveTarget;
+            Vector3 acceleration = b.force * b.inverseMass;
+            if (b.useGravity) acceleration += settings_.gravity;
+            b.velocity = (b.velocity + acceleration * dt) / (1.0f + b.drag * dt);
+            b.angularVelocity /= 1.0f + b.angularDrag * dt;
+            b.position += b.velocity * dt;
+            b.stepVelocity = b.velocity;
+            moved = true;
+        }
+        b.force = {};
+        b.hasMoveTarget = false;
+        if (b.hasRotationTarget) {
+            b.rotation = b.rotationTarget;
+            b.hasRotationTarget = false;
+            turned = true;
+        } else if (b.angularVelocity.sqrMagnitude() > 0.0f) {
+            b.rotation = Integrated(b.rotation, b.angularVelocity, dt);
+            turned = true;
+        }
+        if (moved || turned) PlaceBodyColliders(slot, turned);
+    }
+}
+
+// ---- separation of dynamic bodies
+
+void PhysicsWorld::Separate() {
+    for (int iteration = 0; iteration < std::max(1, settings_.solverIterations); ++iteration) {
+        bool pushed = false;
+        for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
+            const BodyRecord& b = bodies_[slot];
+            if (!b.alive || b.kinematic || !b.detectCollisions) continue;
+            for (std::size_t i = 0; i < b.colliders.size(); ++i) {
+                const ColliderRecord& c = colliders_[b.colliders[i]];
+                if (c.enabled && !c.trigger)
+                    pushed = SeparateCollider(slot, b.colliders[i]) || pushed;
+            }
+        }
+        if (!pushed) break;
+    }
+}
+
+bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) {
+    bool pushed = false;
+    ContactManifold m;
+    if (settings_.groundEnabled) {
+        const float depth = settings_.groundHeight - colliders_[slot].world.LowestY();
+        if (depth > 0.0f) {
+            PushOut(bodySlot, Vector3::up(), depth);
+            pushed = true;
+        }
+    }
+    GatherNeighbours(slot);
+    const ColliderRecord& c = colliders_[slot];
+    for (const StaticGrid::Entry& e : c.neighbours) {
+        if (!e.bounds.Overlaps(c.bounds)) continue;
+        const ColliderRecord& s = colliders_[e.collider];
+        if (!s.enabled || s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
+        if (Collide(c.world, s.world, &m)) {
+            PushOut(bodySlot, m.normal, m.depth);
+            pushed = true;
+        }
+    }
+    for (std::uint32_t otherSlot : moving_) {
+        const ColliderRecord& o = colliders_[otherSlot];
+        if (o.body == bodySlot || o.trigger || !o.bounds.Overlaps(c.bounds)) continue;
+        if ((ignoredLayers_[c.layer] >> o.layer) & 1u) continue;
+        const BodyRecord& ob = bodies_[o.body];
+        if (!ob.detectCollisions) continue;
+        // A pair of dynamic bodies is handled once, on the turn of the lower slot.
+        if (!ob.kinematic && o.body < bodySlot) continue;
+        if (!Collide(c.world, o.world, &m)) continue;
+        if (ob.kinematic) {
+            PushOut(bodySlot, m.normal, m.depth);
+        } else {
+            PushApart(bodySlot, o.body, m.normal, m.depth);
+        }
+        pushed = true;
+    }
+    return pushed;
+}
+
+void PhysicsWorld::PushOut(std::uint32_t bodySlot, Vector3 normal, float depth) {
+    BodyRecord& b = bodies_[bodySlot];
+    const float correction = depth - settings_.contactSlop;
+    if (correction > 0.0f) {
+        b.position += normal * correction;
+        PlaceBodyColliders(bodySlot, false);
+    }
+    b.velocity = ProjectedVelocity(b.velocity, normal, settings_.friction);
+}
+
+void PhysicsWorld::PushApart(std::uint32_t slotA, std::uint32_t slotB, Vector3 normal,
+                             float depth) {
+    BodyRecord& a = bodies_[slotA];
+    BodyRecord& b = bodies_[slotB];
+    const float total = a.inverseMass + b.inverseMass;
+    const float correction = depth - settings_.contactSlop;
+    if (correction > 0.0f) {
+        a.position += normal * (correction * a.inverseMass / total);
+        b.position -= normal * (correction * b.inverseMass / total);
+        PlaceBodyColliders(slotA, false);
+        PlaceBodyColliders(slotB, false);
+    }
+    // Work in b's frame: the relative velocity is projected like a single body's, and the
+    // change is shared by inverse mass.
+    const Vector3 relative = a.velocity - b.velocity;
+    const Vector3 change = ProjectedVelocity(relative, normal, settings_.friction) - relative;
+    a.velocity += change * (a.inverseMass / total);
+    b.velocity -= change * (b.inverseMass / total);
+}
+
+// ---- contacts
+
+void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
+    ColliderRecord& c = colliders_[slot];
+    if (c.neighbourRevision == staticRevision_ && c.neighbourArea.Contains(c.bounds)) return;
+    const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
+    c.neighbours.clear();
+    const std::uint32_t stamp = NextStamp();
+    grid_.Query(area, [&](const StaticGrid::Entry& e) {
+        if (stamps_[e.collider] == stamp) return;
+        stamps_[e.collider] = stamp;
+        c.neighbours.push_back(e);
+    });
+    c.neighbourArea = area;
+    c.neighbourRevision = staticRevision_;
+}
+
+std::uint32_t PhysicsWorld::NextStamp() const {
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
+PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& moving,
+                                              const ColliderRecord& other) const {
+    if (other.body == moving.body) return PairKind::None;
+    if ((ignoredLayers_[moving.layer] >> other.layer) & 1u) return PairKind::None;
+    if (moving.trigger || other.trigger) return PairKind::Trigger;
+    const bool dynamic = !bodies_[moving.body].kinematic ||
+                         (other.body != kNoBody && !bodies_[other.body].kinematic);
+    return dynamic ? PairKind::Collision : PairKind::None;
+}
+
+void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind) {
+    const ColliderRecord& c = colliders_[movingSlot];
+    const ColliderRecord& o = colliders_[otherSlot];
+    ContactManifold m;
+    const bool trigger = kind == PairKind::Trigger;
+    if (!Collide(c.world, o.world, trigger ? nullptr : &m)) return;
+    ContactTracker::Touch& touch = tracker_.Add();
+    touch.a = {movingSlot, c.generation};
+    touch.b = {otherSlot, o.generation};
+    touch.trigger = trigger;
+    touch.userDataA = c.userData;
+    touch.userDataB = o.userData;
+    if (!trigger) {
+        touch.point = m.point;
+        touch.normal = m.normal;
+        touch.relativeVelocity = bodies_[c.body].stepVelocity;
+        if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    tracker_.BeginStep();
+    // Insertion sort: the order barely changes between steps.
+    for (std::size_t i = 1; i < moving_.size(); ++i) {
+        const std::uint32_t slot = moving_[i];
+        const float key = colliders_[slot].bounds.min.x;
+        std::size_t j = i;
+        while (j > 0 && colliders_[moving_[j - 1]].bounds.min.x > key) {
+            moving_[j] = moving_[j - 1];
+            --j;
+        }
+        moving_[j] = slot;
+    }
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        const std::uint32_t slot = moving_[i];
+        const BodyRecord& body = bodies_[colliders_[slot].body];
+        if (!body.detectCollisions) continue;
+        // A solid collider on a kinematic body meets static colliders only through triggers.
+        const bool meetsStatics =
+            colliders_[slot].trigger || !body.kinematic || staticTriggers_ > 0;
+        if (meetsStatics) {
+            GatherNeighbours(slot);
+            const ColliderRecord& c = colliders_[slot];
+            for (const StaticGrid::Entry& e : c.neighbours) {
+                if (!e.bounds.Overlaps(c.bounds)) continue;
+                const ColliderRecord& s = colliders_[e.collider];
+                if (!s.enabled) continue;
+                const PairKind kind = Classify(c, s);
+                if (kind != PairKind::None) AddTouch(slot, e.collider, kind);
+            }
+        }
+        const ColliderRecord& c = colliders_[slot];
+        for (std::size_t j = i + 1; j < moving_.size(); ++j) {
+            const std::uint32_t otherSlot = moving_[j];
+            const ColliderRecord& o = colliders_[otherSlot];
+            if (o.bounds.min.x > c.bounds.max.x) break;
+            if (!o.bounds.Overlaps(c.bounds) || !bodies_[o.body].detectCollisions) continue;
+            const PairKind kind = Classify(c, o);
+            if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
+        }
+    }
+    tracker_.EndStep(events_);
+}
+
+}  // namespace ma

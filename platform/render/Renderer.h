@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/render/MaterialPropertyBlock.h"
+
+namespace ma {
+
+class Material;
+
+// Draws its object with a list of materials. The list starts out as shared materials (data
+// assets other renderers may use too). The first read of materials() gives this renderer its
+// own copy of each shared one and puts the copies in the list, so from then on
+// sharedMaterials() reads the copies too and changes to them touch this renderer only.
+// Replacing the list drops the copies that are no longer in it.
+//
+// Pointers handed out stay valid until the list is replaced or the renderer is destroyed;
+// keep a Ref<Material> to hold one longer. A shared material that has been destroyed reads as
+// nullptr in its slot.
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    std::vector<Material*> sharedMaterials() const;
+    // The first slot, or nullptr.
+    Material* sharedMaterial() const;
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+    // Replaces the first slot (or makes it, if the list is empty).
+    void SetSharedMaterial(Material* material);
+    int materialCount() const { return static_cast<int>(slots_.size()); }
+
+    // This renderer's own copies, made on first read from the shared materials in the list.
+    std::vector<Material*> materials();
+    // The own copy of the first slot (only that slot is copied), or nullptr when it is empty.
+    Material* material();
+    // Whether the slot holds a copy that belongs to this renderer.
+    bool OwnsMaterial(int index) const;
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock_; }
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+
+private:
+    Material* OwnCopyOf(std::size_t index);
+    bool Owns(const Material* material) const;
+    void DropUnusedCopies();
+
+    std::vector<Ref<Material>> slots_;
+    std::vector<std::unique_ptr<Material>> ownCopies_;
+    MaterialPropertyBlock propertyBlock_;
+};
+
+}  // namespace ma

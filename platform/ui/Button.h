@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace ma {
+
+// A pressable UI element.
+class Button : public Component {
+public:
+    ConfiguredEvent<> onClick;
+
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+
+    // A press by the pointer: raises onClick if the button is live and interactable. Returns
+    // whether it did.
+    bool Click();
+
+private:
+    bool interactable_ = true;
+};
+
+}  // namespace ma

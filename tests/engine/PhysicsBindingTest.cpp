@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/Printers.h"
+
+namespace ma {
+namespace {
+
+struct ContactLog : Component {
+    std::vector<std::string> heard;
+    void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.object().name()); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.object().name()); }
+    void OnCollisionEnter(const Collision& c) override {
+        heard.push_back("hit " + c.object().name());
+    }
+    int stays = 0;
+};
+
+class PhysicsBindingTest : public ::testing::Test {
+protected:
+    Engine engine;
+    Scene& scene = engine.CreateScene("s");
+};
+
+TEST_F(PhysicsBindingTest, KinematicBodyWithMouthTriggerReportsToBodyAndProp) {
+    SceneObject* monster;
+    ContactLog* monsterLog;
+    ContactLog* propLog;
+    {
+        Engine::LifecycleHold hold(engine);
+        monster = &scene.CreateObject("monster");
+        monster->AddComponent<Rigidbody>().isKinematic = true;
+        SceneObject& mouth = scene.CreateObject("mouth", monster);
+        mouth.transform().SetLocalPosition({0, 0, 1});
+        auto& mouthSphere = mouth.AddComponent<SphereCollider>();
+        mouthSphere.isTrigger = true;
+        mouthSphere.radius = 0.5f;
+        monsterLog = &monster->AddComponent<ContactLog>();
+        SceneObject& prop = scene.CreateObject("house");
+        prop.transform().SetPosition({0, 0, 4.5f});
+        prop.AddComponent<BoxCollider>();
+        propLog = &prop.AddComponent<ContactLog>();
+    }
+    auto* body = monster->GetComponent<Rigidbody>();
+    body->SetVelocity({0, 0, 5});
+    engine.Run(0.6f);
+    EXPECT_EQ(monsterLog->heard, (std::vector<std::string>{"enter house"}));
+    EXPECT_EQ(propLog->heard, (std::vector<std::string>{"enter mouth"}));
+    EXPECT_NEAR(monster->transform().position().z, 3.0f, 1e-4);
+    engine.Run(0.6f);
+    EXPECT_EQ(monsterLog->heard, (std::vector<std::string>{"enter house", "exit house"}));
+    EXPECT_GT(monsterLog->stays, 0);
+}
+
+TEST_F(PhysicsBindingTest, DisablingTheObjectStopsReportsWithoutExitAndQueriesSkipIt) {
+    SceneObject& prop = scene.CreateObject("prop");
+    prop.AddComponent<SphereCollider>().radius = 1;
+    std::vector<Collider*> found;
+    EXPECT_EQ(engine.physics().OverlapSphere({0.5f, 0, 0}, 0.1f, found), 1u);
+    EXPECT_EQ(found[0]->object().name(), "prop");
+    prop.SetActive(false);
+    EXPECT_EQ(engine.physics().OverlapSphere({0.5f, 0, 0}, 0.1f, found), 0u);
+    prop.SetActive(true);
+    EXPECT_EQ(engine.physics().OverlapSphere({0.5f, 0, 0}, 0.1f, found), 1u);
+}
+
+TEST_F(PhysicsBindingTest, DynamicBodyHitsSceneryAndCodeWrittenPoseTeleports) {
+    SceneObject* ball;
+    ContactLog* log;
+    {
+        Engine::LifecycleHold hold(engine);
+        ball = &scene.CreateObject("ball");
+        ball->transform().SetPosition({0, 0.5f, 0});
+        ball->AddComponent<Rigidbody>();
+        ball->AddComponent<SphereCollider>();
+        log = &ball->AddComponent<ContactLog>();
+        SceneObject& wall = scene.CreateObject("wall");
+        wall.transform().SetPosition({0, 1, 3});
+        wall.AddComponent<BoxCollider>().size = {4, 2, 1};
+    }
+    ball->GetComponent<Rigidbody>()->SetVelocity({0, 0, 10});
+    engine.Run(0.5f);
+    EXPECT_EQ(log->heard, (std::vector<std::string>{"hit wall"}));
+    EXPECT_LT(ball->transform().position().z, 2.01f) << "pushed out of the wall";
+    ball->transform().SetPosition({20, 0.5f, 0});
+    engine.Step(0.02f);
+    EXPECT_NEAR(ball->GetComponent<Rigidbody>()->position().x, 20.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace ma

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PhysicsTestHelpers.h"
+
+namespace ma {
+namespace {
+
+using namespace physics_test;
+
+void StepFor(PhysicsWorld& world, float seconds) {
+    const int steps = static_cast<int>(seconds / PhysicsWorld::kDefaultStep + 0.5f);
+    for (int i = 0; i < steps; ++i) world.Step();
+}
+
+struct RestCase {
+    const char* name;
+    ColliderSettings collider;
+    Quaternion rotation;
+    float restingHeight;  // of the body's position
+};
+
+const RestCase kRestCases[] = {
+    {"Sphere", SphereCollider(0.5f), {}, 0.5f},
+    {"TurnedFlatBox", BoxCollider({0.5f, 0.25f, 1.0f}), Quaternion::Euler(0, 30, 0), 0.25f},
+    {"BoxOnItsSide", BoxCollider({0.5f, 0.25f, 1.0f}), Quaternion::Euler(0, 0, 90), 0.5f},
+    {"UprightCapsule", CapsuleCollider(0.3f, 2.0f), {}, 1.0f},
+    {"LyingCapsule", CapsuleCollider(0.3f, 2.0f), Quaternion::Euler(90, 0, 0), 0.3f},
+};
+
+class GroundRestTest : public ::testing::TestWithParam<RestCase> {};
+
+TEST_P(GroundRestTest, AFallingBodyComesToRestOnTheGround) {
+    const RestCase& c = GetParam();
+    PhysicsWorld world;
+    BodySettings settings;
+    settings.position = {3, 6, -2};
+    settings.rotation = c.rotation;
+    const BodyId body = world.CreateBody(settings);
+    world.CreateCollider(body, c.collider);
+    StepFor(world, 3.0f);
+    const Vector3 p = world.GetPosition(body);
+    EXPECT_NEAR(p.y, c.restingHeight, 0.015f);
+    EXPECT_NEAR(p.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(p.z, -2.0f, 1e-4f);
+    EXPECT_LT(world.GetVelocity(body).magnitude(), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GroundRestTest, ::testing::ValuesIn(kRestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DynamicsTest, GroundHeightIsConfigurableAndCanBeSwitchedOff) {
+    PhysicsWorld world;
+    world.SetGround(true, 2.0f);
+    BodySettings settings;
+    settings.position = {0, 5, 0};
+    const BodyId body = world.CreateBody(settings);
+    world.CreateCollider(body, SphereCollider(0.5f));
+    StepFor(world, 2.0f);
+    EXPECT_NEAR(world.GetPosition(body).y, 2.5f, 0.015f);
+    world.SetGround(false, 0.0f);
+    StepFor(world, 1.0f);
+    EXPECT_LT(world.GetPosition(body).y, -1.0f);
+}
+
+TEST(DynamicsTest, FrictionStopsASlidingBody) {
+    PhysicsWorld world;  // friction 0.6: the slide decelerates by 0.6 × 9.81 m/s²
+    BodySettings settings;
+    settings.position = {0, 0.5f, 0};
+    settings.velocity = {3, 0, 0};
+    const BodyId body = world.CreateBody(settings);
+    world.CreateCollider(body, BoxCollider({0.5f, 0.5f, 0.5f}));
+    StepFor(world, 1.5f);
+    EXPECT_LT(world.GetVelocity(body).magnitude(), 1e-3f);
+    EXPECT_NEAR(world.GetPosition(body).x, 3.0f * 3.0f / (2.0f * 0.6f * 9.81f), 0.1f);
+}
+
+TEST(DynamicsTest, OverlappingDynamicSpheresArePushedApartByInverseMass) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
+    BodySettings light = FloatingAt({0, 5, 0});
+    BodySettings heavy = FloatingAt({0.6f, 5, 0});
+    heavy.mass = 3.0f;
+    const BodyId a = world.CreateBody(light);
+    const BodyId b = world.CreateBody(heavy);
+    world.CreateCollider(a, SphereCollider(0.5f));
+    world.CreateCollider(b, SphereCollider(0.5f));
+    world.Step();
+    const Vector3 pa = world.GetPosition(a);
+    const Vector3 pb = world.GetPosition(b);
+    EXPECT_GE(Vector3::Distance(pa, pb), 1.0f - 0.0051f);
+    // The light one moved three times as far; the centre of mass stayed.
+    EXPECT_NEAR(-pa.x, 3.0f * (pb.x - 0.6f), 1e-4f);
+    EXPECT_NEAR(pa.x + 3.0f * pb.x, 3.0f * 0.6f, 1e-4f);
+}
+
+TEST(DynamicsTest, SpheresMovingIntoEachOtherStopAndKeepTheirMomentum) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false, .friction = 0.0f});
+    BodySettings left = FloatingAt({-2, 5, 0}, {4, 0, 0});
+    BodySettings right = FloatingAt({2, 5, 0}, {-2, 0, 0});
+    const BodyId a = world.CreateBody(left);
+    const BodyId b = world.CreateBody(right);
+    world.CreateCollider(a, SphereCollider(0.5f));
+    world.CreateCollider(b, SphereCollider(0.5f));
+    StepFor(world, 1.5f);
+    // Perfectly inelastic: both end with the mean velocity and never pass through each other.
+    EXPECT_NEAR(world.GetVelocity(a).x, 1.0f, 1e-3f);
+    EXPECT_NEAR(world.GetVelocity(b).x, 1.0f, 1e-3f);
+    EXPECT_LT(world.GetPosition(a).x, world.GetPosition(b).x);
+    EXPECT_GE(Vector3::Distance(world.GetPosition(a), world.GetPosition(b)), 0.99f);
+}
+
+TEST(DynamicsTest, AKinematicBodyPushesDynamicOnesAndIsNotPushedBack) {
+    PhysicsWorld world;
+    const BodyId pusher = world.CreateBody(KinematicAt({-2, 1, 0}, {2, 0, 0}));
+    world.CreateCollider(pusher, BoxCollider({0.5f, 1, 1}));
+    BodySettings crate;
+    crate.position = {0, 0.5f, 0};
+    const BodyId pushed = world.CreateBody(crate);
+    world.CreateCollider(pushed, BoxCollider({0.5f, 0.5f, 0.5f}));
+    StepFor(world, 1.0f);
+    EXPECT_NEAR(world.GetPosition(pusher).x, 0.0f, 1e-4f);
+    EXPECT_GT(world.GetPosition(pushed).x, 0.99f - 0.01f);
+}
+
+TEST(DynamicsTest, ADynamicBodyRestsOnAStaticBox) {
+    PhysicsWorld world;
+    world.CreateStaticCollider(BoxCollider({2, 1, 2}), {0, 1, 0}, Quaternion::Euler(0, 20, 0));
+    BodySettings settings;
+    settings.position = {0.5f, 4, 0.5f};
+    const BodyId body = world.CreateBody(settings);
+    world.CreateCollider(body, BoxCollider({0.5f, 0.5f, 0.5f}));
+    StepFor(world, 3.0f);
+    EXPECT_NEAR(world.GetPosition(body).y, 2.5f, 0.015f);
+    EXPECT_LT(world.GetVelocity(body).magnitude(), 1e-3f);
+}
+
+TEST(DynamicsTest, ExplosionThrowsAwayWithLinearFalloff) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
+    const Vector3 center{0, 1, 0};
+    struct Target {
+        Vector3 offset;
+        float expectedSpeed;  // force 10, radius 5, mass 2
+    };
+    const Target targets[] = {
+        {{1, 0, 0}, 10.0f * (1 - 1 / 5.0f) / 2},
+        {{0, 0, -2.5f}, 10.0f * (1 - 2.5f / 5.0f) / 2},
+        {{3, 0, 4}, 0.0f},  // exactly at the radius
+        {{6, 0, 0}, 0.0f},
+    };
+    for (const Target& t : targets) {
+        BodySettings s = FloatingAt(center + t.offset);
+        s.mass = 2.0f;
+        const BodyId body = world.CreateBody(s);
+        world.AddExplosionForce(body, 10.0f, center, 5.0f);
+        const Vector3 v = world.GetVelocity(body);
+        EXPECT_NEAR(v.magnitude(), t.expectedSpeed, 1e-4f);
+        if (t.expectedSpeed > 0) {
+            EXPECT_NEAR(Vector3::Dot(v.normalized(), t.offset.normalized()), 1.0f, 1e-5f);
+        }
+    }
+
+    const BodyId lifted = world.CreateBody(FloatingAt(center + Vector3{2, 0, 0}));
+    world.AddExplosionForce(lifted, 10.0f, center, 5.0f, 2.0f);
+    const Vector3 v = world.GetVelocity(lifted);
+    EXPECT_NEAR(v.y, v.x, 1e-4f);  // thrown at 45° from a centre lowered by 2
+    EXPECT_NEAR(v.magnitude(), 10.0f * (1 - 2 / 5.0f), 1e-4f);
+
+    const BodyId anywhere = world.CreateBody(FloatingAt({100, 1, 0}));
+    world.AddExplosionForce(anywhere, 10.0f, center, 0.0f);
+    EXPECT_NEAR(world.GetVelocity(anywhere).x, 10.0f, 1e-4f);
+
+    const BodyId kinematic = world.CreateBody(KinematicAt(center + Vector3{1, 0, 0}));
+    world.AddExplosionForce(kinematic, 10.0f, center, 5.0f);
+    EXPECT_EQ(world.GetVelocity(kinematic), Vector3{});
+}
+
+TEST(DynamicsTest, ForcesImpulsesGravityAndDrag) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
+    BodySettings s = FloatingAt({});
+    s.mass = 2.0f;
+    const BodyId body = world.CreateBody(s);
+
+    world.AddImpulse(body, {4, 0, 0});
+    EXPECT_EQ(world.GetVelocity(body), (Vector3{2, 0, 0}));
+    world.AddForce(body, {0, 0, 100});
+    world.Step(0.02f);
+    EXPECT_EQ(world.GetVelocity(body), (Vector3{2, 0, 1}));
+    world.Step(0.02f);  // the force acted once
+    EXPECT_EQ(world.GetVelocity(body), (Vector3{2, 0, 1}));
+
+    world.SetDrag(body, 5.0f);
+    world.Step(0.02f);
+    EXPECT_NEAR(world.GetVelocity(body).x, 2.0f / 1.1f, 1e-5f);
+
+    world.SetDrag(body, 0.0f);
+    world.SetUseGravity(body, true);
+    world.SetVelocity(body, {});
+    world.Step(0.02f);
+    EXPECT_NEAR(world.GetVelocity(body).y, -9.81f * 0.02f, 1e-6f);
+    world.SetGravity({0, -20, 0});
+    world.SetVelocity(body, {});
+    world.Step(0.02f);
+    EXPECT_NEAR(world.GetVelocity(body).y, -0.4f, 1e-6f);
+}
+
+TEST(DynamicsTest, KinematicBodiesMoveOnlyWhereTheyAreSent) {
+    PhysicsWorld world;
+    const BodyId body = world.CreateBody(KinematicAt({0, 3, 0}, {1, 0, 0}));
+    world.AddForce(body, {100, 100, 100});
+    world.AddImpulse(body, {100, 100, 100});
+    for (int i = 0; i < 50; ++i) world.Step();
+    EXPECT_NEAR(world.GetPosition(body).x, 1.0f, 1e-4f);
+    EXPECT_NEAR(world.GetPosition(body).y, 3.0f, 1e-6f);
+
+    world.MovePosition(body, {5, 5, 5});
+    EXPECT_NEAR(world.GetPosition(body).x, 1.0f, 1e-4f);  // only when the step runs
+    world.Step();
+    EXPECT_EQ(world.GetPosition(body), (Vector3{5, 5, 5}));
+
+    // A dynamic body turned kinematic does not fly on with its old speed.
+    BodySettings flying = FloatingAt({0, 10, 0}, {3, 0, 0});
+    const BodyId piece = world.CreateBody(flying);
+    world.SetKinematic(piece, true);
+    world.Step();
+    EXPECT_EQ(world.GetPosition(piece), (Vector3{0, 10, 0}));
+}
+
+TEST(DynamicsTest, AngularVelocityTurnsTheBodyAndItsColliders) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
+    BodySettings s = FloatingAt({0, 5, 0});
+    s.angularVelocity = {0, 3.14159265f, 0};
+    s.angularDrag = 0.0f;
+    const BodyId body = world.CreateBody(s);
+    ColliderSettings arm = BoxCollider({0.1f, 0.1f, 0.1f});
+    arm.center = {2, 0, 0};
+    const ColliderId c = world.CreateCollider(body, arm);
+    for (int i = 0; i < 25; ++i) world.Step();
+    EXPECT_EQ(world.GetRotation(body), Quaternion::AngleAxis(90, Vector3::up()));
+    const Aabb bounds = world.GetBounds(c);
+    const Vector3 middle = (bounds.min + bounds.max) * 0.5f;
+    EXPECT_NEAR(middle.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(middle.z), 2.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ma

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/physics/ShapeCollision.h"
+#include "platform/physics/ShapeRaycast.h"
+#include "platform/physics/WorldShape.h"
+
+namespace ma {
+namespace {
+
+struct CollideCase {
+    const char* name;
+    WorldShape a;
+    WorldShape b;
+    bool overlaps;
+    Vector3 normal;  // from b toward a
+    float depth;
+};
+
+WorldShape Sphere(Vector3 c, float r) {
+    return WorldShape::Make(ColliderShape::Sphere(r), c, {});
+}
+WorldShape Box(Vector3 c, Vector3 he, Quaternion q = {}) {
+    return WorldShape::Make(ColliderShape::Box(he), c, q);
+}
+WorldShape Capsule(Vector3 c, float r, float h, Quaternion q = {}) {
+    return WorldShape::Make(ColliderShape::Capsule(r, h), c, q);
+}
+
+const float kHalfRoot2 = std::sqrt(0.5f);
+const Quaternion kLying = Quaternion::Euler(0, 0, 90);  // capsule axis along x
+
+const CollideCase kCases[] = {
+    {"SphereSphere", Sphere({1.5f, 0, 0}, 1), Sphere({}, 1), true, {1, 0, 0}, 0.5f},
+    {"SpheresApart", Sphere({2.01f, 0, 0}, 1), Sphere({}, 1), false, {}, 0},
+    {"SphereOnBoxFace", Sphere({0, 1.8f, 0}, 1), Box({}, {1, 1, 1}), true, {0, 1, 0}, 0.2f},
+    {"SphereOnBoxEdge",
+     Sphere({1.5f, 1.5f, 0}, 1),
+     Box({}, {1, 1, 1}),
+     true,
+     {kHalfRoot2, kHalfRoot2, 0},
+     1 - std::sqrt(0.5f)},
+    {"SphereNearBoxCorner", Sphere({1.6f, 1.6f, 1.6f}, 1), Box({}, {1, 1, 1}), false, {}, 0},
+    {"SphereCentreInsideBox",
+     Sphere({0, 0.9f, 0}, 0.5f),
+     Box({}, {1, 1, 1}),
+     true,
+     {0, 1, 0},
+     0.6f},
+    {"SphereBesideTurnedBox",
+     Sphere({0, 0, 1.8f}, 0.5f),
+     Box({}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)),
+     true,
+     {0, 0, 1},
+     0.5f - (1.8f - std::sqrt(2.0f))},
+    {"SphereOnCapsuleSide", Sphere({0, 0, 1.2f}, 0.5f), Capsule({}, 1, 4), true, {0, 0, 1}, 0.3f},
+    {"SphereOverCapsuleCap", Sphere({0, 2.4f, 0}, 0.5f), Capsule({}, 1, 4), true, {0, 1, 0}, 0.1f},
+    {"CrossedCapsules",
+     Capsule({0, 1.5f, 0}, 1, 4, kLying),
+     Capsule({}, 1, 4, Quaternion::Euler(90, 0, 0)),
+     true,
+     {0, 1, 0},
+     0.5f},
+    {"CapsuleLyingOnBox",
+     Capsule({0.3f, 1.3f, 0}, 0.5f, 3, kLying),
+     Box({}, {1, 1, 1}),
+     true,
+     {0, 1, 0},
+     0.2f},
+    {"CapsuleEndNearBoxEdge",
+     Capsule({1.8f, 1.3f, 0}, 0.5f, 2.0f, kLying),
+     Box({}, {1, 1, 1}),
+     true,
+     {kHalfRoot2, kHalfRoot2, 0},
+     0.5f - 0.3f * std::sqrt(2.0f)},
+    {"CapsuleAboveBox", Capsule({0, 1.6f, 0}, 0.5f, 3, kLying), Box({}, {1, 1, 1}), false, {}, 0},
+    {"CapsuleThroughBox",
+     Capsule({0, 0.8f, 0}, 0.5f, 6, kLying),
+     Box({}, {3, 1, 3}),
+     true,
+     {0, 1, 0},
+     0.7f},
+    {"BoxStackedOnBox", Box({0.2f, 1.9f, 0}, {1, 1, 1}), Box({}, {1, 1, 1}), true, {0, 1, 0}, 0.1f},
+    {"TurnedBoxOnBox",
+     Box({0, 1.9f, 0}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)),
+     Box({}, {2, 1, 2}),
+     true,
+     {0, 1, 0},
+     0.1f},
+    {"TurnedBoxesCornerToCorner",
+     Box({2.9f, 0, 0}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)),
+     Box({}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)),
+     false,
+     {},
+     0},
+    {"BoxCornerIntoTurnedBox",
+     Box({2.3f, 0, 0}, {1, 1, 1}),
+     Box({}, {1, 1, 1}, Quaternion::Euler(0, 45, 0)),
+     true,
+     {1, 0, 0},
+     std::sqrt(2.0f) + 1 - 2.3f},
+};
+
+class CollideTest : public ::testing::TestWithParam<CollideCase> {};
+
+TEST_P(CollideTest, OverlapNormalAndDepthBothWaysRound) {
+    const CollideCase& c = GetParam();
+    ContactManifold m;
+    ASSERT_EQ(Collide(c.a, c.b, &m), c.overlaps);
+    EXPECT_EQ(Collide(c.a, c.b, nullptr), c.overlaps);
+    if (!c.overlaps) return;
+    EXPECT_NEAR(Vector3::Dot(m.normal, c.normal), 1.0f, 1e-4f);
+    EXPECT_NEAR(m.depth, c.depth, 2e-4f);
+
+    ContactManifold swapped;
+    ASSERT_TRUE(Collide(c.b, c.a, &swapped));
+    EXPECT_NEAR(Vector3::Dot(swapped.normal, -c.normal), 1.0f, 1e-4f);
+    EXPECT_NEAR(swapped.depth, c.depth, 2e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, CollideTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShapeRaycastTest, HitsEachShapeOnItsSurface) {
+    struct Case {
+        WorldShape shape;
+        float distance;
+        Vector3 normal;
+    };
+    // A ray from (-5, 0.5, 0) along +x.
+    const Case cases[] = {
+        {Sphere({}, 1), 5 - std::sqrt(0.75f), {-std::sqrt(0.75f), 0.5f, 0}},
+        {Box({}, {1, 1, 1}), 4, {-1, 0, 0}},
+        {Box({}, {1, 1, 1}, Quaternion::Euler(0, 0, 45)),
+         5 - (std::sqrt(2.0f) - 0.5f),
+         {-kHalfRoot2, kHalfRoot2, 0}},
+        {Capsule({}, 1, 4), 4, {-1, 0, 0}},
+        {Capsule({}, 1, 4, kLying), 5 - 1 - std::sqrt(0.75f), {-std::sqrt(0.75f), 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        float distance = 0;
+        Vector3 normal;
+        ASSERT_TRUE(RaycastShape(c.shape, {-5, 0.5f, 0}, {1, 0, 0}, 100, distance, normal));
+        EXPECT_NEAR(distance, c.distance, 1e-4f);
+        EXPECT_NEAR(Vector3::Dot(normal, c.normal.normalized()), 1.0f, 1e-4f);
+        EXPECT_FALSE(
+            RaycastShape(c.shape, {-5, 0.5f, 0}, {1, 0, 0}, c.distance - 0.01f, distance, normal));
+        EXPECT_FALSE(RaycastShape(c.shape, {-5, 0.5f, 0}, {-1, 0, 0}, 100, distance, normal));
+        EXPECT_FALSE(RaycastShape(c.shape, {0, 0.5f, 0}, {1, 0, 0}, 100, distance, normal));
+    }
+}
+
+}  // namespace
+}  // namespace ma
