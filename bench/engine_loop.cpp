@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Engine.h"
+#include "platform/tween/LoopType.h"
+#include "platform/tween/TransformTweens.h"
 
 namespace ma {
 namespace {
@@ -60,6 +62,24 @@ void BM_FrameWithRunningRoutines(benchmark::State& state) {
     for (auto _ : state) engine.Step(0.02f);
 }
 BENCHMARK(BM_FrameWithRunningRoutines)->Arg(1000);
+
+// The game's mix in one frame: routines waiting on frames and on time, and tweens moving
+// transforms, each on its own object.
+void BM_FrameWithRoutinesAndTweens(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("bench");
+    for (int i = 0; i < state.range(0); ++i) {
+        SceneObject& o = scene.CreateObject("busy");
+        auto& c = o.AddComponent<RoutineComponent>();
+        c.StartRoutine(i % 2 == 0 ? c.Loop() : c.Timed());
+        TweenLocalPosition(o.transform(), {10, 0, 10}, 2.0f).SetLoops(-1, LoopType::Yoyo);
+    }
+    engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);
+    state.SetLabel(std::to_string(state.range(0)) + " routines and " + std::to_string(state.range(0)) +
+                   " tweens");
+}
+BENCHMARK(BM_FrameWithRoutinesAndTweens)->Arg(1000);
 
 }  // namespace
 }  // namespace ma

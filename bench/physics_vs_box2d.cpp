@@ -153,7 +153,8 @@ struct Plan {
 
     void Fill(std::vector<Path>& paths, int steps) {
         for (int s = 0; s < steps; ++s) {
-            for (int m = 0; m < kMonsters; ++m) paths[static_cast<std::size_t>(m)].Next(vx[s][m], vz[s][m]);
+            for (int m = 0; m < kMonsters; ++m)
+                paths[static_cast<std::size_t>(m)].Next(vx[s][m], vz[s][m]);
         }
     }
 };

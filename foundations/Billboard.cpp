@@ -2,21 +2,15 @@
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#if __has_include("platform/Camera.h")
 #include "platform/Camera.h"
-#endif
 
 namespace ma {
 namespace {
 
-// The main camera's object: the first live camera in the loaded scenes, or nullptr.
+// The main camera's object, or nullptr.
 SceneObject* FindMainCamera(Engine& engine) {
-#if __has_include("platform/Camera.h")
-    if (Camera* camera = engine.FindComponent<Camera>()) return &camera->object();
-#else
-    (void)engine;
-#endif
-    return nullptr;
+    Camera* camera = Camera::Main(engine);
+    return camera ? &camera->object() : nullptr;
 }
 
 }  // namespace

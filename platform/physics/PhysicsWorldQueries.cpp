@@ -22,20 +22,16 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
     if (!physics_math::IsFinite(center) || !std::isfinite(radius)) return 0;
     const WorldShape probe = WorldShape::MakeSphere(center, radius);
     const Aabb area = probe.Bounds();
-    const std::uint32_t stamp = NextStamp();
     auto consider = [&](std::uint32_t slot) {
         const ColliderRecord& c = colliders_[slot];
-        if (Accepts(c, layerMask, triggers) && c.bounds.Overlaps(area) &&
-            Collide(probe, c.world, nullptr)) {
+        if (Accepts(c, layerMask, triggers) && Collide(probe, c.world, nullptr)) {
             results.push_back(IdOf(slot));
         }
     };
-    grid_.Query(area, [&](const StaticGrid::Entry& e) {
-        if (stamps_[e.collider] == stamp) return;
-        stamps_[e.collider] = stamp;
-        consider(e.collider);
-    });
-    for (std::uint32_t slot : moving_) consider(slot);
+    grid_.Query(area, [&](const StaticGrid::Entry& e) { consider(e.collider); });
+    for (std::uint32_t slot : moving_) {
+        if (colliders_[slot].bounds.Overlaps(area)) consider(slot);
+    }
     std::sort(results.begin(), results.end(),
               [](ColliderId l, ColliderId r) { return l.index < r.index; });
     return results.size();

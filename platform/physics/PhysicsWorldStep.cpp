@@ -177,12 +177,7 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     if (c.neighbourRevision == staticRevision_ && c.neighbourArea.Contains(c.bounds)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
     c.neighbours.clear();
-    const std::uint32_t stamp = NextStamp();
-    grid_.Query(area, [&](const StaticGrid::Entry& e) {
-        if (stamps_[e.collider] == stamp) return;
-        stamps_[e.collider] = stamp;
-        c.neighbours.push_back(e);
-    });
+    grid_.Query(area, [&](const StaticGrid::Entry& e) { c.neighbours.push_back(e); });
     c.neighbourArea = area;
     c.neighbourRevision = staticRevision_;
 }

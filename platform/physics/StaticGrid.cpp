@@ -64,13 +64,14 @@ std::uint32_t StaticGrid::FindOrAddCell(int x, int z) {
     tableKeys_[slot] = key;
     tableCells_[slot] = static_cast<std::uint32_t>(cells_.size());
     cells_.emplace_back();
+    cellKeys_.push_back(key);
     return tableCells_[slot];
 }
 
 void StaticGrid::Insert(std::uint32_t collider, const Aabb& bounds) {
     ++entryCount_;
-    const Entry entry{bounds, collider};
     const CellRange range = RangeOf(bounds);
+    const Entry entry{bounds, collider, range.x0, range.z0};
     if (range.count() > maxCellsPerEntry_) {
         oversized_.push_back(entry);
         return;

@@ -19,6 +19,10 @@ public:
     struct Entry {
         Aabb bounds;
         std::uint32_t collider = 0;
+        // The lowest cell the entry covers: a query reports an entry only from the first cell
+        // it shares with it, so a collider spanning several cells comes out once.
+        int cellX = 0;
+        int cellZ = 0;
     };
 
     explicit StaticGrid(float cellSize = 4.0f, int maxCellsPerEntry = 64);
@@ -30,8 +34,7 @@ public:
     // `bounds` must be the ones given when the collider was inserted.
     void Remove(std::uint32_t collider, const Aabb& bounds);
 
-    // Calls visit(entry) for every entry whose bounds overlap `area`. A collider spanning
-    // several cells is visited once per cell: callers drop repeats.
+    // Calls visit(entry) once for every entry whose bounds overlap `area`.
     template <class Visit>
     void Query(const Aabb& area, Visit&& visit) const;
 
@@ -64,12 +67,14 @@ private:
     std::uint32_t FindOrAddCell(int x, int z);
     void Grow();
     template <class Visit>
-    void VisitCell(const std::vector<Entry>& cell, const Aabb& area, Visit& visit) const;
+    void VisitCell(const std::vector<Entry>& cell, int x, int z, const CellRange& range,
+                   const Aabb& area, Visit& visit) const;
 
     float cellSize_;
     float inverseCellSize_;
     int maxCellsPerEntry_;
     std::vector<std::vector<Entry>> cells_;
+    std::vector<std::uint64_t> cellKeys_;  // the coordinates of each cell, packed by Key
     std::vector<std::uint64_t> tableKeys_;
     std::vector<std::uint32_t> tableCells_;
     int shift_ = 64;
@@ -80,28 +85,40 @@ private:
 };
 
 template <class Visit>
-void StaticGrid::VisitCell(const std::vector<Entry>& cell, const Aabb& area, Visit& visit) const {
+void StaticGrid::VisitCell(const std::vector<Entry>& cell, int x, int z, const CellRange& range,
+                           const Aabb& area, Visit& visit) const {
     for (const Entry& e : cell) {
-        if (e.bounds.Overlaps(area)) visit(e);
+        if (e.bounds.Overlaps(area) & (std::max(e.cellX, range.x0) == x) &
+            (std::max(e.cellZ, range.z0) == z)) {
+            visit(e);
+        }
     }
 }
 
 template <class Visit>
 void StaticGrid::Query(const Aabb& area, Visit&& visit) const {
-    VisitCell(oversized_, area, visit);
+    for (const Entry& e : oversized_) {
+        if (e.bounds.Overlaps(area)) visit(e);
+    }
     if (!hasOccupied_ || !occupied_.Overlaps(area)) return;
     const Aabb clipped{
         {std::max(area.min.x, occupied_.min.x), area.min.y, std::max(area.min.z, occupied_.min.z)},
         {std::min(area.max.x, occupied_.max.x), area.max.y, std::min(area.max.z, occupied_.max.z)}};
     const CellRange range = RangeOf(clipped);
     if (range.count() > static_cast<std::int64_t>(cells_.size())) {
-        for (const std::vector<Entry>& cell : cells_) VisitCell(cell, area, visit);
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            const int x = static_cast<int>(static_cast<std::uint32_t>(cellKeys_[i] >> 32));
+            const int z = static_cast<int>(static_cast<std::uint32_t>(cellKeys_[i]));
+            if (x >= range.x0 && x <= range.x1 && z >= range.z0 && z <= range.z1) {
+                VisitCell(cells_[i], x, z, range, area, visit);
+            }
+        }
         return;
     }
-    for (int x = range.x0; x <= range.x1; ++x) {
-        for (int z = range.z0; z <= range.z1; ++z) {
+    for (int z = range.z0; z <= range.z1; ++z) {
+        for (int x = range.x0; x <= range.x1; ++x) {
             const std::uint32_t cell = FindCell(x, z);
-            if (cell != kNoCell) VisitCell(cells_[cell], area, visit);
+            if (cell != kNoCell) VisitCell(cells_[cell], x, z, range, area, visit);
         }
     }
 }

@@ -37,12 +37,12 @@ using TweenValueOf = std::remove_cvref_t<std::invoke_result_t<Getter&>>;
 // - A tween starts, reading its start value from its getter, in the first Update that takes
 //   it past its delay; time left over from that Update goes into the tween.
 // - Scaled tweens stand still while the scaled delta is 0; unscaled ones run on real time.
-//   A tween with nothing left to wait for (no delay, or a zero duration) still starts, and a
-//   zero-length one completes with its end value, at its first Update.
+//   The one thing a delta of 0 does: a tween without delay that has not started yet starts
+//   (reads and shows its start value) and, if its duration is 0, completes with its end value.
 // - Callbacks may kill, complete or make tweens, including the one being called: records stay
 //   put and are recycled only once the Update is over.
-// Storage is a pool of records in fixed blocks, handles carry a generation, and an Update
-// allocates nothing. Main thread only.
+// Storage is a pool of records in fixed blocks and handles carry a generation. Advancing a
+// tween allocates nothing; only the recycling lists grow now and then. Main thread only.
 class TweenEngine : public Object {
 public:
     // The curve of every tween made from now on, until the tween sets its own.
