@@ -140,6 +140,8 @@ void Engine::StepMicros(Micros realDelta) {
         PhysicsStep();
         RunFirstFrames();
     }
+    pointer_.Update();
+    RunFirstFrames();
     frame_.ForEach([](Component& c) { c.OnFrame(); });
     scheduler_.RunDue();
     tweens_->Update(scaled, realDelta);

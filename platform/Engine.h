@@ -20,6 +20,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Template.h"
 #include "platform/Vector3.h"
+#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Screen.h"
 
 namespace ma {
@@ -37,10 +38,10 @@ struct EngineSettings {
 // The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services
 // game code reaches through its components.
 //
-// One frame, in order: first-frame calls that are due; physics steps for the scaled time that
-// has accumulated (each: physics-step calls, then the simulation and its contact calls);
-// per-frame calls; due scheduled calls and resumed routines; tweens; after-per-frame calls;
-// deferred destroys; a pending scene switch.
+// One frame, in order: the pointer state is latched; due first-frame calls; physics steps for
+// the scaled time that has accumulated (each: physics-step calls, then the simulation and its
+// contact calls); pointer press, drag and release calls; per-frame calls; due scheduled calls
+// and resumed routines; tweens; after-per-frame calls; deferred destroys; a pending scene switch.
 class Engine {
 public:
     Engine();
@@ -59,6 +60,7 @@ public:
     Random& random() { return random_; }
     LocalClock& clock() { return clock_; }
     Input& input() { return input_; }
+    PointerDispatch& pointer() { return pointer_; }
     Device& device() { return device_; }
     Physics& physics() { return *physics_; }
     TweenEngine& tweens() { return *tweens_; }
@@ -150,6 +152,7 @@ private:
     Random random_;
     LocalClock clock_;
     Input input_;
+    PointerDispatch pointer_{*this};
     Device device_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<TweenEngine> tweens_;

@@ -37,26 +37,28 @@ struct PhysicsWorld::BodyRecord {
     std::vector<std::uint32_t> colliders;
 };
 
+// Ordered so that what the broad phase and the narrow phase read (flags, bounds, world shape)
+// shares the record's first cache lines.
 struct PhysicsWorld::ColliderRecord {
-    std::uint32_t generation = 1;
     bool alive = false;
     bool trigger = false;
     bool enabled = true;
     bool inGrid = false;
     std::uint8_t layer = 0;
+    std::uint32_t generation = 1;
     std::uint32_t body = kNoBody;
+    Aabb bounds;
+    WorldShape world;
     std::uint64_t userData = 0;
+    // The centre's offset from the parent position, turned by the parent rotation: while the
+    // parent only moves, the shape is moved by it instead of being made again.
+    Vector3 worldOffset;
     ColliderShape shape;
     Vector3 center;
     Quaternion rotation;
     // Static colliders: the pose the collider's offset is applied to.
     Vector3 staticPosition;
     Quaternion staticRotation;
-    WorldShape world;
-    Aabb bounds;
-    // The centre's offset from the parent position, turned by the parent rotation: while the
-    // parent only moves, the shape is moved by it instead of being made again.
-    Vector3 worldOffset;
     // Colliders on bodies: the static colliders near them, gathered from the grid for an area
     // around the collider and reused while the collider stays inside that area.
     std::vector<StaticGrid::Entry> neighbours;

@@ -25,30 +25,26 @@ StaticGrid::CellRange StaticGrid::RangeOf(const Aabb& bounds) const {
 }
 
 std::uint32_t StaticGrid::FindCell(int x, int z) const {
-    if (tableKeys_.empty()) return kNoCell;
+    if (table_.empty()) return kNoCell;
     const std::uint64_t key = Key(x, z);
-    const std::size_t mask = tableKeys_.size() - 1;
+    const std::size_t mask = table_.size() - 1;
     for (std::size_t slot = Slot(key);; slot = (slot + 1) & mask) {
-        const std::uint32_t cell = tableCells_[slot];
-        if (cell == kNoCell) return kNoCell;
-        if (tableKeys_[slot] == key) return cell;
+        const auto& s = table_[slot];
+        if (s.cell == kNoCell) return kNoCell;
+        if (s.key == key) return s.cell;
     }
 }
 
 void StaticGrid::Grow() {
-    const std::size_t capacity = tableKeys_.empty() ? 64 : tableKeys_.size() * 2;
-    std::vector<std::uint64_t> oldKeys(capacity, 0);
-    std::vector<std::uint32_t> oldCells(capacity, kNoCell);
-    oldKeys.swap(tableKeys_);
-    oldCells.swap(tableCells_);
-    shift_ = 64 - static_cast<int>(std::countr_zero(capacity));
-    const std::size_t mask = capacity - 1;
-    for (std::size_t i = 0; i < oldKeys.size(); ++i) {
-        if (oldCells[i] == kNoCell) continue;
-        std::size_t slot = Slot(oldKeys[i]);
-        while (tableCells_[slot] != kNoCell) slot = (slot + 1) & mask;
-        tableKeys_[slot] = oldKeys[i];
-        tableCells_[slot] = oldCells[i];
+    std::vector<Slot> old(table_.empty() ? 64 : table_.size() * 2);
+    old.swap(table_);
+    shift_ = 64 - static_cast<int>(std::countr_zero(table_.size()));
+    const std::size_t mask = table_.size() - 1;
+    for (const auto& s : old) {
+        if (s.cell == kNoCell) continue;
+        std::size_t slot = Slot(s.key);
+        while (table_[slot].cell != kNoCell) slot = (slot + 1) & mask;
+        table_[slot] = s;
     }
 }
 
@@ -56,16 +52,15 @@ std::uint32_t StaticGrid::FindOrAddCell(int x, int z) {
     const std::uint32_t existing = FindCell(x, z);
     if (existing != kNoCell) return existing;
     // Keep the table at most half full so probe runs stay short.
-    if ((cells_.size() + 1) * 2 > tableKeys_.size()) Grow();
+    if ((cells_.size() + 1) * 2 > table_.size()) Grow();
     const std::uint64_t key = Key(x, z);
-    const std::size_t mask = tableKeys_.size() - 1;
+    const std::size_t mask = table_.size() - 1;
     std::size_t slot = Slot(key);
-    while (tableCells_[slot] != kNoCell) slot = (slot + 1) & mask;
-    tableKeys_[slot] = key;
-    tableCells_[slot] = static_cast<std::uint32_t>(cells_.size());
+    while (table_[slot].cell != kNoCell) slot = (slot + 1) & mask;
+    table_[slot] = {key, static_cast<std::uint32_t>(cells_.size())};
     cells_.emplace_back();
     cellKeys_.push_back(key);
-    return tableCells_[slot];
+    return table_[slot].cell;
 }
 
 void StaticGrid::Insert(std::uint32_t collider, const Aabb& bounds) {

@@ -75,8 +75,12 @@ private:
     int maxCellsPerEntry_;
     std::vector<std::vector<Entry>> cells_;
     std::vector<std::uint64_t> cellKeys_;  // the coordinates of each cell, packed by Key
-    std::vector<std::uint64_t> tableKeys_;
-    std::vector<std::uint32_t> tableCells_;
+    // Open addressing; a key and its cell share a slot so that a probe costs one cache line.
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t cell = kNoCell;
+    };
+    std::vector<Slot> table_;
     int shift_ = 64;
     std::vector<Entry> oversized_;
     Aabb occupied_{};

@@ -1,0 +1,105 @@
+#include "platform/ui/PointerDispatch.h"
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ma {
+
+namespace {
+void TopmostUnder(Engine& engine, Vector2 point, SceneObject*& hit) {
+    for (Image* g : engine.FindComponents<Image>()) {
+        if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+        auto* rect = g->object().GetComponent<RectTransform>();
+        Vector2 local;
+        if (!rect || !rect->ScreenPointToLocalPoint(point, local)) continue;
+        const Rect r = rect->rect();
+        if (local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height) {
+            hit = &g->object();
+        }
+    }
+}
+}  // namespace
+
+SceneObject* PointerDispatch::HitTest(Vector2 point) const {
+    SceneObject* hit = nullptr;
+    TopmostUnder(engine_, point, hit);
+    if (hit) return hit;
+    if (Camera* camera = Camera::Main(engine_)) {
+        Vector3 origin;
+        Vector3 direction;
+        camera->ScreenPointToRay(point, origin, direction);
+        if (auto found = engine_.physics().Raycast(origin, direction, camera->farClipPlane)) {
+            Collider* c = found->collider;
+            return c->attachedRigidbody() ? &c->attachedRigidbody()->object() : &c->object();
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler>
+Handler* PointerDispatch::FindHandler(SceneObject* from) {
+    for (SceneObject* o = from; o; o = o->parent()) {
+        for (const auto& c : o->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<Handler*>(c.get())) return h;
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler, class Call>
+void PointerDispatch::Deliver(const Ref<SceneObject>& target, Call&& call) {
+    if (Handler* h = FindHandler<Handler>(target.get())) call(*h);
+}
+
+void PointerDispatch::Update() {
+    const Input& input = engine_.input();
+    const Vector2 position = input.pointerPosition();
+    PointerEvent event;
+    event.position = position;
+    event.delta = position - lastPosition_;
+    if (input.pointerDown()) {
+        pressPosition_ = position;
+        dragging_ = false;
+        SceneObject* hit = HitTest(position);
+        hitAtPress_ = hit;
+        pressed_ = hit;
+        pressCamera_ = nullptr;
+        if (hit && !hit->GetComponentInParent<RectTransform>()) pressCamera_ = Camera::Main(engine_);
+        event.delta = {};
+        event.pressPosition = pressPosition_;
+        Deliver<PointerPressHandler>(pressed_, [&](PointerPressHandler& h) { h.OnPointerPress(event); });
+    }
+    event.pressPosition = pressPosition_;
+    event.pressCamera = static_cast<Camera*>(pressCamera_.get());
+    if (input.pointerHeld() && pressed_) {
+        bool started = false;
+        if (!dragging_ && (position - pressPosition_).magnitude() >= dragThreshold) {
+            dragging_ = true;
+            started = true;
+        }
+        if (dragging_ && (started || event.delta.sqrMagnitude() > 0)) {
+            Deliver<PointerDragHandler>(pressed_, [&](PointerDragHandler& h) { h.OnPointerDrag(event); });
+        }
+    }
+    if (input.pointerUp() && pressed_) {
+        if (dragging_) {
+            Deliver<PointerDragEndHandler>(pressed_, [&](PointerDragEndHandler& h) { h.OnPointerDragEnd(event); });
+        }
+        Deliver<PointerReleaseHandler>(pressed_, [&](PointerReleaseHandler& h) { h.OnPointerRelease(event); });
+        if (HitTest(position) == hitAtPress_.get()) {
+            Deliver<PointerClickHandler>(hitAtPress_, [&](PointerClickHandler& h) { h.OnPointerClick(event); });
+        }
+        pressed_ = nullptr;
+        dragging_ = false;
+    }
+    lastPosition_ = position;
+}
+
+}  // namespace ma

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Object.h"
+#include "platform/SceneObject.h"
+#include "platform/Vector2.h"
+
+namespace ma {
+
+class Engine;
+
+// Turns the frame's pointer state into press, drag, drag end, release and click calls on the
+// handlers under the pointer: UI first (the topmost raycast-target image under a canvas), then scene colliders seen by the main camera. The press target keeps the pointer
+// until it is released. Runs once per frame, before the per-frame calls.
+class PointerDispatch {
+public:
+    // Movement in pixels from the press point before a press becomes a drag.
+    float dragThreshold = 5.0f;
+
+    explicit PointerDispatch(Engine& engine) : engine_(engine) {}
+    void Update();
+
+    // The object under a screen point, as a press would find it, or nullptr.
+    SceneObject* HitTest(Vector2 screenPoint) const;
+
+private:
+    template <class Handler>
+    static Handler* FindHandler(SceneObject* from);
+    template <class Handler, class Call>
+    void Deliver(const Ref<SceneObject>& target, Call&& call);
+
+    Engine& engine_;
+    Ref<SceneObject> pressed_;
+    Ref<SceneObject> hitAtPress_;
+    bool dragging_ = false;
+    Vector2 pressPosition_;
+    Vector2 lastPosition_;
+    Ref<Component> pressCamera_;
+};
+
+}  // namespace ma

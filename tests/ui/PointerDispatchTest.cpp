@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ma {
+namespace {
+
+struct Recorder : Component,
+                  PointerPressHandler,
+                  PointerReleaseHandler,
+                  PointerClickHandler,
+                  PointerDragHandler,
+                  PointerDragEndHandler {
+    std::vector<std::string> calls;
+    void OnPointerPress(const PointerEvent& e) override { calls.push_back("press " + Where(e)); }
+    void OnPointerRelease(const PointerEvent&) override { calls.push_back("release"); }
+    void OnPointerClick(const PointerEvent&) override { calls.push_back("click"); }
+    void OnPointerDrag(const PointerEvent& e) override { calls.push_back("drag " + Where(e)); }
+    void OnPointerDragEnd(const PointerEvent&) override { calls.push_back("end"); }
+    static std::string Where(const PointerEvent& e) {
+        return std::to_string(static_cast<int>(e.position.x)) + "," + std::to_string(static_cast<int>(e.position.y));
+    }
+};
+
+class PointerDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneObject& canvas = scene.CreateObject("canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>();
+        SceneObject& button = scene.CreateObject("button", &canvas);
+        auto& rect = button.AddComponent<RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({200, 100});
+        button.AddComponent<Image>();
+        recorder = &button.AddComponent<Recorder>();
+    }
+    void Frame(Vector2 at, bool pressed) {
+        engine.input().SetPointer(at, pressed);
+        engine.Step(0.02f);
+    }
+    Engine engine;
+    Scene& scene = engine.CreateScene("s");
+    Recorder* recorder = nullptr;
+};
+
+TEST_F(PointerDispatchTest, PressDragReleaseAndClickGoToTheElementUnderThePress) {
+    Frame({50, 50}, true);
+    Frame({52, 50}, true);  // inside the drag threshold
+    Frame({80, 60}, true);
+    Frame({80, 60}, true);  // no movement, no drag call
+    Frame({90, 60}, false);
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"press 50,50", "drag 80,60", "end", "release", "click"}));
+}
+
+TEST_F(PointerDispatchTest, ReleaseOutsideIsNoClickAndPressOutsideReachesNothing) {
+    Frame({50, 50}, true);
+    Frame({500, 500}, false);
+    Frame({500, 500}, true);
+    Frame({500, 500}, false);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"press 50,50", "release"}));
+}
+
+TEST_F(PointerDispatchTest, SceneCollidersAreHitThroughTheMainCamera) {
+    SceneObject& cameraObject = scene.CreateObject("camera");
+    cameraObject.AddComponent<Camera>();
+    SceneObject& box = scene.CreateObject("box");
+    box.transform().SetPosition({0, 0, 10});
+    box.AddComponent<BoxCollider>();
+    auto& boxRecorder = box.AddComponent<Recorder>();
+    const Vector2 centre{engine.screen().width() / 2.0f, engine.screen().height() / 2.0f};
+    Frame(centre, true);
+    Frame(centre, false);
+    EXPECT_EQ(boxRecorder.calls, (std::vector<std::string>{"press 540,960", "release", "click"}));
+}
+
+}  // namespace
+}  // namespace ma
