@@ -18,7 +18,8 @@ Engine::Engine(const EngineSettings& settings)
       random_(settings.randomSeed),
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<TweenEngine>(&log_)),
-      persistent_(std::make_unique<Scene>(*this, "Persistent", -1)) {}
+      persistent_(std::make_unique<Scene>(*this, "Persistent", -1)),
+      sceneLoadSeconds_(settings.sceneLoadSeconds) {}
 
 Engine::~Engine() {
     // Scenes go first, while every service their components may touch still exists.
@@ -147,7 +148,26 @@ void Engine::StepMicros(Micros realDelta) {
     tweens_->Update(scaled, realDelta);
     afterFrame_.ForEach([](Component& c) { c.OnAfterFrame(); });
     FlushDestroys();
+    AdvanceLoads(realDelta);
     if (pendingScene_ >= 0) SwitchScene();
+}
+
+void Engine::AdvanceLoads(Micros realDelta) {
+    if (loads_.empty()) return;
+    for (const auto& load : loads_) {
+        load->elapsedSeconds_ += static_cast<double>(realDelta) / 1e6;
+        const double share = sceneLoadSeconds_ > 0 ? load->elapsedSeconds_ / sceneLoadSeconds_ : 1.0;
+        load->progress_ = static_cast<float>(std::min(share, 1.0) * 0.9);
+    }
+    const auto& first = loads_.front();
+    if (first->progress_ >= 0.9f && first->allowSceneActivation) {
+        const std::shared_ptr<SceneLoadOperation> done = first;
+        loads_.erase(loads_.begin());
+        pendingScene_ = done->buildIndex_;
+        SwitchScene();
+        done->progress_ = 1.0f;
+        done->done_ = true;
+    }
 }
 
 void Engine::PhysicsStep() {
@@ -186,6 +206,11 @@ Scene& Engine::BuildScene(int buildIndex) {
 }
 
 void Engine::LoadScene(int buildIndex) { pendingScene_ = buildIndex; }
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
+    loads_.push_back(std::make_shared<SceneLoadOperation>(buildIndex));
+    return loads_.back();
+}
 
 void Engine::SwitchScene() {
     const int index = pendingScene_;

@@ -16,6 +16,7 @@
 #include "platform/Quaternion.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoadOperation.h"
 #include "platform/SceneRegistry.h"
 #include "platform/Scheduler.h"
 #include "platform/Template.h"
@@ -33,6 +34,8 @@ struct EngineSettings {
     // Where preferences are kept; none: in memory only (tests that don't care about the file).
     std::optional<std::filesystem::path> preferencesFile;
     std::uint64_t randomSeed = 20261222;
+    // How long an asynchronous scene load takes, in real seconds, before it may activate.
+    float sceneLoadSeconds = 0.1f;
 };
 
 // The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services
@@ -78,6 +81,9 @@ public:
     Scene& BuildScene(int buildIndex);
     // Replaces every loaded scene (the persistent one stays) at the end of the current frame.
     void LoadScene(int buildIndex);
+    // Starts loading a scene in the background; it replaces the loaded scenes once loaded and
+    // allowed to activate. Several loads may run; they activate in the order they were started.
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
     void UnloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     // The most recently loaded scene, where new objects go by default.
@@ -139,6 +145,7 @@ private:
     void DestroyComponentNow(Component& component);
     void MoveToScene(SceneObject& root, Scene& target);
     void SwitchScene();
+    void AdvanceLoads(Micros realDelta);
     void ForgetComponent(Component& component);
     template <class F>
     void ForEachLive(F&& f);
@@ -168,6 +175,8 @@ private:
     int holdDepth_ = 0;
     std::vector<Ref<SceneObject>> held_;
     int pendingScene_ = -1;
+    std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
+    float sceneLoadSeconds_;
     Micros maximumPhysicsDelta_ = 333333;
 };
 

@@ -187,6 +187,13 @@ private:
     std::size_t colliderCount_ = 0;
     // Enabled colliders on bodies, kept sorted by their bounds' lower x for the sweep.
     std::vector<std::uint32_t> moving_;
+    struct SweepEntry {
+        Aabb bounds;
+        std::uint32_t slot = 0;
+        bool meetsStatics = false;
+    };
+    std::vector<SweepEntry> sweep_;
+    std::vector<std::uint32_t> sweepSkipped_;
     StaticGrid grid_;
     // Bumped whenever a static collider is added, removed, moved or reshaped: the neighbour
     // lists gathered from the grid are then out of date.

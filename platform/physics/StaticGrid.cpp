@@ -36,7 +36,7 @@ std::uint32_t StaticGrid::FindCell(int x, int z) const {
 }
 
 void StaticGrid::Grow() {
-    std::vector<Slot> old(table_.empty() ? 64 : table_.size() * 2);
+    std::vector<TableSlot> old(table_.empty() ? 64 : table_.size() * 2);
     old.swap(table_);
     shift_ = 64 - static_cast<int>(std::countr_zero(table_.size()));
     const std::size_t mask = table_.size() - 1;

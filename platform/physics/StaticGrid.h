@@ -76,11 +76,11 @@ private:
     std::vector<std::vector<Entry>> cells_;
     std::vector<std::uint64_t> cellKeys_;  // the coordinates of each cell, packed by Key
     // Open addressing; a key and its cell share a slot so that a probe costs one cache line.
-    struct Slot {
+    struct TableSlot {
         std::uint64_t key = 0;
         std::uint32_t cell = kNoCell;
     };
-    std::vector<Slot> table_;
+    std::vector<TableSlot> table_;
     int shift_ = 64;
     std::vector<Entry> oversized_;
     Aabb occupied_{};

@@ -153,3 +153,33 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsAndScaledTime) {
 
 }  // namespace
 }  // namespace ma
+
+namespace ma {
+namespace {
+
+TEST(SceneLoadTest, AsyncLoadReportsProgressAndReplacesTheSceneAtAFrameBoundary) {
+    EngineSettings settings;
+    settings.sceneLoadSeconds = 0.1f;
+    Engine engine(settings);
+    engine.sceneRegistry().Register(0, "Menu", [](Scene& s) { s.CreateObject("menu"); });
+    engine.sceneRegistry().Register(2, "Location", [](Scene& s) { s.CreateObject("location"); });
+    engine.BuildScene(0);
+    const auto load = engine.LoadSceneAsync(2);
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    engine.Step(0.05f);
+    EXPECT_FLOAT_EQ(load->progress(), 0.45f);
+    EXPECT_EQ(engine.scenes()[0]->name(), "Menu");
+    load->allowSceneActivation = false;
+    engine.Run(0.2f);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    load->allowSceneActivation = true;
+    engine.Step(0.02f);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+    ASSERT_EQ(engine.scenes().size(), 1u);
+    EXPECT_EQ(engine.scenes()[0]->buildIndex(), 2);
+}
+
+}  // namespace
+}  // namespace ma
