@@ -11,7 +11,8 @@ namespace ma {
 
 // An animation controller's state: parameters in declaration order (float, flag, trigger) and
 // the state being played. Game code sets it and tests read it; a front end may play clips from
-// it. Disabling the controller resets parameters and state to their defaults.
+// it. Parameters start at their defaults on first use (values set before the controller's
+// object is first active are kept); disabling the controller resets parameters and state.
 class Animator : public Component {
 public:
     enum class ParameterType { Float, Bool, Trigger };
@@ -43,12 +44,14 @@ public:
 
     void Play(std::string_view stateName);
     void StopPlayback() { playing_ = false; }
-    const std::string& currentState() const { return currentState_; }
+    const std::string& currentState() const {
+        EnsureInitialised();
+        return currentState_;
+    }
     bool isPlaying() const { return playing_; }
     // How often Play was asked for each state.
     int PlayCount(std::string_view stateName) const;
 
-    void OnCreate() override { ResetToDefaults(); }
     void OnDisable() override { ResetToDefaults(); }
 
 private:
@@ -58,9 +61,11 @@ private:
     };
     const Parameter* Find(std::string_view name, ParameterType type) const;
     void ResetToDefaults();
+    void EnsureInitialised() const;
 
-    std::map<std::string, Value, std::less<>> values_;
-    std::string currentState_;
+    mutable std::map<std::string, Value, std::less<>> values_;
+    mutable std::string currentState_;
+    mutable bool initialised_ = false;
     bool playing_ = true;
     std::map<std::string, int, std::less<>> playCounts_;
 };

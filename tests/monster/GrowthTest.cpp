@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "monster/MonsterAnimControllerIniter.h"
+#include "monster/MonsterMove.h"
+#include "monster/MonsterRig.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/tween/Ease.h"
+#include "support/Printers.h"
+
+namespace ma::test {
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+// A monster wired by the test hub, on a five-row table (last index 4, scales 1 to 3), whose
+// mover's speed range reaches the level modifier's target.
+class GrowthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.log().SetConsole(false);
+        Engine::LifecycleHold hold(engine);
+        monster = &scene.CreateObject("monster");
+        hub = &monster->AddComponent<TestMonsterHub>();
+        counter = &monster->AddComponent<MonsterPointsCounter>();
+        level = &monster->AddComponent<MonsterLevelController>();
+        level->_levelSystem = &table;
+        monster->AddComponent<MonsterLevelScaler>();
+        speed = &monster->AddComponent<SpeedModifyByLevel>();
+        shape = &monster->AddComponent<BlendingShapeWithCurrentLevel>();
+        monster->AddComponent<BlendAnimationWithBlendShapeValue>();
+        animate = &monster->AddComponent<MonsterAnimateController>();
+        monster->AddComponent<Rigidbody>().useGravity = false;
+        mover = &monster->AddComponent<MonsterMove>();
+        mover->_minX = mover->_minZ = -100;
+        mover->_maxX = mover->_maxZ = 100;
+        mover->_baseMoveSpeed = 7;
+        mover->_maxSpeed = 12;
+        changer = &monster->AddComponent<ModelChanger>();
+        hub->modelChanger = changer;
+        engine.Instantiate(MonsterModel("Lean"), monster->transform());
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.Step(kFrame);
+    }
+    float Scale() const { return monster->transform().localScale().x; }
+    SkinnedMeshRenderer& Mesh() const { return *changer->meshRenderer(); }
+    Animator& ModelAnimator() const { return *changer->animator(); }
+
+    Engine engine;
+    Scene& scene = engine.CreateScene("arena");
+    LevelSystem& table = MakeLevelTable(engine, {1, 10, 20, 30, 40});
+    SceneObject* monster = nullptr;
+    TestMonsterHub* hub = nullptr;
+    MonsterPointsCounter* counter = nullptr;
+    MonsterLevelController* level = nullptr;
+    SpeedModifyByLevel* speed = nullptr;
+    BlendingShapeWithCurrentLevel* shape = nullptr;
+    MonsterAnimateController* animate = nullptr;
+    MonsterMove* mover = nullptr;
+    ModelChanger* changer = nullptr;
+};
+
+TEST_F(GrowthTest, ALevelChangeSetsShapeSpeedAndAnimationSizeAlongTheLevelFraction) {
+    Frames(1);
+    struct Case {
+        float points;
+        int level;
+        float weight;
+        float speed;
+    };
+    const Case cases[] = {
+        {20, 2, 50, 9.5f},  // halfway up the table: halfway from base to target
+        {1, 0, 100, 7},     // down again
+        {10, 1, 75, 8.25f}, {35, 3, 25, 10.75f},
+        {40, 4, 0, 12},  // the last level, last since it sticks
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        SetPoints(*counter, c.points);
+        ASSERT_EQ(level->CurrentLevelIndex(), c.level);
+        EXPECT_FLOAT_EQ(shape->BlendShapeValue(), c.weight);
+        EXPECT_FLOAT_EQ(Mesh().GetBlendShapeWeight(0), c.weight);
+        EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), c.speed);
+        EXPECT_FLOAT_EQ(ModelAnimator().GetFloat("Size"), c.weight)
+            << "the animation size reads the weight the shape has just set";
+    }
+}
+
+TEST_F(GrowthTest, ALevelChangeTweensTheScaleToTheRowScaleOverHalfASecond) {
+    Frames(1);
+    ASSERT_FLOAT_EQ(Scale(), 1.0f);
+    SetPoints(*counter, 30);  // level 0 to 3 at once: one tween straight to 2.5
+    Frames(12);
+    EXPECT_NEAR(Scale(), 1 + 1.5f * Evaluate(Ease::OutQuad, 0.24f / 0.5f), 1e-4f);
+    Frames(13);
+    EXPECT_FLOAT_EQ(Scale(), 2.5f);
+    EXPECT_EQ(monster->transform().localScale(), Vector3(2.5f, 2.5f, 2.5f));
+
+    SetPoints(*counter, 10);
+    Frames(5);
+    const float midway = Scale();
+    EXPECT_LT(midway, 2.5f);
+    SetPoints(*counter, 35);  // a new change starts from wherever the scale is
+    Frames(1);
+    EXPECT_GT(Scale(), midway);
+    EXPECT_LT(Scale(), 2.5f);
+    Frames(24);
+    EXPECT_FLOAT_EQ(Scale(), 2.5f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(Scale(), 2.5f) << "the interrupted tween does not come back";
+}
+
+TEST_F(GrowthTest, AModelSwapPutsTheNewModelInPlaceAndReappliesTheCurrentShape) {
+    Frames(1);
+    SetPoints(*counter, 20);
+    int changed = 0;
+    changer->Changed.AddListener([&] { ++changed; });
+    const int shapeListeners = level->LevelChanged.addedCount();
+
+    changer->ChangeModel(MonsterModel("Bulky", "B_"));
+    EXPECT_EQ(changed, 1);
+    SceneObject& model = *changer->currentModel();
+    EXPECT_EQ(model.name(), "Bulky");
+    EXPECT_EQ(&monster->transform().GetChild(0), &model.transform());
+    EXPECT_EQ(model.transform().localPosition(), Vector3::zero());
+    EXPECT_EQ(model.transform().localScale(), Vector3::one());
+    EXPECT_EQ(model.transform().localRotation(), Quaternion::identity());
+    EXPECT_EQ(Mesh().sharedMesh().name, "Bulky mesh");
+    EXPECT_FLOAT_EQ(Mesh().GetBlendShapeWeight(0), 50) << "the current level's shape at once";
+    EXPECT_EQ(level->LevelChanged.addedCount(), shapeListeners) << "no second shape listener";
+
+    animate->Attack();  // the facade drives the new model's parameters, taken by position
+    EXPECT_TRUE(ModelAnimator().IsTriggerSet("B_Attack"));
+    SetPoints(*counter, 30);
+    EXPECT_FLOAT_EQ(Mesh().GetBlendShapeWeight(0), 25);
+    EXPECT_FLOAT_EQ(ModelAnimator().GetFloat("B_Size"), 25);
+
+    Frames(1);
+    EXPECT_EQ(monster->transform().childCount(), 1) << "the old model is gone at the frame end";
+}
+
+TEST_F(GrowthTest, SpeedFollowsTheLevelOnlyWhileTheModifierIsEnabled) {
+    Frames(1);
+    speed->SetEnabled(false);
+    SetPoints(*counter, 20);
+    EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), 7);
+    speed->SetEnabled(true);
+    EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), 9.5f) << "recomputed when enabled";
+    SetPoints(*counter, 30);
+    EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), 10.75f);
+}
+
+TEST_F(GrowthTest, TheAnimationFacadeSetsTheModelsParameters) {
+    Frames(1);
+    Animator& a = ModelAnimator();
+    animate->Move();
+    EXPECT_TRUE(a.GetBool("IsMoving"));
+    animate->StopMoving();
+    EXPECT_FALSE(a.GetBool("IsMoving"));
+    animate->SetSize(33);
+    EXPECT_FLOAT_EQ(a.GetFloat("Size"), 33);
+
+    animate->JumpPunch();
+    animate->JumpPunch();
+    EXPECT_TRUE(a.ConsumeTrigger("JumpPunch"));
+    EXPECT_FALSE(a.ConsumeTrigger("JumpPunch")) << "a pending trigger is not stacked";
+
+    animate->Move();
+    animate->PlayBottleTapAnimation();
+    EXPECT_EQ(a.currentState(), "BottleTap");
+    animate->Win();
+    EXPECT_FALSE(a.GetBool("IsMoving")) << "the controller was reset";
+    EXPECT_EQ(a.currentState(), "Win");
+    EXPECT_EQ(a.PlayCount("Win"), 1);
+}
+
+TEST_F(GrowthTest, ARandomTapPicksEachTapState) {
+    Frames(1);
+    const int taps = 60;
+    for (int i = 0; i < taps; ++i) animate->PlayRandomTapAnimation();
+    const Animator& a = ModelAnimator();
+    for (const char* state : {"Tap1", "Tap2", "Tap3"}) EXPECT_GT(a.PlayCount(state), 0) << state;
+    EXPECT_EQ(a.PlayCount("Tap1") + a.PlayCount("Tap2") + a.PlayCount("Tap3"), taps);
+}
+
+TEST(MonsterAnimControllerIniterTest,
+     InitialisesTheFacadeWithTheModelsControllerAfterATenthOfASecond) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("menu");
+    SceneObject& shown = scene.CreateObject("menu monster");
+    MonsterAnimateController* facade;
+    {
+        Engine::LifecycleHold hold(engine);
+        facade = &shown.AddComponent<MonsterAnimateController>();
+        shown.AddComponent<MonsterAnimControllerIniter>();
+        engine.Instantiate(MonsterModel("Menu"), shown.transform());
+    }
+    engine.Step(kFrame);
+    EXPECT_EQ(facade->animator(), nullptr);
+    engine.Step(0.06f);
+    EXPECT_EQ(facade->animator(), nullptr);
+    engine.Step(0.04f);
+    ASSERT_NE(facade->animator(), nullptr);
+    EXPECT_EQ(facade->animator()->object().name(), "Menu");
+}
+
+}  // namespace
+}  // namespace ma::test
