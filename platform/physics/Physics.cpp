@@ -42,42 +42,30 @@ namespace {
 
 enum class Side { Enter, Stay, Exit };
 
-void NotifyTrigger(SceneObject& object, Side side, Collider& other) {
+// Calls `hook` on every live component of the object, by index: a handler may add components.
+template <class Hook>
+void NotifyLive(SceneObject& object, Hook&& hook) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (!c.isActiveAndEnabled()) continue;
-        switch (side) {
-            case Side::Enter:
-                c.OnTriggerEnter(other);
-                break;
-            case Side::Stay:
-                c.OnTriggerStay(other);
-                break;
-            case Side::Exit:
-                c.OnTriggerExit(other);
-                break;
-        }
+        if (c.isActiveAndEnabled()) hook(c);
     }
 }
 
+void NotifyTrigger(SceneObject& object, Side side, Collider& other) {
+    NotifyLive(object, [&](Component& c) {
+        if (side == Side::Enter) c.OnTriggerEnter(other);
+        if (side == Side::Stay) c.OnTriggerStay(other);
+        if (side == Side::Exit) c.OnTriggerExit(other);
+    });
+}
+
 void NotifyCollision(SceneObject& object, Side side, const Collision& collision) {
-    const auto& components = object.components();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& c = *components[i];
-        if (!c.isActiveAndEnabled()) continue;
-        switch (side) {
-            case Side::Enter:
-                c.OnCollisionEnter(collision);
-                break;
-            case Side::Stay:
-                c.OnCollisionStay(collision);
-                break;
-            case Side::Exit:
-                c.OnCollisionExit(collision);
-                break;
-        }
-    }
+    NotifyLive(object, [&](Component& c) {
+        if (side == Side::Enter) c.OnCollisionEnter(collision);
+        if (side == Side::Stay) c.OnCollisionStay(collision);
+        if (side == Side::Exit) c.OnCollisionExit(collision);
+    });
 }
 
 // The objects that hear about one collider's contacts: its own, and its body's if different.
