@@ -62,7 +62,8 @@ public:
     void SetPosition(BodyId body, Vector3 position);
     void SetRotation(BodyId body, Quaternion rotation);
     // Where the next Step puts the body. A kinematic body's velocity for that step's contact
-    // reports is the distance over the step time; its stored velocity is not changed.
+    // reports is the distance over the step time; its stored velocity is not changed. A dynamic
+    // body starts that step from there and moves on with its own velocity.
     void MovePosition(BodyId body, Vector3 position);
     void MoveRotation(BodyId body, Quaternion rotation);
     Vector3 GetVelocity(BodyId body) const;
@@ -187,13 +188,6 @@ private:
     std::size_t colliderCount_ = 0;
     // Enabled colliders on bodies, kept sorted by their bounds' lower x for the sweep.
     std::vector<std::uint32_t> moving_;
-    struct SweepEntry {
-        Aabb bounds;
-        std::uint32_t slot = 0;
-        bool meetsStatics = false;
-    };
-    std::vector<SweepEntry> sweep_;
-    std::vector<std::uint32_t> sweepSkipped_;
     StaticGrid grid_;
     // Bumped whenever a static collider is added, removed, moved or reshaped: the neighbour
     // lists gathered from the grid are then out of date.
@@ -201,9 +195,10 @@ private:
     std::size_t staticTriggers_ = 0;
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
-    // One mark per collider slot, so that a collider met in several cells is handled once.
+    // One mark per collider slot, so that a ray walking several cells tests a collider once.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
+    mutable std::vector<std::uint32_t> queryCandidates_;
 };
 
 }  // namespace ma

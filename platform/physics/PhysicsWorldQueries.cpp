@@ -9,6 +9,14 @@
 
 namespace ma {
 
+std::uint32_t PhysicsWorld::NextStamp() const {
+    if (++stamp_ == 0) {
+        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
 bool PhysicsWorld::Accepts(const ColliderRecord& c, std::uint32_t layerMask,
                            QueryTriggers triggers) const {
     return c.enabled && ((layerMask >> c.layer) & 1u) &&
@@ -28,7 +36,15 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
             results.push_back(IdOf(slot));
         }
     };
-    grid_.Query(area, [&](const StaticGrid::Entry& e) { consider(e.collider); });
+    // Candidates first, their records fetched together, then the exact tests.
+    queryCandidates_.clear();
+    grid_.Query(area, [&](const StaticGrid::Entry& e) {
+        queryCandidates_.push_back(e.collider);
+        const char* record = reinterpret_cast<const char*>(&colliders_[e.collider]);
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + 64);
+    });
+    for (std::uint32_t slot : queryCandidates_) consider(slot);
     for (std::uint32_t slot : moving_) {
         if (colliders_[slot].bounds.Overlaps(area)) consider(slot);
     }

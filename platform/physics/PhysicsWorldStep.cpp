@@ -182,14 +182,6 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     c.neighbourRevision = staticRevision_;
 }
 
-std::uint32_t PhysicsWorld::NextStamp() const {
-    if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0u);
-        stamp_ = 1;
-    }
-    return stamp_;
-}
-
 PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& moving,
                                               const ColliderRecord& other) const {
     if (other.body == moving.body) return PairKind::None;
@@ -222,56 +214,45 @@ void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, P
 
 void PhysicsWorld::FindContacts() {
     tracker_.BeginStep();
-    // A compact copy of what the sweep reads, in last step's order: the insertion sort below then
-    // has little to do, and the inner loops stay in a few cache lines.
-    sweep_.clear();
-    sweepSkipped_.clear();
-    for (std::uint32_t slot : moving_) {
-        const ColliderRecord& c = colliders_[slot];
-        const BodyRecord& b = bodies_[c.body];
-        if (!b.detectCollisions) {
-            sweepSkipped_.push_back(slot);
-            continue;
-        }
-        // A solid collider on a kinematic body meets static colliders only through triggers.
-        const bool meetsStatics = c.trigger || !b.kinematic || staticTriggers_ > 0;
-        sweep_.push_back({c.bounds, slot, meetsStatics});
-    }
-    for (std::size_t i = 1; i < sweep_.size(); ++i) {
-        const SweepEntry entry = sweep_[i];
+    // Insertion sort: the order barely changes between steps.
+    for (std::size_t i = 1; i < moving_.size(); ++i) {
+        const std::uint32_t slot = moving_[i];
+        const float key = colliders_[slot].bounds.min.x;
         std::size_t j = i;
-        while (j > 0 && sweep_[j - 1].bounds.min.x > entry.bounds.min.x) {
-            sweep_[j] = sweep_[j - 1];
+        while (j > 0 && colliders_[moving_[j - 1]].bounds.min.x > key) {
+            moving_[j] = moving_[j - 1];
             --j;
         }
-        sweep_[j] = entry;
+        moving_[j] = slot;
     }
-    for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        const SweepEntry& entry = sweep_[i];
-        const std::uint32_t slot = entry.slot;
-        if (entry.meetsStatics) {
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        const std::uint32_t slot = moving_[i];
+        const BodyRecord& body = bodies_[colliders_[slot].body];
+        if (!body.detectCollisions) continue;
+        // A solid collider on a kinematic body meets static colliders only through triggers.
+        const bool meetsStatics =
+            colliders_[slot].trigger || !body.kinematic || staticTriggers_ > 0;
+        if (meetsStatics) {
             GatherNeighbours(slot);
             const ColliderRecord& c = colliders_[slot];
             for (const StaticGrid::Entry& e : c.neighbours) {
-                if (!e.bounds.Overlaps(entry.bounds)) continue;
+                if (!e.bounds.Overlaps(c.bounds)) continue;
                 const ColliderRecord& s = colliders_[e.collider];
                 if (!s.enabled) continue;
                 const PairKind kind = Classify(c, s);
                 if (kind != PairKind::None) AddTouch(slot, e.collider, kind);
             }
         }
-        for (std::size_t j = i + 1; j < sweep_.size(); ++j) {
-            const SweepEntry& other = sweep_[j];
-            if (other.bounds.min.x > entry.bounds.max.x) break;
-            if (!other.bounds.Overlaps(entry.bounds)) continue;
-            const PairKind kind = Classify(colliders_[slot], colliders_[other.slot]);
-            if (kind != PairKind::None) AddTouch(slot, other.slot, kind);
+        const ColliderRecord& c = colliders_[slot];
+        for (std::size_t j = i + 1; j < moving_.size(); ++j) {
+            const std::uint32_t otherSlot = moving_[j];
+            const ColliderRecord& o = colliders_[otherSlot];
+            if (o.bounds.min.x > c.bounds.max.x) break;
+            if (!o.bounds.Overlaps(c.bounds) || !bodies_[o.body].detectCollisions) continue;
+            const PairKind kind = Classify(c, o);
+            if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
         }
     }
-    // Keep the sorted order for the next step; colliders of bodies that detect nothing go last.
-    std::size_t write = 0;
-    for (const SweepEntry& entry : sweep_) moving_[write++] = entry.slot;
-    for (std::uint32_t slot : sweepSkipped_) moving_[write++] = slot;
     tracker_.EndStep(events_);
 }
 

@@ -28,7 +28,7 @@ std::uint32_t StaticGrid::FindCell(int x, int z) const {
     if (table_.empty()) return kNoCell;
     const std::uint64_t key = Key(x, z);
     const std::size_t mask = table_.size() - 1;
-    for (std::size_t slot = Slot(key);; slot = (slot + 1) & mask) {
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & mask) {
         const auto& s = table_[slot];
         if (s.cell == kNoCell) return kNoCell;
         if (s.key == key) return s.cell;
@@ -42,7 +42,7 @@ void StaticGrid::Grow() {
     const std::size_t mask = table_.size() - 1;
     for (const auto& s : old) {
         if (s.cell == kNoCell) continue;
-        std::size_t slot = Slot(s.key);
+        std::size_t slot = SlotOf(s.key);
         while (table_[slot].cell != kNoCell) slot = (slot + 1) & mask;
         table_[slot] = s;
     }
@@ -55,7 +55,7 @@ std::uint32_t StaticGrid::FindOrAddCell(int x, int z) {
     if ((cells_.size() + 1) * 2 > table_.size()) Grow();
     const std::uint64_t key = Key(x, z);
     const std::size_t mask = table_.size() - 1;
-    std::size_t slot = Slot(key);
+    std::size_t slot = SlotOf(key);
     while (table_[slot].cell != kNoCell) slot = (slot + 1) & mask;
     table_[slot] = {key, static_cast<std::uint32_t>(cells_.size())};
     cells_.emplace_back();

@@ -53,6 +53,9 @@ private:
     };
 
     static constexpr std::uint32_t kNoCell = std::numeric_limits<std::uint32_t>::max();
+    static constexpr int kBatch = 16;
+
+    static void Prefetch(const void* address) { __builtin_prefetch(address); }
 
     int Coordinate(float v) const;
     CellRange RangeOf(const Aabb& bounds) const;
@@ -60,7 +63,7 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
                static_cast<std::uint32_t>(z);
     }
-    std::size_t Slot(std::uint64_t key) const {
+    std::size_t SlotOf(std::uint64_t key) const {
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
     std::uint32_t FindCell(int x, int z) const;
@@ -119,10 +122,37 @@ void StaticGrid::Query(const Aabb& area, Visit&& visit) const {
         }
         return;
     }
+    if (range.count() > kBatch) {
+        for (int z = range.z0; z <= range.z1; ++z) {
+            for (int x = range.x0; x <= range.x1; ++x) {
+                const std::uint32_t cell = FindCell(x, z);
+                if (cell != kNoCell) VisitCell(cells_[cell], x, z, range, area, visit);
+            }
+        }
+        return;
+    }
+    // On a large map the cells of one query are far apart in memory. Fetching the table slots,
+    // then the cells, then their entries, each for all cells at once, waits for memory three
+    // times instead of three times per cell.
+    std::uint32_t found[kBatch];
+    int count = 0;
+    for (int z = range.z0; z <= range.z1; ++z) {
+        for (int x = range.x0; x <= range.x1; ++x) Prefetch(&table_[SlotOf(Key(x, z))]);
+    }
     for (int z = range.z0; z <= range.z1; ++z) {
         for (int x = range.x0; x <= range.x1; ++x) {
             const std::uint32_t cell = FindCell(x, z);
-            if (cell != kNoCell) VisitCell(cells_[cell], x, z, range, area, visit);
+            found[count++] = cell;
+            if (cell != kNoCell) Prefetch(&cells_[cell]);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        if (found[i] != kNoCell && !cells_[found[i]].empty()) Prefetch(cells_[found[i]].data());
+    }
+    int i = 0;
+    for (int z = range.z0; z <= range.z1; ++z) {
+        for (int x = range.x0; x <= range.x1; ++x, ++i) {
+            if (found[i] != kNoCell) VisitCell(cells_[found[i]], x, z, range, area, visit);
         }
     }
 }

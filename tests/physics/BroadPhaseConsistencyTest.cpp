@@ -96,7 +96,8 @@ protected:
         std::vector<ColliderId> found;
         for (int i = 0; i < rounds; ++i) {
             const Vector3 center{coordinate(random), unit(random) * 3 + 1, coordinate(random)};
-            const float radius = 0.5f + (unit(random) + 1) * 4;
+            // Now and then a query wider than the whole map, which walks every cell instead.
+            const float radius = i % 50 == 0 ? 150.0f : 0.5f + (unit(random) + 1) * 4;
             const std::uint32_t mask = i % 2 ? kAllLayers : 0b0101u;
             world.OverlapSphere(center, radius, mask, found);
             ASSERT_EQ(found, BruteOverlap(WorldShape::MakeSphere(center, radius), mask)) << i;
