@@ -33,7 +33,13 @@ std::string OsError(int error) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string(...).
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('"');
+    quoted.append(text);
+    quoted.push_back('"');
+    return quoted;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The JSON writer refuses
