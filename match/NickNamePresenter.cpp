@@ -1,0 +1,16 @@
+#include "match/NickNamePresenter.h"
+
+#include "foundations/UITextPresenter.h"
+#include "match/MonsterUI.h"
+
+namespace ma {
+
+void NickNamePresenter::Print() {
+    UITextPresenter* text = _textField.get();
+    const MonsterUI* identity = _monsterUI.get();
+    if (!text || !identity) return;
+    text->Print(identity->NickName());
+    text->ChangeColor(identity->Color());
+}
+
+}  // namespace ma

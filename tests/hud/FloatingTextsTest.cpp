@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundations/TextMeshPresenter.h"
+#include "hud/CollectedPointsPresenter.h"
+#include "hud/FloatingText.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Text3D.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenEngine.h"
+#include "support/Printers.h"
+
+namespace ma {
+namespace {
+
+constexpr Vector3 kStart{0, 1, 0};
+constexpr Vector3 kEnd{0, 3, 0};
+constexpr Vector3 kMinScale{1, 1, 1};
+constexpr Vector3 kMaxScale{3, 3, 3};
+constexpr Vector3 kEndScale{0, 0, 0};
+constexpr float kDuration = 1.0f;  // 50 frames
+constexpr Color kLow = Color::white();
+constexpr Color kHigh = Color::red();
+
+struct PooledText {
+    SceneObject* object = nullptr;
+    Text3D* mesh = nullptr;
+    FloatingText* floating = nullptr;
+};
+
+// A bite presenter with six floating texts under it, as a scene builder would set them up.
+class FloatingTextsTest : public ::testing::Test {
+protected:
+    FloatingTextsTest() {
+        engine.log().SetConsole(false);
+        engine.log().AddSink(&log);
+        Engine::LifecycleHold hold(engine);
+        SceneObject& root = scene.CreateObject("points popups");
+        presenter = &root.AddComponent<CollectedPointsPresenter>();
+        presenter->_prefix = "+";
+        presenter->_postfix = " pts";
+        presenter->_minScale = kMinScale;
+        presenter->_maxScale = kMaxScale;
+        presenter->_pointsAmountGradient.SetKeys({{kLow, 0.0f}, {kHigh, 1.0f}});
+        for (int i = 0; i < 6; ++i) texts.push_back(MakeText(root, i));
+    }
+
+    PooledText MakeText(SceneObject& parent, int index) {
+        PooledText t;
+        t.object = &scene.CreateObject("text " + std::to_string(index), &parent);
+        t.object->transform().SetLocalPosition(kStart);
+        t.mesh = &t.object->AddComponent<Text3D>();
+        auto& output = t.object->AddComponent<TextMeshPresenter>();
+        output._textMesh = t.mesh;
+        t.floating = &t.object->AddComponent<FloatingText>();
+        t.floating->_outputField = &output;
+        t.floating->_endPosition = kEnd;
+        t.floating->_endScale = kEndScale;
+        t.floating->_duration = kDuration;
+        return t;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.Step(0.02f);
+    }
+
+    Engine engine;
+    CapturingLogSink log;
+    Scene& scene = engine.CreateScene("arena");
+    CollectedPointsPresenter* presenter = nullptr;
+    std::vector<PooledText> texts;
+};
+
+TEST_F(FloatingTextsTest, AmountSetsTextScaleAndColour) {
+    struct Case {
+        float amount;
+        const char* text;
+        float share;  // of the way from the smallest, lowest-coloured text to the largest
+    };
+    const Case cases[] = {
+        {4.6f, "+5 pts", 0.23f}, {4.4f, "+4 pts", 0.22f},  {10.0f, "+10 pts", 0.5f},
+        {0.0f, "+0 pts", 0.0f},  {20.0f, "+20 pts", 1.0f}, {35.0f, "+35 pts", 1.0f},
+    };
+    // Every text is still playing when the next bite comes, so case i lands on text i.
+    for (int i = 0; i < 6; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text);
+        presenter->Print(c.amount);
+        const PooledText& t = texts[static_cast<std::size_t>(i)];
+        EXPECT_EQ(t.mesh->text(), c.text);
+        EXPECT_EQ(t.object->transform().localScale(),
+                  kMinScale + (kMaxScale - kMinScale) * c.share);
+        const Color expected = Color::Lerp(kLow, kHigh, c.share);
+        EXPECT_NEAR(t.mesh->color().g, expected.g, 1e-6f);
+        EXPECT_NEAR(t.mesh->color().b, expected.b, 1e-6f);
+        EXPECT_TRUE(t.floating->IsTweening());
+    }
+}
+
+TEST_F(FloatingTextsTest, TextFliesToItsEndThenHidesAndTheNextPrintStartsOver) {
+    const PooledText& t = texts[0];
+    presenter->Print(20.0f);
+    Frames(25);
+    // Position on the default curve, scale linear.
+    const float eased = Evaluate(engine.tweens().defaultEase, 0.5f);
+    EXPECT_EQ(t.object->transform().localPosition(), kStart + (kEnd - kStart) * eased);
+    EXPECT_EQ(t.object->transform().localScale(), (kMaxScale + kEndScale) * 0.5f);
+    Frames(24);
+    EXPECT_TRUE(t.floating->IsTweening());
+    EXPECT_TRUE(t.object->activeSelf());
+    Frames(1);
+    EXPECT_FALSE(t.floating->IsTweening());
+    EXPECT_FALSE(t.object->activeSelf());
+    EXPECT_EQ(t.object->transform().localPosition(), kEnd);
+
+    t.floating->Print(7);
+    EXPECT_TRUE(t.object->activeSelf());
+    EXPECT_EQ(t.mesh->text(), "7");
+    EXPECT_EQ(t.object->transform().localPosition(), kStart);
+    EXPECT_EQ(t.object->transform().localScale(), kMaxScale) << "the scale set by the last bite";
+    EXPECT_EQ(t.mesh->color(), kHigh);
+}
+
+TEST_F(FloatingTextsTest, WhenAllArePlayingTheLastTriedRestartsAndTheQueueKeepsEveryText) {
+    for (int i = 0; i < 6; ++i) presenter->Print(1.0f);
+    Frames(1);
+    const float firstFrameY = texts[0].object->transform().localPosition().y;
+    Frames(9);
+
+    presenter->Print(9.0f);  // tries texts 0..4, all playing: text 4 restarts
+    EXPECT_EQ(texts[4].mesh->text(), "+9 pts");
+    EXPECT_EQ(texts[3].mesh->text(), "+1 pts");
+    EXPECT_EQ(texts[5].mesh->text(), "+1 pts");
+    Frames(1);
+    EXPECT_FLOAT_EQ(texts[4].object->transform().localPosition().y, firstFrameY)
+        << "the restart runs from the start position alone";
+
+    Frames(40);  // the first six have ended, the restarted one has not
+    EXPECT_FALSE(texts[0].floating->IsTweening());
+    EXPECT_TRUE(texts[4].floating->IsTweening());
+    EXPECT_TRUE(texts[4].object->activeSelf());
+    Frames(10);
+    EXPECT_FALSE(texts[4].floating->IsTweening());
+
+    // Queue order now 5, 0, 1, 2, 3, 4: six bites reach six different texts in that order.
+    const int expectedOrder[] = {5, 0, 1, 2, 3, 4};
+    for (int i = 0; i < 6; ++i) {
+        presenter->Print(static_cast<float>(100 + i));
+        const PooledText& t = texts[static_cast<std::size_t>(expectedOrder[i])];
+        EXPECT_EQ(t.mesh->text(), "+" + std::to_string(100 + i) + " pts") << "bite " << i;
+    }
+}
+
+TEST_F(FloatingTextsTest, PresenterWithoutTextsLogsAnErrorOnEveryPrint) {
+    SceneObject& bare = scene.CreateObject("bare popups");
+    auto& empty = bare.AddComponent<CollectedPointsPresenter>();
+    empty.Print(3.0f);
+    empty.Print(4.0f);
+    const CapturingLogSink::Entry expected{LogLevel::Error,
+                                           "bare popups hasn't got any FloatingText"};
+    EXPECT_EQ(log.entries(), (std::vector<CapturingLogSink::Entry>{expected, expected}));
+}
+
+}  // namespace
+}  // namespace ma
