@@ -1,0 +1,55 @@
+#include "progression/UpgradeSO.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace ma {
+
+namespace {
+constexpr std::int32_t kFirstLevel = 1;
+
+std::int32_t Saturated(std::int64_t value) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, kMin, kMax));
+}
+}  // namespace
+
+std::string UpgradeSO::LevelKey() const {
+    return _upgradeName + "_level";
+}
+
+std::int32_t UpgradeSO::CurrentLevel() const {
+    const std::string key = LevelKey();
+    if (!preferences_.HasKey(key)) preferences_.SetInt(key, kFirstLevel);
+    return preferences_.GetInt(key, kFirstLevel);
+}
+
+void UpgradeSO::SetCurrentLevel(std::int32_t level) {
+    preferences_.SetInt(LevelKey(), level);
+}
+
+std::int32_t UpgradeSO::Price() const {
+    return Saturated(std::int64_t{_priceN} + std::int64_t{CurrentLevel()} * _priceM);
+}
+
+float UpgradeSO::Value() const {
+    return _upgradeN + (_upgradeM * static_cast<float>(CurrentLevel())) * _levelUpgradeValue;
+}
+
+void UpgradeSO::LevelUp() {
+    SetCurrentLevel(Saturated(std::int64_t{CurrentLevel()} + 1));
+}
+
+void UpgradeSO::OnPurchased() {
+    LevelUp();
+}
+
+void UpgradeSO::OnPurchaseFailed() {
+    log_.Info("Not enaught money to buy " + _upgradeName);
+}
+
+}  // namespace ma

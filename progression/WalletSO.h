@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/AssetStore.h"
+
+namespace ma {
+
+class GameEvent;
+class ICostable;
+class Preferences;
+
+// The player's coin balance. Nothing is cached: both values live only in the preferences store,
+// so every read sees the latest write of anyone. The store is handed over at creation:
+// assets().Create<WalletSO>(name, engine.preferences()).
+class WalletSO : public DataAsset {
+public:
+    static constexpr std::string_view WALLET_KEY = "wallet";
+    static constexpr std::string_view OLD_WALLET_KEY = "old_wallet";
+
+    explicit WalletSO(Preferences& preferences) : preferences_(preferences) {}
+
+    // Raised, without arguments, every time the balance is written.
+    GameEvent* _balanceChangedEvent = nullptr;
+
+    // A missing key is created with 0.
+    std::int32_t Balance() const;
+    // The balance just before the last purchase or replenish; a missing key is created with 0.
+    std::int32_t LastBalance() const;
+
+    bool IsAbleToBuy(const ICostable& costable) const;
+    // Too few coins: only the costable hears of it.
+    void Purchase(ICostable& costable);
+    // Values below 1 are ignored.
+    void Replenish(int value);
+
+private:
+    // Both ignore negative values.
+    void SetBalance(std::int64_t value);
+    void SetLastBalance(std::int64_t value);
+    std::int32_t Read(std::string_view key) const;
+
+    Preferences& preferences_;
+};
+
+}  // namespace ma
