@@ -1,0 +1,40 @@
+#include "collectibles/PlayerDestroyProgress.h"
+
+#include "collectibles/PointsCollectible.h"
+#include "foundations/GameEvent.h"
+#include "match/LoadingProgressView.h"
+#include "monster/MonsterPointsCounter.h"
+#include "platform/Engine.h"
+#include "platform/Numbers.h"
+
+namespace ma {
+
+float PlayerDestroyProgress::DestroyProgress() const {
+    return static_cast<float>(_destroyedObjectsAmount) /
+           static_cast<float>(_objectsAmountToDestroy);
+}
+
+void PlayerDestroyProgress::OnFirstFrame() {
+    const auto count = engine().FindComponents<PointsCollectible>().size();
+    _objectsAmountToDestroy = RoundToInt(static_cast<float>(count) * _destroyPercent);
+    if (MonsterPointsCounter* counter = _player.get()) {
+        counter->PointsCollected.AddListener<&PlayerDestroyProgress::OnPointsCollected>(*this);
+    }
+    ShowProgress(0.0f);
+}
+
+void PlayerDestroyProgress::OnPointsCollected() {
+    ++_destroyedObjectsAmount;
+    ShowProgress(DestroyProgress());
+    if (_destroyedObjectsAmount < _objectsAmountToDestroy) return;
+    if (GameEvent* win = _winEvent.get()) win->Raise({});
+    if (MonsterPointsCounter* counter = _player.get()) {
+        counter->PointsCollected.RemoveListener<&PlayerDestroyProgress::OnPointsCollected>(*this);
+    }
+}
+
+void PlayerDestroyProgress::ShowProgress(float progress) {
+    if (LoadingProgressView* view = _progressView.get()) view->ShowProgress(progress);
+}
+
+}  // namespace ma
