@@ -2,6 +2,7 @@
 
 #include "collectibles/PointsCollectible.h"
 #include "monster/Level.h"
+#include "monster/MonsterController.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Numbers.h"
@@ -30,6 +31,11 @@ bool MonsterPointsCounter::IsAbleToCollect(const PointsCollectible& collectible)
 
 bool MonsterPointsCounter::IsAbleToCollect(const MonsterPointsCounter& other) const {
     return _allowCollecting && _currentPointsAmount > other.PointsAmount();
+}
+
+bool MonsterPointsCounter::IsAbleToCollect(const MonsterController& monster) const {
+    const MonsterPointsCounter* other = monster.PointsCounter();
+    return other && IsAbleToCollect(*other);
 }
 
 void MonsterPointsCounter::Collect(const PointsCollectible& collectible) {

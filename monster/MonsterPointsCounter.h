@@ -9,6 +9,7 @@
 namespace ma {
 
 struct Level;
+class MonsterController;
 class MonsterLevelController;
 class PointsCollectible;
 class PointsCollectibleInfo;
@@ -32,6 +33,8 @@ public:
     bool IsAbleToCollect(const PointsCollectible& collectible) const;
     // Against the other monster's counter: strictly more points, compared unrounded.
     bool IsAbleToCollect(const MonsterPointsCounter& other) const;
+    // The same against a monster's hub; a monster without a points counter cannot be eaten.
+    bool IsAbleToCollect(const MonsterController& monster) const;
 
     void Collect(const PointsCollectible& collectible);
     void Collect(const PointsCollectibleInfo& info);

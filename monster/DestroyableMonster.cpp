@@ -1,0 +1,84 @@
+#include "monster/DestroyableMonster.h"
+
+#include <climits>
+#include <cmath>
+
+#include "monster/MonsterPointsCounter.h"
+#include "monster/PointsCollectibleInfo.h"
+#include "platform/Engine.h"
+#include "platform/Vector2.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/tween/TransformTweens.h"
+
+namespace ma {
+namespace {
+
+// Instantiates at `position` with the rotation the template gives its root.
+SceneObject& InstantiateWithTemplateRotation(Engine& engine, const Template& recipe,
+                                             Vector3 position) {
+    Quaternion templateRotation = Quaternion::identity();
+    const Template recording{recipe.name, [&](SceneObject& root) {
+                                 if (recipe.build) recipe.build(root);
+                                 templateRotation = root.transform().localRotation();
+                             }};
+    SceneObject& object = engine.Instantiate(recording, position);
+    object.transform().SetRotation(templateRotation);
+    return object;
+}
+
+}  // namespace
+
+int DestroyableMonster::MutagenCount(float points) const {
+    const PointsCollectibleInfo* kind = _mutagenTemplate.collectibleInfo;
+    const float count = points / (kind ? kind->Points() : 0.0f) * kMutagenPointsShare;
+    if (!std::isfinite(count) || count < 1.0f) return 0;
+    // Beyond the int range the count would be undefined; no table gets there.
+    return count >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(count);
+}
+
+void DestroyableMonster::Destroy() {
+    object().SetActive(false);
+    const Vector3 position = transform().position();
+    const Vector3 scale = transform().localScale();
+
+    if (_deathVFX) {
+        SceneObject& effect = InstantiateWithTemplateRotation(engine(), _deathVFX, position);
+        effect.transform().SetLocalScale(scale * _effectScaleOffset);
+        if (ParticleEffect* particles = effect.GetComponentInChildren<ParticleEffect>()) {
+            particles->Play();
+        }
+    }
+    if (_spawnMutagens && _mutagenTemplate.recipe) {
+        const MonsterPointsCounter* counter = _pointsCounter.get();
+        const int count = MutagenCount(counter ? counter->PointsAmount() : 0.0f);
+        for (int i = 0; i < count; ++i) SpawnMutagen(position);
+    }
+    if (_boneTemplate) {
+        SceneObject& bone = InstantiateWithTemplateRotation(engine(), _boneTemplate, position);
+        bone.transform().SetLocalScale(scale * kBoneScale);
+    }
+    Destroyed.Invoke();
+}
+
+void DestroyableMonster::SpawnMutagen(Vector3 center) {
+    const Vector2 offset = engine().random().InsideUnitCircle();
+    SceneObject& mutagen = engine().Instantiate(_mutagenTemplate.WithCollectibleInfo(), center);
+    // In flight it touches nothing, so nobody eats it before it lands.
+    Rigidbody* body = mutagen.GetComponent<Rigidbody>();
+    if (body) body->SetDetectCollisions(false);
+    const Ref<Rigidbody> landing = body;
+    const Vector3 target(center.x + _mutagenSpawnRadius * offset.x, center.y,
+                         center.z + _mutagenSpawnRadius * offset.y);
+    TweenJump(mutagen.transform(), target, _jumpPower, 1, _duration)
+        .SetEase(_ease)
+        .OnComplete([landing] {
+            if (Rigidbody* b = landing.get()) b->SetDetectCollisions(true);
+        });
+}
+
+void DestroyableMonster::Repair() {
+    object().SetActive(true);
+}
+
+}  // namespace ma
