@@ -3,6 +3,7 @@
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
 #include "match/LoadingProgressView.h"
+#include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "platform/Engine.h"
 #include "platform/Numbers.h"
@@ -17,7 +18,7 @@ float PlayerDestroyProgress::DestroyProgress() const {
 void PlayerDestroyProgress::OnFirstFrame() {
     const auto count = engine().FindComponents<PointsCollectible>().size();
     _objectsAmountToDestroy = RoundToInt(static_cast<float>(count) * _destroyPercent);
-    if (MonsterPointsCounter* counter = _player.get()) {
+    if (MonsterPointsCounter* counter = PlayerCounter()) {
         counter->PointsCollected.AddListener<&PlayerDestroyProgress::OnPointsCollected>(*this);
     }
     ShowProgress(0.0f);
@@ -28,9 +29,14 @@ void PlayerDestroyProgress::OnPointsCollected() {
     ShowProgress(DestroyProgress());
     if (_destroyedObjectsAmount < _objectsAmountToDestroy) return;
     if (GameEvent* win = _winEvent.get()) win->Raise({});
-    if (MonsterPointsCounter* counter = _player.get()) {
+    if (MonsterPointsCounter* counter = PlayerCounter()) {
         counter->PointsCollected.RemoveListener<&PlayerDestroyProgress::OnPointsCollected>(*this);
     }
+}
+
+MonsterPointsCounter* PlayerDestroyProgress::PlayerCounter() const {
+    const MonsterController* player = _player.get();
+    return player ? player->PointsCounter() : nullptr;
 }
 
 void PlayerDestroyProgress::ShowProgress(float progress) {

@@ -7,6 +7,7 @@ namespace ma {
 
 class GameEvent;
 class LoadingProgressView;
+class MonsterController;
 class MonsterPointsCounter;
 
 // The goal of a destruction match: the player wins once it has eaten a share of the collectibles
@@ -16,7 +17,7 @@ class PlayerDestroyProgress : public Component {
 public:
     Ref<GameEvent> _winEvent;
     // The player monster's points counter.
-    Ref<MonsterPointsCounter> _player;
+    Ref<MonsterController> _player;
     Ref<LoadingProgressView> _progressView;
     float _destroyPercent = 0.9f;
 
@@ -30,6 +31,7 @@ public:
 private:
     void OnPointsCollected();
     void ShowProgress(float progress);
+    MonsterPointsCounter* PlayerCounter() const;
 
     // Fixed before the first frame.
     int _objectsAmountToDestroy = 0;

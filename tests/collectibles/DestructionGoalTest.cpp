@@ -8,6 +8,7 @@
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
 #include "match/LoadingProgressView.h"
+#include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
@@ -33,7 +34,9 @@ struct DestructionMatch {
             o.AddComponent<PointsCollectible>().SetCollectibleInfo(&kind);
             if (i == active) o.SetActive(false);
         }
-        player = &scene.CreateObject("player").AddComponent<MonsterPointsCounter>();
+        SceneObject& playerObject = scene.CreateObject("player");
+        player = &playerObject.AddComponent<MonsterPointsCounter>();
+        hub = &playerObject.AddComponent<MonsterController>();
         SceneObject& bar = scene.CreateObject("bar");
         fill = &bar.AddComponent<Image>();
         percents = &scene.CreateObject("percents", &bar).AddComponent<Text>();
@@ -46,7 +49,7 @@ struct DestructionMatch {
         listener.EventRaised.Wire([this] { ++wins; }, &hearer);
         progress = &scene.CreateObject("goal").AddComponent<PlayerDestroyProgress>();
         progress->_winEvent = &win;
-        progress->_player = player;
+        progress->_player = hub;
         progress->_progressView = &view;
         progress->_destroyPercent = share;
     }
@@ -56,6 +59,7 @@ struct DestructionMatch {
     PointsCollectibleInfo& kind = engine.assets().Create<PointsCollectibleInfo>("kind");
     GameEvent& win = engine.assets().Create<GameEvent>("player win");
     MonsterPointsCounter* player = nullptr;
+    MonsterController* hub = nullptr;
     PlayerDestroyProgress* progress = nullptr;
     Image* fill = nullptr;
     Text* percents = nullptr;
