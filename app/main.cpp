@@ -1,19 +1,59 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "scenes/GameScenes.h"
+#include "scenes/PlaySession.h"
 #include "scenes/SceneList.h"
+
+namespace {
+
+int Play(const std::filesystem::path& contentDir, int buildIndex, float seconds) {
+    ma::Engine engine;
+    const auto content = ma::RegisterGameScenesWithContent(engine, contentDir);
+    if (!content) return 1;
+    if (!engine.sceneRegistry().Find(buildIndex)) {
+        std::cerr << "no scene with build index " << buildIndex << "\n";
+        return 1;
+    }
+    const ma::PlaySummary summary = ma::PlayScene(engine, *content, buildIndex, seconds);
+    std::cout << "played " << seconds << " s of scene " << buildIndex << "\n";
+    if (summary.hasPlayer) {
+        std::cout << "  player points: " << summary.points << "\n"
+                  << "  player level: " << summary.level << "\n"
+                  << "  collectibles eaten: " << summary.eaten << "\n";
+    } else {
+        std::cout << "  no player in this scene\n";
+    }
+    std::cout << "  match: "
+              << (summary.matchEnded ? "ended, " + summary.endReason : std::string("not ended"))
+              << "\n";
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Monster Arena: the game logic, run headless"};
     bool version = false;
     std::string sceneList = ma::DefaultSceneListFile().string();
+    int playIndex = -1;
+    float seconds = 60.0f;
     app.add_flag("--version", version, "print the version and exit");
     app.add_option("--scenes", sceneList, "the scene list file")->check(CLI::ExistingFile);
+    app.add_option("--play", playIndex, "build the scene with this build index and play it")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", seconds, "seconds of play with --play (frames of 0.02 s)")
+        ->check(CLI::Range(0.0f, 3600.0f));
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "monster-arena " << MA_VERSION << "\n";
     if (version) return 0;
+    if (playIndex >= 0) {
+        return Play(std::filesystem::absolute(sceneList).parent_path(), playIndex, seconds);
+    }
 
     ma::Log log;
     const auto scenes = ma::LoadSceneList(sceneList, log);

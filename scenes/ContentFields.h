@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/Vector3.h"
+
+namespace ma {
+
+// A fault in a content file: where in the document (e.g. "levels[3].pointsPrice", empty for the
+// file as a whole) and what is wrong. Thrown by the readers below and caught per file, so a
+// loader reads like the document it expects.
+struct ContentFault {
+    std::string place;
+    std::string problem;
+};
+
+// The place of a member or an element below `place`.
+std::string PlaceOf(const std::string& place, std::string_view key);
+std::string PlaceOf(const std::string& place, std::size_t index);
+
+// The whole document; a missing file or broken JSON is a fault of the file.
+nlohmann::json ReadContentFile(const std::filesystem::path& file);
+
+// Every reader requires the member to be present and of the right type and range.
+const nlohmann::json& ReadMember(const nlohmann::json& object, const std::string& place,
+                                 std::string_view key);
+const nlohmann::json& ReadObject(const nlohmann::json& object, const std::string& place,
+                                 std::string_view key);
+const nlohmann::json& ReadArray(const nlohmann::json& object, const std::string& place,
+                                std::string_view key, std::size_t minimumSize);
+float ReadFloat(const nlohmann::json& object, const std::string& place, std::string_view key,
+                float minimum, float maximum);
+int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
+            int minimum, int maximum);
+// Non-empty text.
+std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key);
+// An array of three numbers.
+Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key);
+
+}  // namespace ma

@@ -1,0 +1,55 @@
+#include "scenes/GameScenes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/ContentLoader.h"
+#include "scenes/LocationScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SceneList.h"
+
+namespace ma {
+
+bool RegisterGameScenes(Engine& engine, const std::filesystem::path& contentDir) {
+    return RegisterGameScenesWithContent(engine, contentDir) != nullptr;
+}
+
+std::shared_ptr<const GameContent> RegisterGameScenesWithContent(
+    Engine& engine, const std::filesystem::path& contentDir) {
+    const auto scenes = LoadSceneList(contentDir / "scenes.json", engine.log());
+    if (!scenes) return nullptr;
+    std::vector<std::string> locations;
+    int firstLocation = -1;
+    for (const SceneEntry& entry : *scenes) {
+        if (entry.kind != "location") continue;
+        locations.push_back(entry.name);
+        if (firstLocation < 0) firstLocation = entry.buildIndex;
+    }
+    if (firstLocation < 0) {
+        engine.log().Error("content: " + (contentDir / "scenes.json").string() +
+                           ": the scene list has no location to play");
+        return nullptr;
+    }
+    auto loaded = LoadGameContent(engine, contentDir, locations);
+    if (!loaded) return nullptr;
+    // Shared by the builders; the assets it points to live as long as the engine.
+    auto content = std::make_shared<const GameContent>(std::move(*loaded));
+    for (const SceneEntry& entry : *scenes) {
+        if (entry.kind == "menu") {
+            engine.sceneRegistry().Register(
+                entry.buildIndex, entry.name,
+                [firstLocation](Scene& scene) { BuildMenuScene(scene, firstLocation); });
+        } else {
+            const LocationLayout* layout = &content->locations.at(entry.name);
+            engine.sceneRegistry().Register(
+                entry.buildIndex, entry.name,
+                [content, layout](Scene& scene) { BuildLocationScene(scene, *content, *layout); });
+        }
+    }
+    return content;
+}
+
+}  // namespace ma

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ma {
+
+class Scene;
+struct LocationObjects;
+struct MatchChannels;
+
+// The match of a location: which listener calls which entry point on which channel or signal.
+void WireLocation(Scene& scene, const MatchChannels& channels, const LocationObjects& objects);
+
+}  // namespace ma

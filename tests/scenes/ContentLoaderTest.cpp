@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "monster/LevelSystem.h"
+#include "monster/PointsCollectibleInfo.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "progression/UpgradeSO.h"
+#include "scenes/ContentLoader.h"
+#include "scenes/GameScenes.h"
+
+namespace ma {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ContentLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.log().SetConsole(false);
+        engine.log().AddSink(&sink);
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+    // A copy of the shipped content to break.
+    fs::path CopyContent() {
+        dir = fs::temp_directory_path() /
+              ("content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::copy(MA_CONTENT_DIR, dir);
+        return dir;
+    }
+    Engine engine;
+    CapturingLogSink sink;
+    fs::path dir;
+};
+
+TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
+    const auto content = RegisterGameScenesWithContent(engine, MA_CONTENT_DIR);
+    ASSERT_TRUE(content);
+    EXPECT_TRUE(sink.entries().empty());
+    EXPECT_GE(content->levels->Levels().size(), 2u);
+    EXPECT_EQ(content->kinds.at("mutagen"), content->mutagenKind);
+    EXPECT_EQ(content->powerUpgrade->UpgradeName(), "Power");
+    const LocationLayout& city = content->locations.at("City");
+    EXPECT_GE(city.props.size(), 24u);
+    EXPECT_LE(city.props.size(), 200u);
+    EXPECT_TRUE(engine.sceneRegistry().Find(0));
+    EXPECT_TRUE(engine.sceneRegistry().Find(1));
+}
+
+TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
+    struct Case {
+        const char* file;
+        std::function<void(json&)> breakIt;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"levels.json", [](json& d) { d["levels"][3]["pointsPrice"] = 10; },
+         "levels.json: levels[3].pointsPrice: prices must rise"},
+        {"levels.json", [](json& d) { d["levels"][0]["pointsPrice"] = 5; },
+         "levels.json: levels[0].pointsPrice: the first level must cost no more"},
+        {"levels.json", [](json& d) { d["levels"] = json::array({d["levels"][0]}); },
+         "levels.json: levels: needs at least 2 entries"},
+        {"levels.json", [](json& d) { d["levels"][2]["scale"] = 0; },
+         "levels.json: levels[2].scale: must be between"},
+        {"collectibles.json", [](json& d) { d["kinds"][2]["minLevelToCollect"] = 12; },
+         "collectibles.json: kinds[2].minLevelToCollect: no monster can reach it"},
+        {"collectibles.json", [](json& d) { d["kinds"][1]["points"] = "many"; },
+         "collectibles.json: kinds[1].points: must be a number"},
+        {"collectibles.json", [](json& d) { d["kinds"][1]["name"] = d["kinds"][0]["name"]; },
+         "collectibles.json: kinds[1].name: \"bench\" is used twice"},
+        {"collectibles.json", [](json& d) { d["kinds"][0].erase("maxMultiply"); },
+         "collectibles.json: kinds[0].maxMultiply: is missing"},
+        {"collectibles.json", [](json& d) { d["mutagenKind"] = "ufo"; },
+         "collectibles.json: mutagenKind: \"ufo\" is not one of the kinds"},
+        {"upgrades.json", [](json& d) { d["power"]["priceN"] = -1; },
+         "upgrades.json: power.priceN: must be between 0 and"},
+        {"upgrades.json", [](json& d) { d["moveSpeed"]["priceM"] = 1e12; },
+         "upgrades.json: moveSpeed.priceM: must be a whole number"},
+        {"match.json", [](json& d) { d["timers"]["pause"] = d["timers"]["match"]; },
+         "match.json: timers.pause: the pause must come before the match ends"},
+        {"match.json", [](json& d) { d["channels"]["levelEnd"] = d["channels"]["levelStarted"]; },
+         "match.json: channels.levelEnd: \"level started\" is used twice"},
+        {"city.json", [](json& d) { d["props"][5]["kind"] = "ufo"; },
+         "city.json: props[5].kind: \"ufo\" is not a kind of collectibles.json"},
+        {"city.json", [](json& d) { d["props"][0]["destroy"] = "melt"; },
+         "city.json: props[0].destroy: \"melt\" is neither"},
+        {"city.json",
+         [](json& d) {
+             d["props"][1]["position"] = {500, 0, 0};
+         },
+         "city.json: props[1].position: lies outside the map"},
+        {"city.json", [](json& d) { d["props"][1]["size"][2] = 0; },
+         "city.json: props[1].size: every side must be above 0"},
+        {"city.json",
+         [](json& d) {
+             d["playerSpawn"] = {1, 2};
+         },
+         "city.json: playerSpawn: must be an array of three numbers"},
+        {"city.json", [](json& d) { d["map"]["maxX"] = -70; },
+         "city.json: map.maxX: must be above"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Engine fresh;
+        CapturingLogSink log;
+        fresh.log().SetConsole(false);
+        fresh.log().AddSink(&log);
+        const fs::path content = CopyContent();
+        const fs::path file = content / c.file;
+        json doc = json::parse(std::ifstream(file));
+        c.breakIt(doc);
+        std::ofstream(file) << doc.dump(2);
+
+        EXPECT_FALSE(RegisterGameScenes(fresh, content));
+        ASSERT_EQ(log.entries().size(), 1u);
+        EXPECT_NE(log.entries()[0].message.find(c.message), std::string::npos)
+            << log.entries()[0].message;
+        EXPECT_NE(log.entries()[0].message.find(file.string()), std::string::npos);
+        EXPECT_EQ(fresh.assets().size(), 0u);
+        EXPECT_TRUE(fresh.sceneRegistry().entries().empty());
+    }
+}
+
+TEST_F(ContentLoaderTest, EveryBrokenFileIsReportedAndAMissingOneToo) {
+    const fs::path content = CopyContent();
+    std::ofstream(content / "match.json") << "{ \"timers\": ";
+    fs::remove(content / "upgrades.json");
+    EXPECT_FALSE(RegisterGameScenes(engine, content));
+    ASSERT_EQ(sink.entries().size(), 2u);
+    EXPECT_NE(sink.entries()[0].message.find("upgrades.json: cannot be opened"), std::string::npos);
+    EXPECT_NE(sink.entries()[1].message.find("match.json: is not valid JSON"), std::string::npos);
+    EXPECT_EQ(engine.assets().size(), 0u);
+}
+
+TEST_F(ContentLoaderTest, LocationNamesNeverLeaveTheContentFolder) {
+    EXPECT_EQ(LocationFile("/c", "City"), fs::path("/c/city.json"));
+    for (const char* name : {"", "../secret", "a/b", "..", "C:x", "city.json"}) {
+        EXPECT_FALSE(LocationFile("/c", name)) << name;
+    }
+    const fs::path content = CopyContent();
+    std::ofstream(content / "scenes.json")
+        << R"({"scenes": [{"buildIndex": 0, "name": "Menu", "kind": "menu"},
+                          {"buildIndex": 1, "name": "../city", "kind": "location"}]})";
+    EXPECT_FALSE(RegisterGameScenes(engine, content));
+    ASSERT_EQ(sink.entries().size(), 1u);
+    EXPECT_NE(sink.entries()[0].message.find("location \"../city\""), std::string::npos);
+    EXPECT_EQ(engine.assets().size(), 0u);
+}
+
+}  // namespace
+}  // namespace ma

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "collectibles/PointsCollectible.h"
+#include "foundations/GameEvent.h"
+#include "foundations/GameEventListener.h"
+#include "hud/RaceTimerView.h"
+#include "match/LoadingProgressView.h"
+#include "match/SceneLoader.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterLevelController.h"
+#include "monster/MonsterPointsCounter.h"
+#include "monster/PlayerController.h"
+#include "monster/PointsCollectibleInfo.h"
+#include "monster/PowerUpgrade.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+
+namespace ma {
+namespace {
+
+constexpr float kFrame = 0.02f;
+
+struct FrameProbe : Component {
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+
+// The shipped game, its scenes registered from the shipped content.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        engine.log().SetConsole(false);
+        engine.log().AddSink(&log);
+        content = RegisterGameScenesWithContent(engine, MA_CONTENT_DIR);
+    }
+    // Raises of a channel, each noted with the frames run so far.
+    std::vector<int>& Watch(GameEvent* channel) {
+        auto& raises = watched.emplace_back(std::make_unique<std::vector<int>>());
+        std::vector<int>* list = raises.get();
+        Engine::LifecycleHold hold(engine);
+        SceneObject& o = engine.activeScene().CreateObject("watch " + channel->name());
+        auto& listener = o.AddComponent<GameEventListener>();
+        listener.GameEvent = channel;
+        listener.EventRaised.AddListener([this, list] { list->push_back(probe->frames); }, &o);
+        return *list;
+    }
+    void Build(int index) {
+        engine.BuildScene(index);
+        Engine::LifecycleHold hold(engine);
+        probe = &engine.activeScene().CreateObject("probe").AddComponent<FrameProbe>();
+    }
+    void RunSeconds(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Step(kFrame);
+    }
+    // Steps until `done` holds, at most `seconds`; false on the timeout.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            engine.Step(kFrame);
+        }
+        return done();
+    }
+
+    Engine engine;
+    CapturingLogSink log;
+    std::shared_ptr<const GameContent> content;
+    FrameProbe* probe = nullptr;
+    std::vector<std::unique_ptr<std::vector<int>>> watched;
+};
+
+class LocationSceneTest : public GameFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(content);
+        Build(1);
+        player = engine.FindComponent<PlayerController>();
+        ASSERT_TRUE(player);
+        monster = player->MonsterController();
+        ASSERT_TRUE(monster);
+    }
+    const MatchChannels& channels() const { return content->channels; }
+    PlayerController* player = nullptr;
+    MonsterController* monster = nullptr;
+};
+
+TEST_F(LocationSceneTest, StartsTheLevelThenCountsDownToGoAndPlay) {
+    auto& levelStarted = Watch(channels().levelStarted);
+    auto& gameplayStarted = Watch(channels().gameplayStarted);
+    Text* race = engine.FindComponent<RaceTimerView>()->_textField.get();
+    ASSERT_TRUE(race);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 200; ++i) {
+        engine.Step(kFrame);
+        if (shown.empty() || shown.back() != race->text()) shown.push_back(race->text());
+    }
+    EXPECT_EQ(levelStarted, std::vector<int>{0});
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "1", "0", "GO!"}));
+    ASSERT_EQ(gameplayStarted.size(), 1u);
+    EXPECT_NEAR(gameplayStarted[0], 150, 2);  // three seconds of countdown
+    EXPECT_TRUE(engine.FindComponent<RaceTimerView>(true)->object().activeSelf() == false);
+    EXPECT_TRUE(log.entries().empty()) << log.entries()[0].message;
+}
+
+TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
+    RunSeconds(3.2f);
+    MonsterPointsCounter& counter = *monster->PointsCounter();
+    const float startPoints = counter.PointsAmount();
+    EXPECT_EQ(startPoints, player->_powerUpgrade->PointsAmount());
+    // The first prop of the city sits just right of the spawn.
+    PointsCollectible* prop = nullptr;
+    for (PointsCollectible* c : engine.FindComponents<PointsCollectible>()) {
+        if (c->object().name() == "hydrant 0") prop = c;
+    }
+    ASSERT_TRUE(prop);
+
+    const Vector2 centre{540, 960};
+    engine.input().Press(centre);
+    engine.Step(kFrame);
+    engine.input().MovePointer(centre + Vector2{100, 0});
+    ASSERT_TRUE(RunUntil([&] { return prop->IsDestroyed(); }, 5.0f));
+    engine.input().Release();
+    RunSeconds(0.5f);
+
+    EXPECT_GE(counter.PointsAmount(), startPoints + prop->CollectibleInfo()->Points());
+    EXPECT_GE(monster->LevelController()->CurrentLevelIndex(), 1);
+    EXPECT_GT(monster->transform().localScale().x, 1.0f);
+}
+
+TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatch) {
+    auto& died = Watch(channels().playerDied);
+    auto& levelEnd = Watch(channels().levelEnd);
+    RunSeconds(4.0f);
+    EXPECT_TRUE(levelEnd.empty());
+    monster->Die();
+    RunSeconds(0.1f);
+    EXPECT_EQ(died.size(), 1u);
+    EXPECT_EQ(levelEnd.size(), 1u);
+}
+
+TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwise) {
+    auto& died = Watch(channels().playerDied);
+    auto& levelEnd = Watch(channels().levelEnd);
+    auto& paused = Watch(channels().paused);
+    auto& resumed = Watch(channels().resumed);
+    // Countdown, the match (it stands still through the pause) and the resume countdown.
+    const float matchEnd = 3.0f + 90.0f + 3.0f;
+    RunSeconds(matchEnd - 1.0f);
+    EXPECT_TRUE(levelEnd.empty());
+    EXPECT_EQ(paused.size(), 1u);
+    EXPECT_EQ(resumed.size(), 1u);
+    RunSeconds(2.0f);
+    EXPECT_EQ(levelEnd.size(), 1u);
+    EXPECT_TRUE(died.empty());
+}
+
+using MenuSceneTest = GameFixture;
+
+TEST_F(MenuSceneTest, TheStartButtonLoadsTheLocation) {
+    ASSERT_TRUE(content);
+    Build(0);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(engine.FindComponent<PlayerController>());
+    Button* start = engine.FindComponent<Button>();
+    ASSERT_TRUE(start);
+    SceneLoader* loader = engine.FindComponent<SceneLoader>();
+    ASSERT_TRUE(start->Click());
+    ASSERT_TRUE(loader->loadAsyncOperation());
+    RunSeconds(0.04f);
+    EXPECT_TRUE(engine.activeScene().name() == "Menu");
+    EXPECT_TRUE(engine.FindComponent<LoadingProgressView>());  // the panel shows the load
+    ASSERT_TRUE(RunUntil([&] { return engine.activeScene().name() == "City"; }, 2.0f));
+    EXPECT_EQ(engine.scenes().size(), 1u);
+    EXPECT_FALSE(engine.FindComponent<Button>());
+    EXPECT_TRUE(engine.FindComponent<PlayerController>());
+    EXPECT_TRUE(log.entries().empty());
+}
+
+}  // namespace
+}  // namespace ma
