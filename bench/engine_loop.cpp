@@ -35,7 +35,8 @@ struct RoutineComponent : Component {
 void BM_FrameWithIdleComponents(benchmark::State& state) {
     Engine engine;
     Scene& scene = engine.CreateScene("bench");
-    for (int i = 0; i < state.range(0); ++i) scene.CreateObject("idle").AddComponent<IdleComponent>();
+    for (int i = 0; i < state.range(0); ++i)
+        scene.CreateObject("idle").AddComponent<IdleComponent>();
     engine.Step(0.02f);
     for (auto _ : state) engine.Step(0.02f);
     state.SetLabel(std::to_string(state.range(0)) + " idle components");
@@ -45,7 +46,8 @@ BENCHMARK(BM_FrameWithIdleComponents)->Arg(10000);
 void BM_FrameWithTickingComponents(benchmark::State& state) {
     Engine engine;
     Scene& scene = engine.CreateScene("bench");
-    for (int i = 0; i < state.range(0); ++i) scene.CreateObject("tick").AddComponent<TickingComponent>();
+    for (int i = 0; i < state.range(0); ++i)
+        scene.CreateObject("tick").AddComponent<TickingComponent>();
     engine.Step(0.02f);
     for (auto _ : state) engine.Step(0.02f);
 }
@@ -76,8 +78,8 @@ void BM_FrameWithRoutinesAndTweens(benchmark::State& state) {
     }
     engine.Step(0.02f);
     for (auto _ : state) engine.Step(0.02f);
-    state.SetLabel(std::to_string(state.range(0)) + " routines and " + std::to_string(state.range(0)) +
-                   " tweens");
+    state.SetLabel(std::to_string(state.range(0)) + " routines and " +
+                   std::to_string(state.range(0)) + " tweens");
 }
 BENCHMARK(BM_FrameWithRoutinesAndTweens)->Arg(1000);
 

@@ -1,8 +1,8 @@
 #include "foundations/Billboard.h"
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform/Camera.h"
 
 namespace ma {
 namespace {

@@ -23,19 +23,21 @@ float Camera::aspect() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 local = Quaternion::Inverse(transform().rotation()) * (world - transform().position());
+    const Vector3 local =
+        Quaternion::Inverse(transform().rotation()) * (world - transform().position());
     const float halfHeight = std::tan(fieldOfView * 0.5f * kDegToRad);
     const float halfWidth = halfHeight * aspect();
     // Points behind the camera mirror through it, as usual for this projection; callers check z.
     const float depth = local.z == 0.0f ? 1e-6f : local.z;
-    return {0.5f + local.x / (depth * halfWidth) * 0.5f, 0.5f + local.y / (depth * halfHeight) * 0.5f,
-            local.z};
+    return {0.5f + local.x / (depth * halfWidth) * 0.5f,
+            0.5f + local.y / (depth * halfHeight) * 0.5f, local.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 v = WorldToViewportPoint(world);
     const Screen& screen = engine().screen();
-    return {v.x * static_cast<float>(screen.width()), v.y * static_cast<float>(screen.height()), v.z};
+    return {v.x * static_cast<float>(screen.width()), v.y * static_cast<float>(screen.height()),
+            v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
@@ -48,8 +50,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const Screen& s = engine().screen();
-    return ViewportToWorldPoint(
-        {screen.x / static_cast<float>(s.width()), screen.y / static_cast<float>(s.height()), screen.z});
+    return ViewportToWorldPoint({screen.x / static_cast<float>(s.width()),
+                                 screen.y / static_cast<float>(s.height()), screen.z});
 }
 
 void Camera::ScreenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const {

@@ -9,11 +9,19 @@ Component::~Component() {
     if (object_) object_->engine().ForgetComponent(*this);
 }
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
-const GameTime& Component::time() const { return object_->engine().time(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
+const GameTime& Component::time() const {
+    return object_->engine().time();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -26,9 +34,15 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return engine().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { engine().scheduler().Stop(handle); }
-void Component::StopAllRoutines() { engine().scheduler().StopRoutinesOf(*this); }
-bool Component::IsRunning(RoutineHandle handle) const { return engine().scheduler().IsRunning(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    engine().scheduler().Stop(handle);
+}
+void Component::StopAllRoutines() {
+    engine().scheduler().StopRoutinesOf(*this);
+}
+bool Component::IsRunning(RoutineHandle handle) const {
+    return engine().scheduler().IsRunning(handle);
+}
 
 ScheduledCallHandle Component::Schedule(float delaySeconds, std::function<void()> call) {
     return engine().scheduler().Schedule(*this, ToMicros(delaySeconds), -1, false, std::move(call));
@@ -40,12 +54,18 @@ ScheduledCallHandle Component::ScheduleRepeating(float firstDelaySeconds, float 
                                          ToMicros(intervalSeconds), false, std::move(call));
 }
 
-void Component::CancelScheduled(ScheduledCallHandle handle) { engine().scheduler().Cancel(handle); }
-void Component::CancelAllScheduled() { engine().scheduler().CancelCallsOf(*this); }
+void Component::CancelScheduled(ScheduledCallHandle handle) {
+    engine().scheduler().Cancel(handle);
+}
+void Component::CancelAllScheduled() {
+    engine().scheduler().CancelCallsOf(*this);
+}
 bool Component::IsScheduled(ScheduledCallHandle handle) const {
     return engine().scheduler().IsScheduled(handle);
 }
 
-void Component::Destroy() { engine().Destroy(*this); }
+void Component::Destroy() {
+    engine().Destroy(*this);
+}
 
 }  // namespace ma

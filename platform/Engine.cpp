@@ -30,7 +30,9 @@ Engine::~Engine() {
 
 // ---- Life cycle -------------------------------------------------------------------------------
 
-Engine::LifecycleHold::LifecycleHold(Engine& engine) : engine_(engine) { ++engine_.holdDepth_; }
+Engine::LifecycleHold::LifecycleHold(Engine& engine) : engine_(engine) {
+    ++engine_.holdDepth_;
+}
 
 Engine::LifecycleHold::~LifecycleHold() {
     if (--engine_.holdDepth_ > 0) return;
@@ -156,7 +158,8 @@ void Engine::AdvanceLoads(Micros realDelta) {
     if (loads_.empty()) return;
     for (const auto& load : loads_) {
         load->elapsedSeconds_ += static_cast<double>(realDelta) / 1e6;
-        const double share = sceneLoadSeconds_ > 0 ? load->elapsedSeconds_ / sceneLoadSeconds_ : 1.0;
+        const double share =
+            sceneLoadSeconds_ > 0 ? load->elapsedSeconds_ / sceneLoadSeconds_ : 1.0;
         load->progress_ = static_cast<float>(std::min(share, 1.0) * 0.9);
     }
     const auto& first = loads_.front();
@@ -205,7 +208,9 @@ Scene& Engine::BuildScene(int buildIndex) {
     return scene;
 }
 
-void Engine::LoadScene(int buildIndex) { pendingScene_ = buildIndex; }
+void Engine::LoadScene(int buildIndex) {
+    pendingScene_ = buildIndex;
+}
 
 std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(int buildIndex) {
     loads_.push_back(std::make_shared<SceneLoadOperation>(buildIndex));

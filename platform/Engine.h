@@ -93,7 +93,8 @@ public:
     void KeepAcrossLoads(SceneObject& object);
 
     SceneObject& Instantiate(const Template& recipe, Vector3 position = Vector3::zero(),
-                             Quaternion rotation = Quaternion::identity(), Transform* parent = nullptr);
+                             Quaternion rotation = Quaternion::identity(),
+                             Transform* parent = nullptr);
     SceneObject& Instantiate(const Template& recipe, Transform& parent);
 
     void Destroy(SceneObject& object);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -41,8 +41,8 @@ public:
     template <class F>
     ListenerToken Add(F&& function, const Object* owner = nullptr) {
         const ListenerToken token{NextToken()};
-        auto stored = std::make_shared<std::function<void(Args...)>>(
-            Adapt(std::forward<F>(function)));
+        auto stored =
+            std::make_shared<std::function<void(Args...)>>(Adapt(std::forward<F>(function)));
         Edit().push_back(Listener{Ref<Object>(const_cast<Object*>(owner)),
                                   owner ? const_cast<Object*>(owner) : nullptr, &CallFunction,
                                   std::move(stored), static_cast<std::uintptr_t>(token.id)});
@@ -138,9 +138,13 @@ template <class... Args>
 class CodeEvent {
 public:
     template <auto Method, class C>
-    void AddListener(C& owner) { list_.template Add<Method>(owner); }
+    void AddListener(C& owner) {
+        list_.template Add<Method>(owner);
+    }
     template <auto Method, class C>
-    void RemoveListener(C& owner) { list_.template Remove<Method>(owner); }
+    void RemoveListener(C& owner) {
+        list_.template Remove<Method>(owner);
+    }
     template <class F>
     ListenerToken AddListener(F&& function, const Object* owner = nullptr) {
         return list_.Add(std::forward<F>(function), owner);
@@ -161,16 +165,22 @@ template <class... Args>
 class ConfiguredEvent {
 public:
     template <auto Method, class C>
-    void Wire(C& owner) { wired_.template Add<Method>(owner); }
+    void Wire(C& owner) {
+        wired_.template Add<Method>(owner);
+    }
     template <class F>
     ListenerToken Wire(F&& function, const Object* owner = nullptr) {
         return wired_.Add(std::forward<F>(function), owner);
     }
 
     template <auto Method, class C>
-    void AddListener(C& owner) { added_.template Add<Method>(owner); }
+    void AddListener(C& owner) {
+        added_.template Add<Method>(owner);
+    }
     template <auto Method, class C>
-    void RemoveListener(C& owner) { added_.template Remove<Method>(owner); }
+    void RemoveListener(C& owner) {
+        added_.template Remove<Method>(owner);
+    }
     template <class F>
     ListenerToken AddListener(F&& function, const Object* owner = nullptr) {
         return added_.Add(std::forward<F>(function), owner);

@@ -11,7 +11,9 @@ using Micros = std::int64_t;
 constexpr Micros ToMicros(double seconds) {
     return static_cast<Micros>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
 }
-constexpr float ToSeconds(Micros micros) { return static_cast<float>(static_cast<double>(micros) / 1e6); }
+constexpr float ToSeconds(Micros micros) {
+    return static_cast<float>(static_cast<double>(micros) / 1e6);
+}
 
 // The engine's clocks as game code reads them. Game time is real time times the time scale.
 class GameTime {
@@ -34,7 +36,9 @@ public:
     Micros fixedStepMicros() const { return fixedStep_; }
 
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
-    void SetFixedDeltaTime(float seconds) { fixedStep_ = ToMicros(seconds) > 0 ? ToMicros(seconds) : 1; }
+    void SetFixedDeltaTime(float seconds) {
+        fixedStep_ = ToMicros(seconds) > 0 ? ToMicros(seconds) : 1;
+    }
 
 private:
     friend class Engine;

@@ -4,7 +4,9 @@
 
 namespace ma {
 
-Gradient::Gradient(std::vector<Key> keys) { SetKeys(std::move(keys)); }
+Gradient::Gradient(std::vector<Key> keys) {
+    SetKeys(std::move(keys));
+}
 
 void Gradient::SetKeys(std::vector<Key> keys) {
     keys_ = std::move(keys);

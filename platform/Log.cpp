@@ -7,9 +7,12 @@ namespace ma {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -32,13 +35,17 @@ bool CapturingLogSink::Contains(std::string_view message) const {
                        [&](const Entry& e) { return e.message == message; });
 }
 
-Log::Log() { sinks_.push_back(&console_); }
+Log::Log() {
+    sinks_.push_back(&console_);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     for (LogSink* sink : sinks_) sink->Write(level, message);
 }
 
-void Log::AddSink(LogSink* sink) { sinks_.push_back(sink); }
+void Log::AddSink(LogSink* sink) {
+    sinks_.push_back(sink);
+}
 
 void Log::RemoveSink(LogSink* sink) {
     const auto it = std::find(sinks_.begin(), sinks_.end(), sink);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
 namespace ma {
@@ -40,8 +40,8 @@ public:
           generation_(object ? static_cast<const Object*>(object)->generation() : 0) {}
     Ref(T& object) : Ref(&object) {}  // NOLINT(google-explicit-constructor)
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::is_convertible_v<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : Ref(other.get()) {}
 
     T* get() const { return ptr_ && Object::IsAlive(slot_, generation_) ? ptr_ : nullptr; }

@@ -41,7 +41,9 @@ struct Quaternion {
     Vector3 operator*(Vector3 v) const;
 
     // Rotations compare equal when they turn everything the same way (q and -q included).
-    bool operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f || Dot(*this, o) < -1.0f + 1e-6f; }
+    bool operator==(Quaternion o) const {
+        return Dot(*this, o) > 1.0f - 1e-6f || Dot(*this, o) < -1.0f + 1e-6f;
+    }
     bool operator!=(Quaternion o) const { return !(*this == o); }
 };
 

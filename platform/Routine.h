@@ -82,7 +82,9 @@ inline RoutineWait WaitSeconds(float seconds) {
 inline RoutineWait WaitRealSeconds(float seconds) {
     return {RoutineWait::Kind::RealSeconds, ToMicros(seconds), {}};
 }
-inline RoutineWait NextFrame() { return {RoutineWait::Kind::NextFrame, 0, {}}; }
+inline RoutineWait NextFrame() {
+    return {RoutineWait::Kind::NextFrame, 0, {}};
+}
 // Checks the condition once per frame and resumes in the first frame it holds.
 inline RoutineWait WaitUntil(std::function<bool()> condition) {
     return {RoutineWait::Kind::Until, 0, std::move(condition)};

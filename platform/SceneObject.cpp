@@ -12,13 +12,17 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 
 SceneObject::~SceneObject() = default;
 
-Engine& SceneObject::engine() const { return scene_->engine(); }
+Engine& SceneObject::engine() const {
+    return scene_->engine();
+}
 
 SceneObject* SceneObject::parent() const {
     return transform_.parent() ? &transform_.parent()->object() : nullptr;
 }
 
-void SceneObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void SceneObject::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -53,7 +57,8 @@ void SceneObject::RemoveComponent(Component& component) {
 }
 
 void SceneObject::MoveUnder(SceneObject* newParent) {
-    if (newParent && newParent->scene_ != scene_) scene_->engine().MoveToScene(*this, *newParent->scene_);
+    if (newParent && newParent->scene_ != scene_)
+        scene_->engine().MoveToScene(*this, *newParent->scene_);
     if (transform_.parent_) {
         transform_.DetachFromParent();
     } else {
@@ -67,8 +72,12 @@ void SceneObject::MoveUnder(SceneObject* newParent) {
     }
 }
 
-int SceneObject::RootIndex() const { return scene_->RootIndexOf(*this); }
+int SceneObject::RootIndex() const {
+    return scene_->RootIndexOf(*this);
+}
 
-void SceneObject::Destroy() { engine().Destroy(*this); }
+void SceneObject::Destroy() {
+    engine().Destroy(*this);
+}
 
 }  // namespace ma

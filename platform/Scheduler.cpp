@@ -29,7 +29,9 @@ void RoutineWait::await_suspend(Routine::Handle h) {
     h.promise().scheduler->Suspend(h.promise().slot, std::move(*this));
 }
 
-Scheduler::Scheduler(const GameTime& time) : time_(time) { entries_.emplace_back(); }
+Scheduler::Scheduler(const GameTime& time) : time_(time) {
+    entries_.emplace_back();
+}
 
 Scheduler::~Scheduler() {
     for (std::uint32_t slot = 1; slot < entries_.size(); ++slot) {
@@ -121,7 +123,8 @@ void Scheduler::Enqueue(std::uint32_t slot) {
     e.waiting = true;
     e.seq = nextSeq_++;
     const Due due{e.due, e.seq, slot, e.generation};
-    if (e.isRoutine && (e.kind == RoutineWait::Kind::NextFrame || e.kind == RoutineWait::Kind::Until)) {
+    if (e.isRoutine &&
+        (e.kind == RoutineWait::Kind::NextFrame || e.kind == RoutineWait::Kind::Until)) {
         perFrame_.push_back(due);
         return;
     }
@@ -157,7 +160,8 @@ ScheduledCallHandle Scheduler::Schedule(Component& owner, Micros delay, Micros i
     e.call = std::move(call);
     e.interval = interval;
     e.realTime = realTime;
-    e.due = (realTime ? time_.unscaledTimeMicros() : time_.timeMicros()) + std::max<Micros>(delay, 0);
+    e.due =
+        (realTime ? time_.unscaledTimeMicros() : time_.timeMicros()) + std::max<Micros>(delay, 0);
     ++activeCalls_;
     Enqueue(slot);
     return {slot, e.generation};
@@ -201,9 +205,15 @@ void Scheduler::ForEachOwned(const Component& owner, bool routines, bool calls) 
     }
 }
 
-void Scheduler::StopRoutinesOf(const Component& owner) { ForEachOwned(owner, true, false); }
-void Scheduler::CancelCallsOf(const Component& owner) { ForEachOwned(owner, false, true); }
-void Scheduler::ForgetOwner(const Component& owner) { ForEachOwned(owner, true, true); }
+void Scheduler::StopRoutinesOf(const Component& owner) {
+    ForEachOwned(owner, true, false);
+}
+void Scheduler::CancelCallsOf(const Component& owner) {
+    ForEachOwned(owner, false, true);
+}
+void Scheduler::ForgetOwner(const Component& owner) {
+    ForEachOwned(owner, true, true);
+}
 
 void Scheduler::RunHeap(std::vector<Due>& heap, Micros now, std::uint64_t phaseSeq) {
     while (!heap.empty() && heap.front().due <= now && heap.front().seq < phaseSeq) {

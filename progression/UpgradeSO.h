@@ -14,8 +14,8 @@ class Preferences;
 
 // One purchasable upgrade: every purchase raises its persisted level by one, and price and value
 // grow linearly with the level. The level is kept under _upgradeName followed by "_level",
-// so two assets of one upgrade name share a level. The store and the log are handed over at creation:
-// assets().Create<UpgradeSO>(name, engine.preferences(), engine.log()).
+// so two assets of one upgrade name share a level. The store and the log are handed over at
+// creation: assets().Create<UpgradeSO>(name, engine.preferences(), engine.log()).
 class UpgradeSO : public DataAsset, public ICostable {
 public:
     UpgradeSO(Preferences& preferences, Log& log) : preferences_(preferences), log_(log) {}

@@ -38,7 +38,8 @@ std::optional<std::vector<SceneEntry>> LoadSceneList(const std::filesystem::path
         if (!s.is_object() || !s.contains("buildIndex") || !s["buildIndex"].is_number_integer() ||
             !s.contains("name") || !s["name"].is_string() || !s.contains("kind") ||
             !s["kind"].is_string()) {
-            log.Error("scene list: " + place + " needs an integer \"buildIndex\" and text \"name\" and \"kind\"");
+            log.Error("scene list: " + place +
+                      " needs an integer \"buildIndex\" and text \"name\" and \"kind\"");
             return std::nullopt;
         }
         SceneEntry entry{s["buildIndex"].get<int>(), s["name"].get<std::string>(),
@@ -49,7 +50,8 @@ std::optional<std::vector<SceneEntry>> LoadSceneList(const std::filesystem::path
             return std::nullopt;
         }
         if (entry.kind != "menu" && entry.kind != "location") {
-            log.Error("scene list: " + place + " has kind \"" + entry.kind + "\" (menu or location)");
+            log.Error("scene list: " + place + " has kind \"" + entry.kind +
+                      "\" (menu or location)");
             return std::nullopt;
         }
         entries.push_back(std::move(entry));

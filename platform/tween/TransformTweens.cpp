@@ -6,7 +6,9 @@
 namespace ma {
 
 namespace {
-TweenEngine& TweensOf(Transform& t) { return t.object().engine().tweens(); }
+TweenEngine& TweensOf(Transform& t) {
+    return t.object().engine().tweens();
+}
 
 TweenHandle Linked(Transform& t, TweenHandle handle) {
     handle.SetLink(Ref<const Object>(&t.object()));
@@ -45,12 +47,13 @@ TweenHandle TweenRotation(Transform& t, Quaternion end, float duration) {
 }
 
 TweenHandle TweenJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration) {
-    return Linked(t, TweensOf(t).Jump([&t] { return t.position(); },
-                                      [&t](Vector3 v) { t.SetPosition(v); }, end, jumpPower,
-                                      numJumps, duration));
+    return Linked(
+        t, TweensOf(t).Jump([&t] { return t.position(); }, [&t](Vector3 v) { t.SetPosition(v); },
+                            end, jumpPower, numJumps, duration));
 }
 
-TweenHandle TweenLocalJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration) {
+TweenHandle TweenLocalJump(Transform& t, Vector3 end, float jumpPower, int numJumps,
+                           float duration) {
     return Linked(t, TweensOf(t).Jump([&t] { return t.localPosition(); },
                                       [&t](Vector3 v) { t.SetLocalPosition(v); }, end, jumpPower,
                                       numJumps, duration));

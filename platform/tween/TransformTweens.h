@@ -18,15 +18,16 @@ TweenHandle TweenLocalScale(Transform& transform, float uniformEnd, float durati
 TweenHandle TweenLocalRotation(Transform& transform, Vector3 endDegrees, float duration);
 TweenHandle TweenRotation(Transform& transform, Quaternion end, float duration);
 // Jumps the world position to `end` in `numJumps` arcs of height `jumpPower`.
-TweenHandle TweenJump(Transform& transform, Vector3 end, float jumpPower, int numJumps, float duration);
+TweenHandle TweenJump(Transform& transform, Vector3 end, float jumpPower, int numJumps,
+                      float duration);
 TweenHandle TweenLocalJump(Transform& transform, Vector3 end, float jumpPower, int numJumps,
                            float duration);
 TweenHandle TweenPunchScale(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
                             float elasticity = 1.0f);
-TweenHandle TweenPunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato = 10,
-                               float elasticity = 1.0f);
-TweenHandle TweenShakePosition(Transform& transform, float strength, float duration, int vibrato = 10,
-                               float randomness = 90.0f, bool fadeOut = true);
+TweenHandle TweenPunchPosition(Transform& transform, Vector3 punch, float duration,
+                               int vibrato = 10, float elasticity = 1.0f);
+TweenHandle TweenShakePosition(Transform& transform, float strength, float duration,
+                               int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 TweenHandle TweenShakeScale(Transform& transform, float strength, float duration, int vibrato = 10,
                             float randomness = 90.0f, bool fadeOut = true);
 TweenHandle TweenShakeRotation(Transform& transform, float strength, float duration,

@@ -19,7 +19,8 @@ void TopmostUnder(Engine& engine, Vector2 point, SceneObject*& hit) {
         Vector2 local;
         if (!rect || !rect->ScreenPointToLocalPoint(point, local)) continue;
         const Rect r = rect->rect();
-        if (local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height) {
+        if (local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y &&
+            local.y <= r.y + r.height) {
             hit = &g->object();
         }
     }
@@ -71,10 +72,12 @@ void PointerDispatch::Update() {
         hitAtPress_ = hit;
         pressed_ = hit;
         pressCamera_ = nullptr;
-        if (hit && !hit->GetComponentInParent<RectTransform>()) pressCamera_ = Camera::Main(engine_);
+        if (hit && !hit->GetComponentInParent<RectTransform>())
+            pressCamera_ = Camera::Main(engine_);
         event.delta = {};
         event.pressPosition = pressPosition_;
-        Deliver<PointerPressHandler>(pressed_, [&](PointerPressHandler& h) { h.OnPointerPress(event); });
+        Deliver<PointerPressHandler>(pressed_,
+                                     [&](PointerPressHandler& h) { h.OnPointerPress(event); });
     }
     event.pressPosition = pressPosition_;
     event.pressCamera = static_cast<Camera*>(pressCamera_.get());
@@ -85,16 +88,20 @@ void PointerDispatch::Update() {
             started = true;
         }
         if (dragging_ && (started || event.delta.sqrMagnitude() > 0)) {
-            Deliver<PointerDragHandler>(pressed_, [&](PointerDragHandler& h) { h.OnPointerDrag(event); });
+            Deliver<PointerDragHandler>(pressed_,
+                                        [&](PointerDragHandler& h) { h.OnPointerDrag(event); });
         }
     }
     if (input.pointerUp() && pressed_) {
         if (dragging_) {
-            Deliver<PointerDragEndHandler>(pressed_, [&](PointerDragEndHandler& h) { h.OnPointerDragEnd(event); });
+            Deliver<PointerDragEndHandler>(
+                pressed_, [&](PointerDragEndHandler& h) { h.OnPointerDragEnd(event); });
         }
-        Deliver<PointerReleaseHandler>(pressed_, [&](PointerReleaseHandler& h) { h.OnPointerRelease(event); });
+        Deliver<PointerReleaseHandler>(
+            pressed_, [&](PointerReleaseHandler& h) { h.OnPointerRelease(event); });
         if (HitTest(position) == hitAtPress_.get()) {
-            Deliver<PointerClickHandler>(hitAtPress_, [&](PointerClickHandler& h) { h.OnPointerClick(event); });
+            Deliver<PointerClickHandler>(hitAtPress_,
+                                         [&](PointerClickHandler& h) { h.OnPointerClick(event); });
         }
         pressed_ = nullptr;
         dragging_ = false;

@@ -9,8 +9,9 @@ namespace ma {
 class Engine;
 
 // Turns the frame's pointer state into press, drag, drag end, release and click calls on the
-// handlers under the pointer: UI first (the topmost raycast-target image under a canvas), then scene colliders seen by the main camera. The press target keeps the pointer
-// until it is released. Runs once per frame, before the per-frame calls.
+// handlers under the pointer: UI first (the topmost raycast-target image under a canvas), then
+// scene colliders seen by the main camera. The press target keeps the pointer until it is released.
+// Runs once per frame, before the per-frame calls.
 class PointerDispatch {
 public:
     // Movement in pixels from the press point before a press becomes a drag.

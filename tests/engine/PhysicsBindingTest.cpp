@@ -16,9 +16,13 @@ namespace {
 
 struct ContactLog : Component {
     std::vector<std::string> heard;
-    void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.object().name()); }
+    void OnTriggerEnter(Collider& other) override {
+        heard.push_back("enter " + other.object().name());
+    }
     void OnTriggerStay(Collider&) override { ++stays; }
-    void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.object().name()); }
+    void OnTriggerExit(Collider& other) override {
+        heard.push_back("exit " + other.object().name());
+    }
     void OnCollisionEnter(const Collision& c) override {
         heard.push_back("hit " + c.object().name());
     }

@@ -66,7 +66,8 @@ TEST(QuaternionTest, EulerRoundTripAndRotateTowards) {
     EXPECT_NEAR(e.x, 30, 1e-3);
     EXPECT_NEAR(e.y, 45, 1e-3);
     EXPECT_NEAR(e.z, 60, 1e-3);
-    const Quaternion halfway = Quaternion::RotateTowards(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 45);
+    const Quaternion halfway =
+        Quaternion::RotateTowards(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 45);
     EXPECT_NEAR(Quaternion::Angle(halfway, Quaternion::Euler(0, 45, 0)), 0, 1e-2);
 }
 

@@ -9,8 +9,12 @@
 
 // Readable values in test failure messages.
 namespace ma {
-inline void PrintTo(const Vector3& v, std::ostream* os) { *os << '(' << v.x << ", " << v.y << ", " << v.z << ')'; }
-inline void PrintTo(const Vector2& v, std::ostream* os) { *os << '(' << v.x << ", " << v.y << ')'; }
+inline void PrintTo(const Vector3& v, std::ostream* os) {
+    *os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
+}
+inline void PrintTo(const Vector2& v, std::ostream* os) {
+    *os << '(' << v.x << ", " << v.y << ')';
+}
 inline void PrintTo(const Quaternion& q, std::ostream* os) {
     *os << "q(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ')';
 }

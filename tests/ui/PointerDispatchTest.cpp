@@ -27,7 +27,8 @@ struct Recorder : Component,
     void OnPointerDrag(const PointerEvent& e) override { calls.push_back("drag " + Where(e)); }
     void OnPointerDragEnd(const PointerEvent&) override { calls.push_back("end"); }
     static std::string Where(const PointerEvent& e) {
-        return std::to_string(static_cast<int>(e.position.x)) + "," + std::to_string(static_cast<int>(e.position.y));
+        return std::to_string(static_cast<int>(e.position.x)) + "," +
+               std::to_string(static_cast<int>(e.position.y));
     }
 };
 
