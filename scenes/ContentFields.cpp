@@ -100,6 +100,13 @@ std::string ReadText(const nlohmann::json& object, const std::string& place, std
     return value.get<std::string>();
 }
 
+std::string ReadString(const nlohmann::json& object, const std::string& place,
+                       std::string_view key) {
+    const nlohmann::json& value = ReadMember(object, place, key);
+    if (!value.is_string()) throw ContentFault{PlaceOf(place, key), "must be a text"};
+    return value.get<std::string>();
+}
+
 Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key) {
     const nlohmann::json& value = ReadMember(object, place, key);
     const std::string here = PlaceOf(place, key);
@@ -114,6 +121,24 @@ Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std:
         xyz[i] = value[i].get<float>();
     }
     return {xyz[0], xyz[1], xyz[2]};
+}
+
+Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key) {
+    const nlohmann::json& value = ReadMember(object, place, key);
+    const std::string here = PlaceOf(place, key);
+    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+        throw ContentFault{here, "must be an array [r, g, b] or [r, g, b, a]"};
+    }
+    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const nlohmann::json& channel = value[i];
+        if (!channel.is_number() ||
+            !(channel.get<double>() >= 0.0 && channel.get<double>() <= 1.0)) {
+            throw ContentFault{PlaceOf(here, i), "must be a number between 0 and 1"};
+        }
+        rgba[i] = channel.get<float>();
+    }
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 }  // namespace ma

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Color.h"
 #include "platform/Vector3.h"
 
 namespace ma {
@@ -38,7 +39,12 @@ int ReadInt(const nlohmann::json& object, const std::string& place, std::string_
             int minimum, int maximum);
 // Non-empty text.
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key);
+// Any text, the empty one included.
+std::string ReadString(const nlohmann::json& object, const std::string& place,
+                       std::string_view key);
 // An array of three numbers.
 Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key);
+// An array [r, g, b] or [r, g, b, a] of numbers in 0..1; alpha defaults to 1.
+Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key);
 
 }  // namespace ma

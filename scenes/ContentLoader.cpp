@@ -54,6 +54,8 @@ struct MatchData {
     int repair = 0;
     float goVisibleSeconds = 0.5f;
     std::vector<std::pair<GameEvent * MatchChannels::*, std::string>> channels;
+    PlayerIdentity player;
+    HudSettings hud;
 };
 
 // Everything read and checked, before anything is registered.
@@ -158,6 +160,61 @@ void ReadUpgrades(const json& doc, ContentData& data) {
     data.moveSpeed = ReadUpgrade(doc, "moveSpeed");
 }
 
+PlayerIdentity ReadPlayer(const json& doc) {
+    const json& player = ReadObject(doc, "", "player");
+    PlayerIdentity identity;
+    identity.nickname = ReadText(player, "player", "nickname");
+    identity.color = ReadColor(player, "player", "color");
+    return identity;
+}
+
+// Keys at rising places in 0..1, so every place of the ramp has one colour.
+Gradient ReadGradient(const json& doc, const std::string& place) {
+    const json& keys = ReadArray(doc, place, "gradient", 1);
+    const std::string here = PlaceOf(place, "gradient");
+    std::vector<Gradient::Key> read;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::string keyPlace = PlaceOf(here, i);
+        Gradient::Key key;
+        key.time = ReadFloat(keys[i], keyPlace, "at", 0.0f, 1.0f);
+        if (i > 0 && key.time <= read.back().time) {
+            throw ContentFault{PlaceOf(keyPlace, "at"), "places must rise"};
+        }
+        key.color = ReadColor(keys[i], keyPlace, "color");
+        read.push_back(key);
+    }
+    return Gradient(std::move(read));
+}
+
+BiteTextSettings ReadBites(const json& hud) {
+    const json& doc = ReadObject(hud, "hud", "bites");
+    const std::string place = "hud.bites";
+    BiteTextSettings bites;
+    bites.texts = ReadInt(doc, place, "texts", 1, 64);
+    bites.prefix = ReadString(doc, place, "prefix");
+    bites.postfix = ReadString(doc, place, "postfix");
+    bites.from = ReadVector3(doc, place, "from");
+    bites.to = ReadVector3(doc, place, "to");
+    bites.minScale = ReadVector3(doc, place, "minScale");
+    bites.maxScale = ReadVector3(doc, place, "maxScale");
+    bites.endScale = ReadVector3(doc, place, "endScale");
+    // A text that never finishes its flight would never be free for the next bite.
+    bites.seconds = ReadFloat(doc, place, "seconds", 0.05f, 10.0f);
+    // The share of the top amount divides by it.
+    bites.maxPoints = ReadFloat(doc, place, "maxPoints", 0.001f, kMaxFloat);
+    bites.tries = ReadInt(doc, place, "tries", 1, 64);
+    bites.gradient = ReadGradient(doc, place);
+    return bites;
+}
+
+HudSettings ReadHud(const json& doc) {
+    const json& hud = ReadObject(doc, "", "hud");
+    HudSettings settings;
+    settings.pointsCountUpSeconds = ReadFloat(hud, "hud", "pointsCountUpSeconds", 0.01f, 10.0f);
+    settings.bites = ReadBites(hud);
+    return settings;
+}
+
 void ReadMatch(const json& doc, ContentData& data) {
     const json& timers = ReadObject(doc, "", "timers");
     MatchData& match = data.match;
@@ -179,6 +236,8 @@ void ReadMatch(const json& doc, ContentData& data) {
         }
         match.channels.emplace_back(member, std::move(name));
     }
+    match.player = ReadPlayer(doc);
+    match.hud = ReadHud(doc);
 }
 
 // Needs the kinds for the props' kind names; without them that check is left out.
@@ -283,6 +342,8 @@ GameContent Register(Engine& engine, ContentData&& data) {
     content.resumeSeconds = &RegisterSeconds(engine, "resume seconds", data.match.resume);
     content.repairSeconds = &RegisterSeconds(engine, "repair seconds", data.match.repair);
     content.goVisibleSeconds = data.match.goVisibleSeconds;
+    content.player = std::move(data.match.player);
+    content.hud = std::move(data.match.hud);
     content.locations = std::move(data.locations);
     return content;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
+#include "platform/Gradient.h"
 #include "platform/Vector3.h"
 
 namespace ma {
@@ -58,6 +60,36 @@ struct MatchChannels {
     GameEvent* balanceChanged = nullptr;
 };
 
+// Who the player is in a match, until the identity dealer deals every monster its own.
+struct PlayerIdentity {
+    std::string nickname;
+    Color color;
+};
+
+// The texts that pop up over the player with the points of each bite. Positions and scales are
+// local to the monster, so they grow with it.
+struct BiteTextSettings {
+    int texts = 1;
+    std::string prefix;
+    std::string postfix;
+    Vector3 from;
+    Vector3 to;
+    // Scale for a bite of 0 and for maxPoints and above.
+    Vector3 minScale;
+    Vector3 maxScale;
+    Vector3 endScale;
+    float seconds = 1.0f;
+    float maxPoints = 20.0f;
+    int tries = 5;
+    Gradient gradient;
+};
+
+struct HudSettings {
+    // One count-up of the points display.
+    float pointsCountUpSeconds = 0.5f;
+    BiteTextSettings bites;
+};
+
 // The game's content once loaded: the data assets (owned by the engine's asset store) and the
 // plain layouts the builders place.
 struct GameContent {
@@ -74,6 +106,8 @@ struct GameContent {
     IntValue* repairSeconds = nullptr;
     float goVisibleSeconds = 0.5f;
     MatchChannels channels;
+    PlayerIdentity player;
+    HudSettings hud;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

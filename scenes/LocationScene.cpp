@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/LocationWiring.h"
 #include "scenes/MonsterBuilder.h"
@@ -185,6 +186,7 @@ void BuildLocationScene(Scene& scene, const GameContent& content, const Location
     SceneObject& canvas = scene.CreateObject("canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>();
+    BuildJoystick(scene, canvas);
     objects.levelBeginTimer = &flow.AddComponent<LevelBeginTimer>();
     objects.levelBeginTimer->_gameplayStartEvent = channels.countdownOver;
     objects.levelBeginTimer->_countdownTimer = &countdownTimer;
@@ -196,7 +198,8 @@ void BuildLocationScene(Scene& scene, const GameContent& content, const Location
     BuildCamera(scene, layout);
     MonsterSetup setup;
     setup.name = "Player";
-    setup.color = Color::blue();
+    setup.nickname = content.player.nickname;
+    setup.color = content.player.color;
     setup.position = layout.playerSpawn;
     setup.map = layout.map;
     setup.levels = content.levels;
@@ -206,6 +209,13 @@ void BuildLocationScene(Scene& scene, const GameContent& content, const Location
         BuildPlayer(scene, setup, *content.powerUpgrade, *content.moveSpeedUpgrade);
     objects.player = player.controller;
     objects.playerMonster = player.monster.hub;
+    objects.playerPoints = player.monster.counter;
+    const MonsterHud labels = BuildMonsterHud(scene, player.monster);
+    objects.playerNickname = labels.nickname;
+    objects.playerColorMark = labels.colorMark;
+    const PlayerHud hud = BuildPlayerHud(scene, canvas, player.monster, content.hud);
+    objects.playerPointsDisplay = hud.points;
+    objects.playerBites = hud.bites;
 
     for (std::size_t i = 0; i < layout.props.size(); ++i) {
         BuildProp(scene, content, layout.props[i], static_cast<int>(i));

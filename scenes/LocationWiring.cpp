@@ -2,10 +2,15 @@
 
 #include "foundations/GameEventRaiser.h"
 #include "foundations/Timer.h"
+#include "hud/CollectedPointsPresenter.h"
+#include "hud/PointsAmountOutput.h"
+#include "match/ColorPresenter.h"
 #include "match/GameConditionReporter.h"
 #include "match/GamePause.h"
 #include "match/LevelBeginTimer.h"
+#include "match/NickNamePresenter.h"
 #include "monster/MonsterController.h"
+#include "monster/MonsterPointsCounter.h"
 #include "monster/PlayerController.h"
 #include "platform/SceneObject.h"
 #include "scenes/GameContent.h"
@@ -23,7 +28,12 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const LocationObj
 
     Listen(scene, *channels.levelStarted,
            {Calls<&LevelBeginTimer::StartTimer>(*o.levelBeginTimer),
-            Calls<&PlayerController::ComfirmUpgrades>(*o.player)});
+            Calls<&PlayerController::ComfirmUpgrades>(*o.player),
+            // The upgrades have just set the starting points.
+            Calls<&PointsAmountOutput::Print>(*o.playerPointsDisplay),
+            // The identities are set by then (the dealer's part, once built, runs before).
+            Calls<&NickNamePresenter::Print>(*o.playerNickname),
+            Calls<&ColorPresenter::Show>(*o.playerColorMark)});
     // not built yet: LevelAnalyticMaster.OnLevelStarted, InterstitialMenuShower.OnLevelStarted
 
     Listen(scene, *channels.countdownOver,
@@ -47,6 +57,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const LocationObj
     // LevelResultBoard.LoadResult)
 
     Signal(o.resumeTimer->Completed, {Calls<&GamePause::Resume>(*o.gamePause)});
+
+    // Each bite of the player pops up over it with its points.
+    Signal(o.playerPoints->PointsCollected,
+           {Calls<&CollectedPointsPresenter::Print>(*o.playerBites)});
 }
 
 }  // namespace ma

@@ -127,7 +127,7 @@ BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* 
 
     o.AddComponent<LevelProgressPresenter>();
     auto& ui = o.AddComponent<MonsterUI>();
-    ui.Init(setup.name, setup.color);
+    ui.Init(setup.nickname, setup.color);
     auto& changer = o.AddComponent<ModelChanger>();
 
     auto& death = o.AddComponent<DestroyableMonster>();

@@ -26,6 +26,8 @@ class UpgradeSO;
 // What a monster is made of, for the builder's caller.
 struct MonsterSetup {
     std::string name = "monster";
+    // The identity the monster starts with; the identity dealer may deal another.
+    std::string nickname;
     ma::Color color = ma::Color::red();
     Vector3 position;
     MapRect map;

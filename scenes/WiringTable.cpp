@@ -14,8 +14,4 @@ void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bin
     for (const Binding& bind : bindings) bind(listener.EventRaised);
 }
 
-void Signal(ConfiguredEvent<>& signal, std::initializer_list<Binding> bindings) {
-    for (const Binding& bind : bindings) bind(signal);
-}
-
 }  // namespace ma

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 
 #include "platform/Event.h"
 
@@ -11,16 +12,24 @@ class GameEvent;
 class Scene;
 
 // One row entry of a wiring table: binds an entry point to a configured event.
-using Binding = std::function<void(ConfiguredEvent<>&)>;
+template <class... Args>
+using BindingOf = std::function<void(ConfiguredEvent<Args...>&)>;
+using Binding = BindingOf<>;
 
+// Fits an event of any payload, so one row can bind a method to a signal that carries a value.
 template <auto Method, class C>
-Binding Calls(C& target) {
-    return [&target](ConfiguredEvent<>& event) { event.template Wire<Method>(target); };
+auto Calls(C& target) {
+    return [&target](auto& event) -> void { event.template Wire<Method>(target); };
 }
 
 // A listener object for the channel, calling the bindings in order when it is raised.
 void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings);
+
 // The bindings on a configured event of a component.
-void Signal(ConfiguredEvent<>& signal, std::initializer_list<Binding> bindings);
+template <class... Args>
+void Signal(ConfiguredEvent<Args...>& signal,
+            std::initializer_list<std::type_identity_t<BindingOf<Args...>>> bindings) {
+    for (const auto& bind : bindings) bind(signal);
+}
 
 }  // namespace ma

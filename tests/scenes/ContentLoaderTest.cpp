@@ -89,6 +89,26 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "match.json: timers.pause: the pause must come before the match ends"},
         {"match.json", [](json& d) { d["channels"]["levelEnd"] = d["channels"]["levelStarted"]; },
          "match.json: channels.levelEnd: \"level started\" is used twice"},
+        {"match.json", [](json& d) { d["player"].erase("nickname"); },
+         "match.json: player.nickname: is missing"},
+        {"match.json",
+         [](json& d) {
+             d["player"]["color"] = {0.2, 1.5, 0};
+         },
+         "match.json: player.color[1]: must be a number between 0 and 1"},
+        {"match.json",
+         [](json& d) {
+             d["player"]["color"] = {1, 1};
+         },
+         "match.json: player.color: must be an array [r, g, b] or [r, g, b, a]"},
+        {"match.json", [](json& d) { d["hud"]["pointsCountUpSeconds"] = 0; },
+         "match.json: hud.pointsCountUpSeconds: must be between"},
+        {"match.json", [](json& d) { d["hud"]["bites"]["texts"] = 0; },
+         "match.json: hud.bites.texts: must be between 1 and 64"},
+        {"match.json", [](json& d) { d["hud"]["bites"]["prefix"] = 1; },
+         "match.json: hud.bites.prefix: must be a text"},
+        {"match.json", [](json& d) { d["hud"]["bites"]["gradient"][1]["at"] = 0; },
+         "match.json: hud.bites.gradient[1].at: places must rise"},
         {"city.json", [](json& d) { d["props"][5]["kind"] = "ufo"; },
          "city.json: props[5].kind: \"ufo\" is not a kind of collectibles.json"},
         {"city.json", [](json& d) { d["props"][0]["destroy"] = "melt"; },

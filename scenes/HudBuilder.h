@@ -1,0 +1,45 @@
+#pragma once
+
+namespace ma {
+
+class CollectedPointsPresenter;
+class ColorPresenter;
+class LevelProgressBar;
+class LevelProgressView;
+class NewJoystickHandler;
+class NickNamePresenter;
+class PointsAmountOutput;
+class Scene;
+class SceneObject;
+struct BuiltMonster;
+struct HudSettings;
+
+// What every monster wears: the level ring around its feet, and its nickname and colour mark
+// over its head. The label presenters read the identity when the match calls them.
+struct MonsterHud {
+    LevelProgressBar* levelRing = nullptr;
+    NickNamePresenter* nickname = nullptr;
+    ColorPresenter* colorMark = nullptr;
+};
+
+// The player's own displays.
+struct PlayerHud {
+    PointsAmountOutput* points = nullptr;
+    CollectedPointsPresenter* bites = nullptr;
+    LevelProgressView* levelView = nullptr;
+};
+
+// The floating joystick over the whole canvas. Build it before the other canvas children: the
+// topmost picture takes a press, so the joystick must lie below every control.
+NewJoystickHandler& BuildJoystick(Scene& scene, SceneObject& canvas);
+
+// Call in the builder's LifecycleHold, after BuildMonster: the hub finds the ring through the
+// monster's LevelProgressPresenter before the first frame.
+MonsterHud BuildMonsterHud(Scene& scene, const BuiltMonster& monster);
+
+// The points display and the level view on the canvas, and the bite texts over the monster.
+// The level view joins the monster's LevelProgressPresenter.
+PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& player,
+                         const HudSettings& settings);
+
+}  // namespace ma

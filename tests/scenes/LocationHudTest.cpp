@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "collectibles/PointsCollectible.h"
+#include "foundations/TextPresenter.h"
+#include "hud/FloatingText.h"
+#include "hud/LevelProgressBar.h"
+#include "hud/LevelProgressView.h"
+#include "hud/PointsAmountOutput.h"
+#include "match/ColorPresenter.h"
+#include "match/NickNamePresenter.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterLevelController.h"
+#include "monster/MonsterPointsCounter.h"
+#include "monster/NewJoystickHandler.h"
+#include "monster/PlayerController.h"
+#include "platform/Numbers.h"
+#include "platform/TextFormat.h"
+#include "platform/render/Material.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Text3D.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/GameFixture.h"
+
+namespace ma {
+namespace {
+
+using test::kFrame;
+
+const Vector2 kCentre{540, 960};
+
+class LocationHudTest : public test::GameFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(content);
+        Build(1);
+        player = engine.FindComponent<PlayerController>();
+        ASSERT_TRUE(player);
+        monster = player->MonsterController();
+        counter = monster->PointsCounter();
+        ASSERT_TRUE(counter);
+        counter->PointsCollected.AddListener([this](float points) { bites.push_back(points); },
+                                             &counter->object());
+    }
+    std::string PointsShown() {
+        return engine.FindComponent<PointsAmountOutput>()
+            ->_textPresenter->object()
+            .GetComponent<Text>()
+            ->text();
+    }
+    // Steers the player into the hydrant right of the spawn once the countdown is over, and
+    // stops as soon as it is eaten. The points display is sampled every frame meanwhile.
+    void EatTheFirstHydrant() {
+        RunSeconds(3.2f);
+        startPoints = counter->PointsAmount();
+        shownAtStart = PointsShown();
+        PointsCollectible* prop = nullptr;
+        for (PointsCollectible* c : engine.FindComponents<PointsCollectible>()) {
+            if (c->object().name() == "hydrant 0") prop = c;
+        }
+        ASSERT_TRUE(prop);
+        engine.input().Press(kCentre);
+        engine.Step(kFrame);
+        engine.input().MovePointer(kCentre + Vector2{100, 0});
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                shown.push_back(PointsShown());
+                return prop->IsDestroyed();
+            },
+            5.0f));
+        engine.input().Release();
+        engine.Step(kFrame);
+    }
+    PlayerController* player = nullptr;
+    MonsterController* monster = nullptr;
+    MonsterPointsCounter* counter = nullptr;
+    float startPoints = 0.0f;
+    std::string shownAtStart;
+    std::vector<float> bites;
+    std::vector<std::string> shown;
+};
+
+TEST_F(LocationHudTest, ADragShowsTheJoystickUnderTheFingerAndMovesTheKnob) {
+    RunSeconds(0.1f);
+    auto* handler = engine.FindComponent<NewJoystickHandler>();
+    ASSERT_TRUE(handler);
+    SceneObject& joystick = handler->transform().GetChild(0).object();
+    auto* ring = joystick.GetComponent<RectTransform>();
+    auto* knob = joystick.transform().GetChild(0).object().GetComponent<RectTransform>();
+    EXPECT_FALSE(joystick.activeSelf());
+
+    const Vector2 press{300, 500};
+    engine.input().Press(press);
+    engine.Step(kFrame);
+    EXPECT_TRUE(joystick.activeSelf());
+    EXPECT_NEAR(ring->pivotOnScreen().x, press.x, 0.01f);
+    EXPECT_NEAR(ring->pivotOnScreen().y, press.y, 0.01f);
+
+    // Far beyond the ring: the knob stops on its travel circle, straight right.
+    engine.input().MovePointer(press + Vector2{400, 0});
+    engine.Step(kFrame);
+    const float travel = ring->rect().width / NewJoystickHandler::kKnobTravelDivisor;
+    EXPECT_NEAR(knob->anchoredPosition().x, travel, 0.01f);
+    EXPECT_NEAR(knob->anchoredPosition().y, 0.0f, 0.01f);
+    EXPECT_NEAR(handler->inputVector().x, 1.0f, 1e-5f);
+
+    engine.input().Release();
+    engine.Step(kFrame);
+    EXPECT_FALSE(joystick.activeSelf());
+    EXPECT_EQ(knob->anchoredPosition(), Vector2::zero());
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoints) {
+    EatTheFirstHydrant();
+    ASSERT_FALSE(bites.empty());
+    // The display started from the points the upgrades gave at the level's start.
+    EXPECT_EQ(shownAtStart, FormatNumber(startPoints, "0"));
+
+    const BiteTextSettings& settings = content->hud.bites;
+    const std::string firstBite = settings.prefix + FormatNumber(bites[0], "0") + settings.postfix;
+    std::vector<FloatingText*> flying;
+    for (FloatingText* text : engine.FindComponents<FloatingText>()) {
+        if (text->IsTweening()) flying.push_back(text);
+    }
+    ASSERT_EQ(flying.size(), bites.size());
+    EXPECT_TRUE(flying[0]->object().activeSelf());
+    EXPECT_EQ(flying[0]->object().GetComponent<Text3D>()->text(), firstBite);
+
+    for (int i = 0; i < static_cast<int>(content->hud.pointsCountUpSeconds / kFrame) + 5; ++i) {
+        engine.Step(kFrame);
+        shown.push_back(PointsShown());
+    }
+    const std::string total = FormatNumber(counter->PointsAmount(), "0");
+    EXPECT_EQ(PointsShown(), total);
+    // It counted: something between the old and the new total was on the screen.
+    bool between = false;
+    for (const std::string& text : shown) between |= text != shownAtStart && text != total;
+    EXPECT_TRUE(between);
+
+    RunSeconds(settings.seconds);
+    for (FloatingText* text : flying) EXPECT_FALSE(text->object().activeSelf());
+    EXPECT_TRUE(log.entries().empty());
+}
+
+TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {
+    EatTheFirstHydrant();
+    RunSeconds(0.6f);  // the fill and ring animations
+    const MonsterLevelController& level = *monster->LevelController();
+    ASSERT_GE(level.CurrentLevelIndex(), 1);
+    const float progress = Clamp01(level.LevelProgress());
+
+    auto* view = engine.FindComponent<LevelProgressView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->_levelNumber->object().GetComponent<Text>()->text(),
+              std::to_string(level.CurrentLevelIndex() + 1));
+    EXPECT_NEAR(view->_progressBar->fillAmount(), progress, 1e-4f);
+
+    auto* ring = engine.FindComponent<LevelProgressBar>();
+    ASSERT_TRUE(ring);
+    EXPECT_NEAR(ring->_progressBar->material()->GetFloat(ring->_fillProperty),
+                Lerp(360.0f, 0.0f, progress), 0.01f);
+}
+
+TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
+    RunSeconds(0.1f);
+    const PlayerIdentity& identity = content->player;
+    auto* nickname = engine.FindComponent<NickNamePresenter>();
+    ASSERT_TRUE(nickname);
+    const Text3D& label = *nickname->object().GetComponent<Text3D>();
+    EXPECT_EQ(label.text(), identity.nickname);
+    EXPECT_EQ(label.color(), identity.color);
+    auto* mark = engine.FindComponent<ColorPresenter>();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->object().GetComponent<SpriteRenderer>()->color(), identity.color);
+    // The level ring wears the same colour.
+    EXPECT_EQ(engine.FindComponent<LevelProgressBar>()->_progressBar->color(), identity.color);
+}
+
+}  // namespace
+}  // namespace ma
