@@ -4,14 +4,21 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlaySession.h"
 #include "scenes/SceneList.h"
 
 namespace {
 
-int Play(const std::filesystem::path& contentDir, int buildIndex, float seconds) {
-    ma::Engine engine;
+int Play(const std::filesystem::path& contentDir, int buildIndex, float seconds, bool save) {
+    ma::EngineSettings settings;
+    if (save) {
+        // Coins, upgrade levels and settings live in the user's preferences file.
+        ma::Log log;
+        settings.preferencesFile = ma::Preferences::DefaultFile(log);
+    }
+    ma::Engine engine(settings);
     const auto content = ma::RegisterGameScenesWithContent(engine, contentDir);
     if (!content) return 1;
     if (!engine.sceneRegistry().Find(buildIndex)) {
@@ -41,18 +48,22 @@ int main(int argc, char** argv) {
     std::string sceneList = ma::DefaultSceneListFile().string();
     int playIndex = -1;
     float seconds = 60.0f;
+    bool noSave = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_option("--scenes", sceneList, "the scene list file")->check(CLI::ExistingFile);
     app.add_option("--play", playIndex, "build the scene with this build index and play it")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", seconds, "seconds of play with --play (frames of 0.02 s)")
         ->check(CLI::Range(0.0f, 3600.0f));
+    app.add_flag("--no-save", noSave,
+                 "with --play, keep preferences in memory instead of the user's preferences file");
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "monster-arena " << MA_VERSION << "\n";
     if (version) return 0;
     if (playIndex >= 0) {
-        return Play(std::filesystem::absolute(sceneList).parent_path(), playIndex, seconds);
+        return Play(std::filesystem::absolute(sceneList).parent_path(), playIndex, seconds,
+                    !noSave);
     }
 
     ma::Log log;
