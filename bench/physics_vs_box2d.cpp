@@ -40,6 +40,7 @@ constexpr int kStepsPerBlock = 50;
 constexpr int kBlocks = 400;
 constexpr int kQueriesPerBatch = 200;
 constexpr int kBatches = 100;
+constexpr int kCenterBatches = 16;     // query centres come round again after this many batches
 constexpr float kAreaPerProp = 25.0f;  // square metres of map per prop
 constexpr float kMouthHeight = 1.0f;
 constexpr float kMouthRadius = 1.2f;
@@ -408,13 +409,13 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
     auto ours = std::make_unique<OurScene>(scene, paths);
     auto theirs = std::make_unique<Box2DScene>(scene, paths);
     theirs->world.Step(kStep, 8, 3);  // files the props in its broad phase
+    std::vector<ma::ColliderId> results;
 
     std::mt19937 random(99u);
     std::uniform_real_distribution<float> coordinate(0.0f, scene.side);
-    std::vector<ma::Vector3> centers(kQueriesPerBatch * 16);
+    std::vector<ma::Vector3> centers(kQueriesPerBatch * kCenterBatches);
     for (ma::Vector3& c : centers) c = {coordinate(random), kMouthHeight, coordinate(random)};
 
-    std::vector<ma::ColliderId> results;
     OverlapCounter counter;
     counter.probe.m_radius = kQueryRadius;
     long long ourFound = 0;
@@ -422,16 +423,16 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
     double theirSeconds = 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        const std::size_t first = next;
+        // A batch never wraps around the centres: no index arithmetic inside the timing.
+        const ma::Vector3* batch = centers.data() + next;
         const auto t0 = Clock::now();
         for (int i = 0; i < kQueriesPerBatch; ++i) {
-            const ma::Vector3& c = centers[(first + static_cast<std::size_t>(i)) % centers.size()];
             ourFound += static_cast<long long>(
-                ours->world.OverlapSphere(c, kQueryRadius, 1u << kPropLayer, results));
+                ours->world.OverlapSphere(batch[i], kQueryRadius, 1u << kPropLayer, results));
         }
         const auto t1 = Clock::now();
         for (int i = 0; i < kQueriesPerBatch; ++i) {
-            const ma::Vector3& c = centers[(first + static_cast<std::size_t>(i)) % centers.size()];
+            const ma::Vector3& c = batch[i];
             counter.probe.m_p.Set(c.x, c.z);
             b2AABB box;
             box.lowerBound.Set(c.x - kQueryRadius, c.z - kQueryRadius);
@@ -439,7 +440,7 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
             theirs->world.QueryAABB(&counter, box);
         }
         const auto t2 = Clock::now();
-        next = (first + kQueriesPerBatch) % centers.size();
+        next = (next + kQueriesPerBatch) % centers.size();
         ourSeconds += Seconds(t1 - t0);
         theirSeconds += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/Vector3.h"
 
@@ -34,6 +39,41 @@ struct Aabb {
             {std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
     }
+};
+
+// One box tested against many: the same answer as area.Overlaps(b), with the box set up once so
+// that each test is a few vector instructions where the processor has them.
+class AabbProbe {
+public:
+#if defined(__SSE2__)
+    explicit AabbProbe(const Aabb& area)
+        : max_(_mm_setr_ps(area.max.x, area.max.y, area.max.z, kAny)),
+          min_(_mm_setr_ps(-kAny, area.min.x, area.min.y, area.min.z)) {}
+
+    bool Overlaps(const Aabb& b) const {
+        // (min.x, min.y, min.z, max.x) against the area's max, and (min.z, max.x, max.y, max.z)
+        // against its min: both loads stay inside the box, and the lanes left over are ignored.
+        // Comparisons with NaN fail, as in Aabb::Overlaps.
+        const __m128 low = _mm_loadu_ps(&b.min.x);
+        const __m128 high = _mm_loadu_ps(&b.min.z);
+        const int belowMax = _mm_movemask_ps(_mm_cmple_ps(low, max_));
+        const int aboveMin = _mm_movemask_ps(_mm_cmple_ps(min_, high));
+        return ((belowMax | 8) & (aboveMin | 1)) == 15;
+    }
+
+private:
+    static constexpr float kAny = std::numeric_limits<float>::infinity();
+    __m128 max_;
+    __m128 min_;
+#else
+    explicit AabbProbe(const Aabb& area) : area_(area) {}
+    bool Overlaps(const Aabb& b) const {
+        return area_.Overlaps(b);
+    }
+
+private:
+    Aabb area_;
+#endif
 };
 
 }  // namespace ma

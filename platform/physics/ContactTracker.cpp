@@ -9,28 +9,26 @@ namespace {
 
 ContactEvent& Report(std::vector<ContactEvent>& events, ColliderId a, ColliderId b,
                      ContactKind kind, std::uint64_t userDataA, std::uint64_t userDataB) {
-    ContactEvent& e = events.emplace_back();
-    e.a = a;
-    e.b = b;
-    e.kind = kind;
-    e.userDataA = userDataA;
-    e.userDataB = userDataB;
-    return e;
+    events.push_back({a, b, kind, userDataA, userDataB, {}, {}, {}});
+    return events.back();
 }
 
 }  // namespace
 
 void ContactTracker::EndStep(std::vector<ContactEvent>& events) {
     // Put the lower slot first, then order by the pair's key.
-    for (std::uint32_t i = 0; i < touches_.size(); ++i) {
+    order_.resize(touchCount_);
+    for (std::uint32_t i = 0; i < touchCount_; ++i) {
         Touch& t = touches_[i];
         if (t.b.index < t.a.index) {
             std::swap(t.a, t.b);
             std::swap(t.userDataA, t.userDataB);
-            t.normal = -t.normal;
-            t.relativeVelocity = -t.relativeVelocity;
+            if (!t.trigger) {
+                t.normal = -t.normal;
+                t.relativeVelocity = -t.relativeVelocity;
+            }
         }
-        order_.push_back({(static_cast<std::uint64_t>(t.a.index) << 32) | t.b.index, i});
+        order_[i] = {(static_cast<std::uint64_t>(t.a.index) << 32) | t.b.index, i};
     }
     std::sort(order_.begin(), order_.end(),
               [](const Order& l, const Order& r) { return l.key < r.key; });
@@ -52,28 +50,31 @@ void ContactTracker::EndStep(std::vector<ContactEvent>& events) {
     };
 
     next_.clear();
-    std::size_t i = 0;
+    const Pair* before = previous_.data();
+    const Pair* const beforeEnd = before + previous_.size();
+    std::uint64_t lastKey = 0;
     for (std::size_t j = 0; j < order_.size(); ++j) {
         const std::uint64_t key = order_[j].key;
-        if (j > 0 && order_[j - 1].key == key) continue;
+        if (j > 0 && lastKey == key) continue;
+        lastKey = key;
         const Touch& now = touches_[order_[j].touch];
-        while (i < previous_.size() && previous_[i].key < key) exit(previous_[i++]);
-        if (i < previous_.size() && previous_[i].key == key) {
+        while (before < beforeEnd && before->key < key) exit(*before++);
+        if (before < beforeEnd && before->key == key) {
             // A trigger flag that changed in between ends one kind of contact and begins the
             // other.
-            const Pair& before = previous_[i++];
-            if (before.trigger == now.trigger) {
+            if (before->trigger == now.trigger) {
                 touch(now, false);
             } else {
-                exit(before);
+                exit(*before);
                 touch(now, true);
             }
+            ++before;
         } else {
             touch(now, true);
         }
         next_.push_back({key, now.a, now.b, now.userDataA, now.userDataB, now.trigger});
     }
-    while (i < previous_.size()) exit(previous_[i++]);
+    while (before < beforeEnd) exit(*before++);
     previous_.swap(next_);
 }
 

@@ -24,13 +24,14 @@ public:
     };
 
     // Starts collecting the pairs of a new step.
-    void BeginStep() {
-        touches_.clear();
-        order_.clear();
-    }
+    void BeginStep() { touchCount_ = 0; }
     // A record for "these two touch in this step", to be filled in by the caller; the order of a
-    // and b does not matter.
-    Touch& Add() { return touches_.emplace_back(); }
+    // and b does not matter. Records are reused from step to step: every field is to be set,
+    // except that the vectors of a trigger touch are never read.
+    Touch& Add() {
+        if (touchCount_ == touches_.size()) touches_.emplace_back();
+        return touches_[touchCount_++];
+    }
     // Compares this step's pairs with the last step's and appends the reports to `events`.
     void EndStep(std::vector<ContactEvent>& events);
     // Forgets every pair that involves the collider in `slot`, without an exit report.
@@ -57,6 +58,7 @@ private:
     std::vector<Pair> previous_;
     std::vector<Pair> next_;
     std::vector<Touch> touches_;
+    std::size_t touchCount_ = 0;
     std::vector<Order> order_;
 };
 

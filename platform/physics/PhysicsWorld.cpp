@@ -383,8 +383,9 @@ void PhysicsWorld::PlaceCollider(std::uint32_t slot) {
 
 void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
     const BodyRecord& b = bodies_[bodySlot];
+    ColliderRecord* const records = colliders_.data();
     for (std::uint32_t slot : b.colliders) {
-        ColliderRecord& c = colliders_[slot];
+        ColliderRecord& c = records[slot];
         if (turned) {
             PlaceCollider(slot);
         } else {
@@ -406,10 +407,20 @@ void PhysicsWorld::StaticChanged(std::uint32_t slot, bool wasInGrid, const Aabb&
 
 void PhysicsWorld::AddMoving(std::uint32_t slot) {
     moving_.push_back(slot);
+    CountMoving(colliders_[slot].layer, 1);
 }
 
 void PhysicsWorld::RemoveMoving(std::uint32_t slot) {
-    std::erase(moving_, slot);
+    if (std::erase(moving_, slot) != 0) CountMoving(colliders_[slot].layer, -1);
+}
+
+void PhysicsWorld::CountMoving(int layer, int change) {
+    movingOnLayer_[layer] += static_cast<std::uint32_t>(change);
+    if (movingOnLayer_[layer] != 0) {
+        movingLayers_ |= 1u << layer;
+    } else {
+        movingLayers_ &= ~(1u << layer);
+    }
 }
 
 BodyId PhysicsWorld::GetBody(ColliderId id) const {
@@ -461,7 +472,11 @@ int PhysicsWorld::GetLayer(ColliderId id) const {
 
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     ColliderRecord* c = Find(id);
-    if (c && ValidLayer(layer)) c->layer = static_cast<std::uint8_t>(layer);
+    if (!c || !ValidLayer(layer) || c->layer == layer) return;
+    const bool moving = c->body != kNoBody && c->enabled;
+    if (moving) CountMoving(c->layer, -1);
+    c->layer = static_cast<std::uint8_t>(layer);
+    if (moving) CountMoving(c->layer, 1);
 }
 
 std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {

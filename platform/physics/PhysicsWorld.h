@@ -13,6 +13,8 @@
 
 namespace ma {
 
+struct WorldShape;
+
 // The physics of one scene, standalone: rigid bodies, colliders attached to them or standing on
 // their own (static), a layer collision matrix, contact reports and queries. Shaped for the game's
 // map: a few moving bodies among up to a hundred thousand static props. Static colliders sit in a
@@ -163,6 +165,7 @@ private:
     void StaticChanged(std::uint32_t slot, bool wasInGrid, const Aabb& oldBounds);
     void AddMoving(std::uint32_t slot);
     void RemoveMoving(std::uint32_t slot);
+    void CountMoving(int layer, int change);
     void ForgetBodyContacts(const BodyRecord& body);
     void ReleaseCollider(std::uint32_t slot);
 
@@ -172,9 +175,15 @@ private:
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
     void PushApart(std::uint32_t bodyA, std::uint32_t bodyB, Vector3 normal, float depth);
     void FindContacts();
+    // Whether the collider's neighbour list still covers it; GatherNeighbours makes it so.
+    bool NeighboursFit(const ColliderRecord& c) const;
     void GatherNeighbours(std::uint32_t slot);
+    // Adds the touches of a moving collider with the static colliders near it.
+    void TouchStatics(std::uint32_t slot);
     PairKind Classify(const ColliderRecord& moving, const ColliderRecord& other) const;
     void AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind);
+    static bool TriggerTouches(const WorldShape& a, const WorldShape& b);
+    void AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t otherSlot);
     bool Accepts(const ColliderRecord& c, std::uint32_t layerMask, QueryTriggers triggers) const;
     std::uint32_t NextStamp() const;
 
@@ -188,6 +197,10 @@ private:
     std::size_t colliderCount_ = 0;
     // Enabled colliders on bodies, kept sorted by their bounds' lower x for the sweep.
     std::vector<std::uint32_t> moving_;
+    // How many of them are on each layer, and the layers with any: a query for other layers
+    // need not look at them.
+    std::uint32_t movingOnLayer_[kLayerCount] = {};
+    std::uint32_t movingLayers_ = 0;
     StaticGrid grid_;
     // Bumped whenever a static collider is added, removed, moved or reshaped: the neighbour
     // lists gathered from the grid are then out of date.
@@ -198,7 +211,6 @@ private:
     // One mark per collider slot, so that a ray walking several cells tests a collider once.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;
-    mutable std::vector<std::uint32_t> queryCandidates_;
 };
 
 }  // namespace ma

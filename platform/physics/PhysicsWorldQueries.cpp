@@ -28,25 +28,31 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
                                         QueryTriggers triggers) const {
     results.clear();
     if (!physics_math::IsFinite(center) || !std::isfinite(radius)) return 0;
-    const WorldShape probe = WorldShape::MakeSphere(center, radius);
-    const Aabb area = probe.Bounds();
+    radius = std::abs(radius);
+    const Aabb area = Aabb::Around(center, radius);
+    const ColliderRecord* records = colliders_.data();
     auto consider = [&](std::uint32_t slot) {
-        const ColliderRecord& c = colliders_[slot];
-        if (Accepts(c, layerMask, triggers) && Collide(probe, c.world, nullptr)) {
-            results.push_back(IdOf(slot));
+        const ColliderRecord& c = records[slot];
+        if (Accepts(c, layerMask, triggers) && SphereOverlaps(center, radius, c.world)) {
+            results.push_back({slot, c.generation});
         }
     };
-    // Candidates first, their records fetched together, then the exact tests.
-    queryCandidates_.clear();
-    grid_.Query(area, [&](const StaticGrid::Entry& e) {
-        queryCandidates_.push_back(e.collider);
-        const char* record = reinterpret_cast<const char*>(&colliders_[e.collider]);
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + 64);
-    });
-    for (std::uint32_t slot : queryCandidates_) consider(slot);
-    for (std::uint32_t slot : moving_) {
-        if (colliders_[slot].bounds.Overlaps(area)) consider(slot);
+    // A candidate's record is fetched as soon as it is found, while the grid reads on.
+    grid_.Query(
+        area,
+        [&](const StaticGrid::Entry* const* found, int count) {
+            for (int i = 0; i < count; ++i) consider(found[i]->collider);
+        },
+        [&](const StaticGrid::Entry& e) {
+            const char* record = reinterpret_cast<const char*>(records + e.collider);
+            __builtin_prefetch(record);
+            __builtin_prefetch(record + 64);
+        });
+    if (layerMask & movingLayers_) {
+        for (std::uint32_t slot : moving_) {
+            const ColliderRecord& c = records[slot];
+            if (((layerMask >> c.layer) & 1u) && c.bounds.Overlaps(area)) consider(slot);
+        }
     }
     std::sort(results.begin(), results.end(),
               [](ColliderId l, ColliderId r) { return l.index < r.index; });

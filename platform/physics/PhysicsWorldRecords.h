@@ -37,9 +37,10 @@ struct PhysicsWorld::BodyRecord {
     std::vector<std::uint32_t> colliders;
 };
 
-// Ordered so that what the broad phase and the narrow phase read (flags, bounds, world shape)
-// shares the record's first cache lines.
-struct PhysicsWorld::ColliderRecord {
+// Ordered so that what the broad phase, the narrow phase and the queries read (flags,
+// generation, bounds, world shape) shares the record's first two cache lines, which start at a
+// line's edge.
+struct alignas(64) PhysicsWorld::ColliderRecord {
     bool alive = false;
     bool trigger = false;
     bool enabled = true;

@@ -42,8 +42,10 @@ void PhysicsWorld::Step(float dt) {
 
 void PhysicsWorld::Integrate(float dt) {
     const float inverseDt = 1.0f / dt;
-    for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
-        BodyRecord& b = bodies_[slot];
+    BodyRecord* const bodies = bodies_.data();
+    const auto count = static_cast<std::uint32_t>(bodies_.size());
+    for (std::uint32_t slot = 0; slot < count; ++slot) {
+        BodyRecord& b = bodies[slot];
         if (!b.alive) continue;
         bool moved = b.hasMoveTarget;
         bool turned = false;
@@ -172,14 +174,51 @@ void PhysicsWorld::PushApart(std::uint32_t slotA, std::uint32_t slotB, Vector3 n
 
 // ---- contacts
 
+bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
+    return c.neighbourRevision == staticRevision_ && c.neighbourArea.Contains(c.bounds);
+}
+
 void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
-    if (c.neighbourRevision == staticRevision_ && c.neighbourArea.Contains(c.bounds)) return;
+    if (NeighboursFit(c)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
     c.neighbours.clear();
-    grid_.Query(area, [&](const StaticGrid::Entry& e) { c.neighbours.push_back(e); });
+    grid_.Query(area, [&](const StaticGrid::Entry* const* found, int count) {
+        for (int i = 0; i < count; ++i) c.neighbours.push_back(*found[i]);
+    });
     c.neighbourArea = area;
     c.neighbourRevision = staticRevision_;
+}
+
+void PhysicsWorld::TouchStatics(std::uint32_t slot) {
+    const ColliderRecord* records = colliders_.data();
+    if (!NeighboursFit(records[slot])) GatherNeighbours(slot);
+    const ColliderRecord& c = records[slot];
+    const AabbProbe bounds(c.bounds);
+    const StaticGrid::Entry* next = c.neighbours.data();
+    const StaticGrid::Entry* const end = next + c.neighbours.size();
+    // The neighbours whose bounds overlap are picked out without a branch per neighbour (which
+    // would be hard to predict), a few dozen at a time; only those are looked at closely.
+    constexpr std::ptrdiff_t kBatch = 32;
+    std::uint32_t overlapping[kBatch];
+    while (next < end) {
+        const StaticGrid::Entry* const stop = next + std::min(kBatch, end - next);
+        int count = 0;
+        for (; next < stop; ++next) {
+            overlapping[count] = next->collider;
+            count += static_cast<int>(bounds.Overlaps(next->bounds));
+        }
+        for (int i = 0; i < count; ++i) {
+            const ColliderRecord& s = records[overlapping[i]];
+            if (!s.enabled) continue;
+            const PairKind kind = Classify(c, s);
+            if (kind == PairKind::Trigger) {
+                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, overlapping[i]);
+            } else if (kind == PairKind::Collision) {
+                AddTouch(slot, overlapping[i], kind);
+            }
+        }
+    }
 }
 
 PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& moving,
@@ -195,60 +234,73 @@ PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& moving,
 void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind) {
     const ColliderRecord& c = colliders_[movingSlot];
     const ColliderRecord& o = colliders_[otherSlot];
+    if (kind == PairKind::Trigger) {
+        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(movingSlot, otherSlot);
+        return;
+    }
     ContactManifold m;
-    const bool trigger = kind == PairKind::Trigger;
-    if (!Collide(c.world, o.world, trigger ? nullptr : &m)) return;
+    if (!Collide(c.world, o.world, &m)) return;
     ContactTracker::Touch& touch = tracker_.Add();
     touch.a = {movingSlot, c.generation};
     touch.b = {otherSlot, o.generation};
-    touch.trigger = trigger;
+    touch.trigger = false;
     touch.userDataA = c.userData;
     touch.userDataB = o.userData;
-    if (!trigger) {
-        touch.point = m.point;
-        touch.normal = m.normal;
-        touch.relativeVelocity = bodies_[c.body].stepVelocity;
-        if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
-    }
+    touch.point = m.point;
+    touch.normal = m.normal;
+    touch.relativeVelocity = bodies_[c.body].stepVelocity;
+    if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
+}
+
+bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
+    // Only the answer is wanted: a sphere on either side is tested straight away.
+    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
+    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.radius, a);
+    return Collide(a, b, nullptr);
+}
+
+void PhysicsWorld::AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t otherSlot) {
+    const ColliderRecord& c = colliders_[movingSlot];
+    const ColliderRecord& o = colliders_[otherSlot];
+    ContactTracker::Touch& touch = tracker_.Add();
+    touch.a = {movingSlot, c.generation};
+    touch.b = {otherSlot, o.generation};
+    touch.trigger = true;
+    touch.userDataA = c.userData;
+    touch.userDataB = o.userData;
 }
 
 void PhysicsWorld::FindContacts() {
     tracker_.BeginStep();
+    const ColliderRecord* records = colliders_.data();
+    const BodyRecord* bodies = bodies_.data();
+    std::uint32_t* moving = moving_.data();
+    const std::size_t count = moving_.size();
     // Insertion sort: the order barely changes between steps.
-    for (std::size_t i = 1; i < moving_.size(); ++i) {
-        const std::uint32_t slot = moving_[i];
-        const float key = colliders_[slot].bounds.min.x;
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::uint32_t slot = moving[i];
+        const float key = records[slot].bounds.min.x;
         std::size_t j = i;
-        while (j > 0 && colliders_[moving_[j - 1]].bounds.min.x > key) {
-            moving_[j] = moving_[j - 1];
+        while (j > 0 && records[moving[j - 1]].bounds.min.x > key) {
+            moving[j] = moving[j - 1];
             --j;
         }
-        moving_[j] = slot;
+        moving[j] = slot;
     }
-    for (std::size_t i = 0; i < moving_.size(); ++i) {
-        const std::uint32_t slot = moving_[i];
-        const BodyRecord& body = bodies_[colliders_[slot].body];
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t slot = moving[i];
+        const ColliderRecord& c = records[slot];
+        const BodyRecord& body = bodies[c.body];
         if (!body.detectCollisions) continue;
         // A solid collider on a kinematic body meets static colliders only through triggers.
-        const bool meetsStatics =
-            colliders_[slot].trigger || !body.kinematic || staticTriggers_ > 0;
-        if (meetsStatics) {
-            GatherNeighbours(slot);
-            const ColliderRecord& c = colliders_[slot];
-            for (const StaticGrid::Entry& e : c.neighbours) {
-                if (!e.bounds.Overlaps(c.bounds)) continue;
-                const ColliderRecord& s = colliders_[e.collider];
-                if (!s.enabled) continue;
-                const PairKind kind = Classify(c, s);
-                if (kind != PairKind::None) AddTouch(slot, e.collider, kind);
-            }
-        }
-        const ColliderRecord& c = colliders_[slot];
-        for (std::size_t j = i + 1; j < moving_.size(); ++j) {
-            const std::uint32_t otherSlot = moving_[j];
-            const ColliderRecord& o = colliders_[otherSlot];
-            if (o.bounds.min.x > c.bounds.max.x) break;
-            if (!o.bounds.Overlaps(c.bounds) || !bodies_[o.body].detectCollisions) continue;
+        if (c.trigger || !body.kinematic || staticTriggers_ > 0) TouchStatics(slot);
+        const float reach = c.bounds.max.x;
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const std::uint32_t otherSlot = moving[j];
+            const ColliderRecord& o = records[otherSlot];
+            if (o.bounds.min.x > reach) break;
+            if (o.body == c.body || !o.bounds.Overlaps(c.bounds)) continue;
+            if (!bodies[o.body].detectCollisions) continue;
             const PairKind kind = Classify(c, o);
             if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
         }

@@ -87,8 +87,8 @@ bool SphereBox(Vector3 center, float radius, const WorldShape& box, ContactManif
 // convex along the segment, so a golden-section search finds the closest segment point; a
 // segment that passes through the box is pushed out along the box face needing least travel.
 bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, ContactManifold* out) {
-    const Vector3 s0 = ToBoxLocal(box, capsule.p0);
-    const Vector3 s1 = ToBoxLocal(box, capsule.p1);
+    const Vector3 s0 = ToBoxLocal(box, capsule.p0());
+    const Vector3 s1 = ToBoxLocal(box, capsule.p1());
     const Vector3 he = box.halfExtents;
     auto distance2At = [&](float t) {
         const Vector3 p = s0 + (s1 - s0) * t;
@@ -239,7 +239,7 @@ bool CollideOrdered(const WorldShape& a, const WorldShape& b, ContactManifold* o
                 case ShapeType::Box:
                     return SphereBox(a.center, a.radius, b, out);
                 case ShapeType::Capsule: {
-                    const Vector3 q = physics_math::ClosestPointOnSegment(a.center, b.p0, b.p1);
+                    const Vector3 q = physics_math::ClosestPointOnSegment(a.center, b.p0(), b.p1());
                     return SpheresOverlap(a.center, a.radius, q, b.radius, out);
                 }
             }
@@ -249,7 +249,8 @@ bool CollideOrdered(const WorldShape& a, const WorldShape& b, ContactManifold* o
                 case ShapeType::Capsule: {
                     Vector3 ca;
                     Vector3 cb;
-                    physics_math::ClosestPointsBetweenSegments(a.p0, a.p1, b.p0, b.p1, ca, cb);
+                    physics_math::ClosestPointsBetweenSegments(a.p0(), a.p1(), b.p0(), b.p1(), ca,
+                                                               cb);
                     return SpheresOverlap(ca, a.radius, cb, b.radius, out);
                 }
                 case ShapeType::Box:
@@ -277,6 +278,20 @@ bool Collide(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
     if (!CollideOrdered(b, a, out)) return false;
     if (out) out->normal = -out->normal;
     return true;
+}
+
+bool SphereOverlaps(Vector3 center, float radius, const WorldShape& shape) {
+    switch (shape.type) {
+        case ShapeType::Sphere:
+            return SpheresOverlap(center, radius, shape.center, shape.radius, nullptr);
+        case ShapeType::Box:
+            return SphereBox(center, radius, shape, nullptr);
+        case ShapeType::Capsule: {
+            const Vector3 q = physics_math::ClosestPointOnSegment(center, shape.p0(), shape.p1());
+            return SpheresOverlap(center, radius, q, shape.radius, nullptr);
+        }
+    }
+    return false;
 }
 
 }  // namespace ma

@@ -18,4 +18,8 @@ struct ContactManifold {
 // only the answer is wanted.
 bool Collide(const WorldShape& a, const WorldShape& b, ContactManifold* out);
 
+// The answer of Collide for a sphere probe of this centre and radius (0 or more) against
+// `shape`, without making the probe or choosing the routine by its kind.
+bool SphereOverlaps(Vector3 center, float radius, const WorldShape& shape);
+
 }  // namespace ma

@@ -61,13 +61,13 @@ bool RayBox(const WorldShape& box, Vector3 origin, Vector3 dir, float maxDistanc
 bool RayCapsule(const WorldShape& capsule, Vector3 origin, Vector3 dir, float maxDistance,
                 float& distance, Vector3& normal) {
     const float r = capsule.radius;
-    const Vector3 nearest = physics_math::ClosestPointOnSegment(origin, capsule.p0, capsule.p1);
+    const Vector3 nearest = physics_math::ClosestPointOnSegment(origin, capsule.p0(), capsule.p1());
     if ((origin - nearest).sqrMagnitude() <= r * r) return false;
     float best = std::numeric_limits<float>::infinity();
-    const Vector3 ab = capsule.p1 - capsule.p0;
+    const Vector3 ab = capsule.p1() - capsule.p0();
     const float ab2 = ab.sqrMagnitude();
     if (ab2 > 1e-12f) {
-        const Vector3 ao = origin - capsule.p0;
+        const Vector3 ao = origin - capsule.p0();
         const Vector3 dPerp = dir - ab * (Vector3::Dot(dir, ab) / ab2);
         const Vector3 mPerp = ao - ab * (Vector3::Dot(ao, ab) / ab2);
         const float a = dPerp.sqrMagnitude();
@@ -83,13 +83,13 @@ bool RayCapsule(const WorldShape& capsule, Vector3 origin, Vector3 dir, float ma
         }
     }
     float t = 0.0f;
-    if (RaySphere(capsule.p0, r, origin, dir, t) && t < best) best = t;
-    if (RaySphere(capsule.p1, r, origin, dir, t) && t < best) best = t;
+    if (RaySphere(capsule.p0(), r, origin, dir, t) && t < best) best = t;
+    if (RaySphere(capsule.p1(), r, origin, dir, t) && t < best) best = t;
     if (best == std::numeric_limits<float>::infinity() || !(best <= maxDistance)) return false;
     distance = best;
     const Vector3 point = origin + dir * best;
-    normal =
-        (point - physics_math::ClosestPointOnSegment(point, capsule.p0, capsule.p1)).normalized();
+    normal = (point - physics_math::ClosestPointOnSegment(point, capsule.p0(), capsule.p1()))
+                 .normalized();
     return true;
 }
 

@@ -27,8 +27,6 @@ WorldShape WorldShape::Make(const ColliderShape& shape, Vector3 position, Quater
             const float halfSegment = std::max(0.0f, std::abs(shape.height) * 0.5f - w.radius);
             const Vector3 axis = rotation * Vector3::up();
             w.halfSegment = axis * halfSegment;
-            w.p0 = position - w.halfSegment;
-            w.p1 = position + w.halfSegment;
             break;
         }
     }
@@ -71,7 +69,7 @@ float WorldShape::LowestY() const {
             return center.y - std::abs(axes[0].y) * halfExtents.x -
                    std::abs(axes[1].y) * halfExtents.y - std::abs(axes[2].y) * halfExtents.z;
         case ShapeType::Capsule:
-            return std::min(p0.y, p1.y) - radius;
+            return std::min(p0().y, p1().y) - radius;
     }
     return center.y;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PhysicsTestHelpers.h"
 
 namespace ma {
@@ -124,6 +126,25 @@ TEST(QueriesFarTest, RaysCrossTheGridAndFindFarOrBigColliders) {
     Ids found;
     world.OverlapSphere({300, 0, 300}, 1.0f, kAllLayers, found);
     EXPECT_EQ(found, (Ids{slab}));
+}
+
+TEST(QueriesFarTest, AStaticColliderWithABrokenPoseHidesNoOther) {
+    // Made first, a collider placed at NaN once spoiled the grid's bounds for all that followed.
+    PhysicsWorld world;
+    world.CreateStaticCollider(SphereCollider(1), {std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    const ColliderId box = world.CreateStaticCollider(BoxCollider({1, 1, 1}, true), {5, 1, 5});
+
+    Ids found;
+    world.OverlapSphere({5, 1, 5}, 1, kAllLayers, found);
+    EXPECT_EQ(found, Ids{box});
+    const auto hit = world.Raycast({5, 10, 5}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, box);
+    const BodyId body = world.CreateBody(KinematicAt({5, 1, 5}));
+    world.CreateCollider(body, SphereCollider(0.5f));
+    world.Step();
+    ASSERT_EQ(world.contactEvents().size(), 1u);
+    EXPECT_EQ(world.contactEvents()[0].kind, ContactKind::TriggerEnter);
 }
 
 }  // namespace
