@@ -45,8 +45,8 @@ ColliderSettings Collider::Settings() const {
     s.isTrigger = isTrigger;
     s.layer = object().layer();
     s.userData = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
-    if (body_) {
-        const Transform& bt = body_->transform();
+    if (const Rigidbody* body = body_.get()) {
+        const Transform& bt = body->transform();
         const Quaternion inverse = Quaternion::Inverse(bt.rotation());
         s.center = inverse * (t.TransformPoint(center) - bt.position());
         s.rotation = inverse * t.rotation();
@@ -59,12 +59,18 @@ ColliderSettings Collider::Settings() const {
 void Collider::OnEnable() {
     PhysicsWorld& world = engine().physics().world();
     Rigidbody* body = object().GetComponentInParent<Rigidbody>();
-    if (world.IsValid(id_) && body != body_) Release();
-    body_ = body;
+    if (body != body_.get()) {
+        Release();
+        DetachFromBody();
+        body_ = body;
+        if (body) body->attached_.push_back(this);
+    }
     if (!world.IsValid(id_)) {
-        const ColliderSettings s = Settings();
-        id_ = body_ ? world.CreateCollider(body_->EnsureBody(), s)
-                    : world.CreateStaticCollider(s, transform().position(), transform().rotation());
+        synced_ = Settings();
+        syncedPosition_ = transform().position();
+        syncedRotation_ = transform().rotation();
+        id_ = body ? world.CreateCollider(body->EnsureBody(), synced_)
+                   : world.CreateStaticCollider(synced_, syncedPosition_, syncedRotation_);
     } else {
         SyncPose();
     }
@@ -78,6 +84,15 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
     Release();
+    DetachFromBody();
+}
+
+void Collider::DetachFromBody() {
+    Rigidbody* body = body_.get();
+    if (!body) return;
+    auto& attached = body->attached_;
+    attached.erase(std::remove(attached.begin(), attached.end(), this), attached.end());
+    body_ = nullptr;
 }
 
 void Collider::Release() {
@@ -95,14 +110,28 @@ void Collider::SyncPose() {
     PhysicsWorld& world = engine().physics().world();
     if (!world.IsValid(id_)) return;
     const ColliderSettings s = Settings();
-    world.SetShape(id_, s.shape);
-    world.SetLayer(id_, s.layer);
-    if (body_) {
-        world.SetLocalPose(id_, s.center, s.rotation);
-    } else {
-        world.SetLocalPose(id_, s.center);
-        world.SetStaticPose(id_, transform().position(), transform().rotation());
+    const ColliderShape& a = s.shape;
+    const ColliderShape& b = synced_.shape;
+    if (a.type != b.type || a.radius != b.radius || a.height != b.height ||
+        !(a.halfExtents == b.halfExtents)) {
+        world.SetShape(id_, s.shape);
     }
+    if (s.layer != synced_.layer) world.SetLayer(id_, s.layer);
+    if (body_) {
+        if (s.center != synced_.center || s.rotation != synced_.rotation) {
+            world.SetLocalPose(id_, s.center, s.rotation);
+        }
+    } else {
+        const Vector3 position = transform().position();
+        const Quaternion rotation = transform().rotation();
+        if (s.center != synced_.center) world.SetLocalPose(id_, s.center);
+        if (position != syncedPosition_ || rotation != syncedRotation_) {
+            world.SetStaticPose(id_, position, rotation);
+        }
+        syncedPosition_ = position;
+        syncedRotation_ = rotation;
+    }
+    synced_ = s;
 }
 
 }  // namespace ma

@@ -21,7 +21,7 @@ public:
 
     ~Collider() override;
 
-    Rigidbody* attachedRigidbody() const { return body_; }
+    Rigidbody* attachedRigidbody() const { return body_.get(); }
     ColliderId id() const { return id_; }
     void SetTrigger(bool trigger);
     // Re-reads the object's pose, scale and layer into the physics world.
@@ -40,9 +40,14 @@ private:
     friend class Rigidbody;
     ColliderSettings Settings() const;
     void Release();
+    void DetachFromBody();
 
     ColliderId id_;
-    Rigidbody* body_ = nullptr;
+    Ref<Rigidbody> body_;
+    // What the world was last told, so a step with nothing changed writes nothing.
+    ColliderSettings synced_;
+    Vector3 syncedPosition_;
+    Quaternion syncedRotation_;
 };
 
 }  // namespace ma

@@ -70,9 +70,7 @@ void Rigidbody::PushPoseIfMoved() {
     if (p != lastPosition_) world.SetPosition(id_, p);
     if (r != lastRotation_) world.SetRotation(id_, r);
     // Attached colliders follow changes of scale and of child poses.
-    for (Collider* c : object().GetComponentsInChildren<Collider>()) {
-        if (c->attachedRigidbody() == this) c->SyncPose();
-    }
+    for (Collider* c : attached_) c->SyncPose();
 }
 
 void Rigidbody::PullPose() {

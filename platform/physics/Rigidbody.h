@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 #include "platform/physics/PhysicsIds.h"
 
 namespace ma {
+
+class Collider;
 
 // A body of the physics world bound to its scene object: the simulation moves the object, and a
 // pose written to the object by code teleports the body before the next step. While the object
@@ -56,6 +60,8 @@ private:
     void PullPose();
 
     BodyId id_;
+    // The live colliders that move with this body.
+    std::vector<Collider*> attached_;
     Vector3 lastPosition_;
     Quaternion lastRotation_;
 };

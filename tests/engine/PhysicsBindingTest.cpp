@@ -7,6 +7,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/Printers.h"
@@ -98,6 +99,30 @@ TEST_F(PhysicsBindingTest, DynamicBodyHitsSceneryAndCodeWrittenPoseTeleports) {
     ball->transform().SetPosition({20, 0.5f, 0});
     engine.Step(0.02f);
     EXPECT_NEAR(ball->GetComponent<Rigidbody>()->position().x, 20.0f, 1e-3);
+}
+
+TEST_F(PhysicsBindingTest, BodyCollidersFollowScaleAndChildPoseAndLeaveWithTheirObject) {
+    SceneObject* monster;
+    SphereCollider* mouth;
+    {
+        Engine::LifecycleHold hold(engine);
+        monster = &scene.CreateObject("monster");
+        monster->AddComponent<Rigidbody>().isKinematic = true;
+        SceneObject& mouthObject = scene.CreateObject("mouth", monster);
+        mouthObject.transform().SetLocalPosition({0, 0, 1});
+        mouth = &mouthObject.AddComponent<SphereCollider>();
+        mouth->isTrigger = true;
+    }
+    const PhysicsWorld& world = engine.physics().world();
+    monster->transform().SetLocalScale({2, 2, 2});
+    engine.Step(0.02f);
+    EXPECT_FLOAT_EQ(world.GetShape(mouth->id()).radius, 1.0f);
+    std::vector<Collider*> found;
+    EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 1u) << "the offset scales too";
+    mouth->object().Destroy();
+    engine.Step(0.02f);
+    engine.Step(0.02f);
+    EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 0u);
 }
 
 }  // namespace
