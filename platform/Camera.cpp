@@ -1,5 +1,6 @@
 #include "platform/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -11,10 +12,20 @@ constexpr float kDegToRad = 0.017453292519943295f;
 }
 
 Camera* Camera::Main(Engine& engine) {
-    for (Camera* camera : engine.FindComponents<Camera>()) {
-        if (camera->isMain && camera->isActiveAndEnabled()) return camera;
+    for (Camera* camera : engine.liveCameras()) {
+        if (camera->isMain) return camera;
     }
     return nullptr;
+}
+
+// Cameras keep themselves in the engine's list, so finding the main one never walks the scene.
+void Camera::OnEnable() {
+    engine().liveCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    auto& cameras = engine().liveCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
 float Camera::aspect() const {

@@ -22,6 +22,9 @@ public:
 
     static Camera* Main(Engine& engine);
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     float aspect() const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;

@@ -26,6 +26,7 @@
 
 namespace ma {
 
+class Camera;
 class Physics;
 class Preferences;
 class TweenEngine;
@@ -68,6 +69,8 @@ public:
     Physics& physics() { return *physics_; }
     TweenEngine& tweens() { return *tweens_; }
     Screen& screen() { return screen_; }
+    // The live cameras, in the order they became live; kept by the cameras themselves.
+    std::vector<Camera*>& liveCameras() { return liveCameras_; }
 
     // Advances one frame of the given real length.
     void Step(float seconds) { StepMicros(ToMicros(seconds)); }
@@ -165,6 +168,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<TweenEngine> tweens_;
     Screen screen_;
+    std::vector<Camera*> liveCameras_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     HookList frame_{0};
