@@ -260,20 +260,22 @@ void Engine::MoveToScene(SceneObject& root, Scene& target) {
 
 SceneObject& Engine::Instantiate(const Template& recipe, Vector3 position, Quaternion rotation,
                                  Transform* parent) {
-    Scene& scene = parent ? parent->object().scene() : activeScene();
     LifecycleHold hold(*this);
-    SceneObject& root = scene.CreateObject(recipe.name, parent ? &parent->object() : nullptr);
-    if (recipe.build) recipe.build(root);
+    SceneObject& root = Assemble(recipe, parent);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
-    held_.emplace_back(&root);
     return root;
 }
 
 SceneObject& Engine::Instantiate(const Template& recipe, Transform& parent) {
-    Scene& scene = parent.object().scene();
     LifecycleHold hold(*this);
-    SceneObject& root = scene.CreateObject(recipe.name, &parent.object());
+    return Assemble(recipe, &parent);
+}
+
+// Builds the recipe's tree; its creation and enabled calls come when the caller's hold ends.
+SceneObject& Engine::Assemble(const Template& recipe, Transform* parent) {
+    Scene& scene = parent ? parent->object().scene() : activeScene();
+    SceneObject& root = scene.CreateObject(recipe.name, parent ? &parent->object() : nullptr);
     if (recipe.build) recipe.build(root);
     held_.emplace_back(&root);
     return root;

@@ -149,6 +149,7 @@ private:
     void DestroyComponentNow(Component& component);
     void MoveToScene(SceneObject& root, Scene& target);
     void SwitchScene();
+    SceneObject& Assemble(const Template& recipe, Transform* parent);
     void AdvanceLoads(Micros realDelta);
     void ForgetComponent(Component& component);
     template <class F>
