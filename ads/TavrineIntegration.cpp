@@ -40,6 +40,8 @@ std::vector<AnalyticsParameter> ServiceParameters(
 
 }  // namespace
 
+TavrineIntegration::~TavrineIntegration() = default;
+
 Micros TavrineIntegration::Now() const {
     return time().unscaledTimeMicros();
 }
@@ -250,7 +252,7 @@ void TavrineIntegration::RaiseLevelStartEvent(const std::string& level_id, bool 
     if (!skin.empty()) parameters.emplace_back("skin", skin);
     if (!gameType.empty()) parameters.emplace_back("type", gameType);
 
-    AnalyticsService* analytics = _analyticsService;
+    AnalyticsService* analytics = _analyticsService.get();
     std::vector<TavrineEvent_String> actions;
     actions.emplace_back(
         [analytics](std::string value) { analytics->SetUserProperty("level_id", value); }, level_id,
@@ -291,7 +293,7 @@ void TavrineIntegration::RaiseLevelFinishedEvent(const std::string& level_id,
         parameters.emplace_back("fps_perc_5", static_cast<std::int64_t>(figures.percentile5));
     }
 
-    AnalyticsService* analytics = _analyticsService;
+    AnalyticsService* analytics = _analyticsService.get();
     Queue(TavrineAnalicsEvent(
         "level_end", std::move(parameters),
         TavrineEvent_String(

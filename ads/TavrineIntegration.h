@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,9 +34,9 @@ public:
     static constexpr double kBackgroundRestartSeconds = 300.0;
 
     TavrineSettings* _settings = nullptr;
-    // Not owned; they must outlive the facade.
-    AdService* _adService = nullptr;
-    AnalyticsService* _analyticsService = nullptr;
+    // The services live as long as the facade that starts them.
+    std::unique_ptr<AdService> _adService;
+    std::unique_ptr<AnalyticsService> _analyticsService;
 
     static inline TavrineIntegration* instance = nullptr;
     static TavrineIntegration* Instance() { return instance; }
@@ -68,6 +69,10 @@ public:
                                  const std::string& gameType = "");
     void RaiseUnlockEvent(const std::string& content_id, ChangeCondition unlockCondition);
 
+    ~TavrineIntegration() override;
+
+    AdService* adService() const { return _adService.get(); }
+    AnalyticsService* analyticsService() const { return _analyticsService.get(); }
     bool analyticsReady() const { return analyticsReady_; }
     std::size_t queuedEvents() const { return queue_.size(); }
     bool measuringFrameRate() const { return fps_.running(); }

@@ -1,5 +1,7 @@
 #include "scenes/PublisherServicesBuilder.h"
 
+#include <utility>
+
 #include "ads/TavrineIntegration.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -7,13 +9,13 @@
 
 namespace ma {
 
-TavrineIntegration& BuildPublisherServices(Engine& engine, const PublisherServicesSetup& setup) {
+TavrineIntegration& BuildPublisherServices(Engine& engine, PublisherServicesSetup setup) {
     Engine::LifecycleHold hold(engine);
     SceneObject& object = engine.persistentScene().CreateObject("publisher services");
     auto& facade = object.AddComponent<TavrineIntegration>();
     facade._settings = setup.settings;
-    facade._adService = setup.adService;
-    facade._analyticsService = setup.analytics;
+    facade._adService = std::move(setup.adService);
+    facade._analyticsService = std::move(setup.analytics);
     return facade;
 }
 

@@ -1,23 +1,25 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/services/AdService.h"
+#include "platform/services/AnalyticsService.h"
+
 namespace ma {
 
-class AdService;
-class AnalyticsService;
 class Engine;
 class TavrineIntegration;
 class TavrineSettings;
 
-// What the publisher services facade is made of. The services are not owned by the facade:
-// whoever builds it keeps them alive longer than the engine.
+// What the publisher services facade is made of; the facade takes the services over.
 struct PublisherServicesSetup {
     TavrineSettings* settings = nullptr;
-    AdService* adService = nullptr;
-    AnalyticsService* analytics = nullptr;
+    std::unique_ptr<AdService> adService;
+    std::unique_ptr<AnalyticsService> analytics;
 };
 
 // The facade on an object of its own in the persistent scene, so it survives scene loads. The
 // program builds it once, before the first scene.
-TavrineIntegration& BuildPublisherServices(Engine& engine, const PublisherServicesSetup& setup);
+TavrineIntegration& BuildPublisherServices(Engine& engine, PublisherServicesSetup setup);
 
 }  // namespace ma

@@ -24,10 +24,10 @@ protected:
     InterstitialsTest() {
         InterstitialShower::Reset();
         engine.clock().Set(DateTime(2026, 6, 1, 12, 0, 0));
-        ads.interstitialReady = true;
-        ads.Clear();
+        ads->interstitialReady = true;
+        ads->Clear();
     }
-    int Shown() const { return ads.CountOf("show interstitial interstitial-unit"); }
+    int Shown() const { return ads->CountOf("show interstitial interstitial-unit"); }
 };
 
 TEST_F(InterstitialsTest, TheGateHoldsBackRequestsWithCooldownFor30SecondsAfterAReward) {
@@ -58,7 +58,7 @@ TEST_F(InterstitialsTest, TheGateHoldsBackRequestsWithCooldownFor30SecondsAfterA
 }
 
 TEST_F(InterstitialsTest, NoInterstitialReadyDropsTheRequest) {
-    ads.interstitialReady = false;
+    ads->interstitialReady = false;
     InterstitialShower::Show(true);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Ad was not redy!"));
     EXPECT_EQ(Shown(), 0);
@@ -120,9 +120,9 @@ TEST_F(InterstitialsTest, AShowCallGoesThroughTheGateAndTheBannerShowsWithItsSce
         Scene& scene = engine.CreateScene("Menu", 0);
         call = &scene.CreateObject("interstitial call").AddComponent<InterstitialShowCall>();
         scene.CreateObject("banner").AddComponent<BannerInit>();
-        EXPECT_EQ(ads.CountOf("show banner banner-unit"), 0);
+        EXPECT_EQ(ads->CountOf("show banner banner-unit"), 0);
     }
-    EXPECT_EQ(ads.CountOf("show banner banner-unit"), 1);
+    EXPECT_EQ(ads->CountOf("show banner banner-unit"), 1);
 
     call->Call();
     InterstitialShower::OnRewardReceived();

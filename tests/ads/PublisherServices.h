@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "ads/TavrineIntegration.h"
 #include "ads/TavrineSettings.h"
@@ -30,25 +32,31 @@ protected:
         settings->BannerAdUnitID = kBannerUnit;
         settings->AdServiceKey = "ad-key";
         settings->AnalyticsKey = "analytics-key";
-        facade = &BuildPublisherServices(engine, {settings, &ads, &analytics});
+        auto recordingAds = std::make_unique<RecordingAdService>();
+        auto recordingAnalytics = std::make_unique<RecordingAnalytics>();
+        ads = recordingAds.get();
+        analytics = recordingAnalytics.get();
+        facade = &BuildPublisherServices(
+            engine, {settings, std::move(recordingAds), std::move(recordingAnalytics)});
     }
 
     void Seconds(float seconds, float frame = 0.02f) { engine.Run(seconds, frame); }
 
     // The network's side of a rewarded advertisement that plays to its end.
     void GrantReward(const std::string& network = "test-network") {
-        ads.listener()->OnRewardedAdReceivedReward(kRewardedUnit, AdReward{"coins", 1},
-                                                   AdInfo{kRewardedUnit, network, ""});
+        ads->listener()->OnRewardedAdReceivedReward(kRewardedUnit, AdReward{"coins", 1},
+                                                    AdInfo{kRewardedUnit, network, ""});
     }
-    void CloseRewarded() { ads.listener()->OnRewardedAdHidden(kRewardedUnit, AdInfo{}); }
-    void CloseInterstitial() { ads.listener()->OnInterstitialHidden(kInterstitialUnit, AdInfo{}); }
+    void CloseRewarded() { ads->listener()->OnRewardedAdHidden(kRewardedUnit, AdInfo{}); }
+    void CloseInterstitial() { ads->listener()->OnInterstitialHidden(kInterstitialUnit, AdInfo{}); }
 
-    RecordingAdService ads;
-    RecordingAnalytics analytics;
     CapturingLogSink log;
     Engine engine;
     TavrineSettings* settings = nullptr;
     TavrineIntegration* facade = nullptr;
+    // Owned by the facade.
+    RecordingAdService* ads = nullptr;
+    RecordingAnalytics* analytics = nullptr;
 };
 
 }  // namespace ma::test

@@ -36,9 +36,9 @@ using FacadeTest = PublisherServices;
 
 TEST_F(FacadeTest, StartsTheServicesAndBecomesTheInstanceThatOutlivesSceneLoads) {
     EXPECT_EQ(TavrineIntegration::instance, facade);
-    EXPECT_EQ(analytics.key(), "analytics-key");
-    EXPECT_THAT(ads.requests(), ElementsAre("initialize ad-key", "load rewarded rewarded-unit",
-                                            "load interstitial interstitial-unit"));
+    EXPECT_EQ(analytics->key(), "analytics-key");
+    EXPECT_THAT(ads->requests(), ElementsAre("initialize ad-key", "load rewarded rewarded-unit",
+                                             "load interstitial interstitial-unit"));
 
     engine.sceneRegistry().Register(0, "Menu", [](Scene&) {});
     engine.BuildScene(0);
@@ -48,7 +48,9 @@ TEST_F(FacadeTest, StartsTheServicesAndBecomesTheInstanceThatOutlivesSceneLoads)
     EXPECT_EQ(engine.FindComponents<TavrineIntegration>().size(), 1u);
 
     // A second facade, as a scene might carry one, gives way to the first.
-    TavrineIntegration& later = BuildPublisherServices(engine, {settings, &ads, &analytics});
+    TavrineIntegration& later = BuildPublisherServices(
+        engine,
+        {settings, std::make_unique<RecordingAdService>(), std::make_unique<RecordingAnalytics>()});
     Seconds(0.02f);
     EXPECT_EQ(TavrineIntegration::instance, facade);
     EXPECT_EQ(engine.FindComponents<TavrineIntegration>().size(), 1u);
@@ -59,7 +61,7 @@ TEST_F(FacadeTest, SendsTheEventTableWithTypedParametersInOrderAndUserProperties
     Seconds(2.5f);
     facade->RaiseLevelStartEvent("3", true, "Bubble", "race");
     Seconds(4.0f);
-    ads.rewardedReady = true;
+    ads->rewardedReady = true;
     facade->ShowRewarded(AdRewardType::multiply);
     Seconds(5.0f);
     GrantReward("local-net");
@@ -69,7 +71,7 @@ TEST_F(FacadeTest, SendsTheEventTableWithTypedParametersInOrderAndUserProperties
     facade->RaiseAdOfferEvent(AdRewardType::upgrade_hp);
     facade->RaiseUnlockEvent("Bubble", ChangeCondition::milestone);
 
-    EXPECT_THAT(analytics.Trace(),
+    EXPECT_THAT(analytics->Trace(),
                 ElementsAre("level_id := \"3\"",
                             "level_start(level_id=\"3\", time=2, ad_time=0, skin=\"Bubble\", "
                             "type=\"race\")",
@@ -80,7 +82,7 @@ TEST_F(FacadeTest, SendsTheEventTableWithTypedParametersInOrderAndUserProperties
                             "fps_perc_1=50, fps_perc_5=50)",
                             "screen := \"menu\"", "ad_offer(reward_type=\"upgrade_hp\")",
                             "unlock(content_id=\"Bubble\", condition=\"milestone\")"));
-    EXPECT_THAT(ads.requests().back(), "load rewarded rewarded-unit");
+    EXPECT_THAT(ads->requests().back(), "load rewarded rewarded-unit");
 }
 
 TEST_F(FacadeTest, LeavesOutEmptyOptionalParametersAndTheFrameRateWhenNotMeasured) {
@@ -88,10 +90,10 @@ TEST_F(FacadeTest, LeavesOutEmptyOptionalParametersAndTheFrameRateWhenNotMeasure
     facade->RaiseLevelFinishedEvent("1", LevelFinishedResult::manual_restart);
     facade->RaiseLevelStartEvent("2", false, "", "classic");
     facade->RaiseLevelFinishedEvent("2", LevelFinishedResult::lose, "", "Bot 2");
-    EXPECT_THAT(analytics.EventNames(),
+    EXPECT_THAT(analytics->EventNames(),
                 ElementsAre("level_start", "level_end", "level_start", "level_end"));
     std::vector<std::string> events;
-    for (const auto& call : analytics.calls()) {
+    for (const auto& call : analytics->calls()) {
         if (call.kind == RecordingAnalytics::Call::Kind::Event) {
             events.push_back(RecordingAnalytics::Describe(call));
         }
@@ -112,7 +114,7 @@ TEST_F(FacadeTest, FrameRateFiguresAreTheMeanAndLowPercentilesOfOneSecondSamples
     Seconds(1.0f, 0.04f);  // 25
     facade->RaiseLevelFinishedEvent("1", LevelFinishedResult::win);
     EXPECT_FALSE(facade->measuringFrameRate());
-    const auto& end = *analytics.calls()[analytics.calls().size() - 2].parameters;
+    const auto& end = *analytics->calls()[analytics->calls().size() - 2].parameters;
     ASSERT_EQ(end.size(), 7u);
     EXPECT_EQ(end[4], (AnalyticsParameter{"fps_avg", std::int64_t{37}}));
     EXPECT_EQ(end[5], (AnalyticsParameter{"fps_perc_1", std::int64_t{25}}));
@@ -130,38 +132,38 @@ TEST_F(FacadeTest, FrameRateFiguresAreTheMeanAndLowPercentilesOfOneSecondSamples
 TEST_F(FacadeTest, MilestonesFollowThe5th10thAnd20thMatchEndAndTheAdvertisementCloses) {
     std::vector<std::string> afterEnd;
     for (int match = 1; match <= 21; ++match) {
-        analytics.Clear();
+        analytics->Clear();
         facade->RaiseLevelFinishedEvent("1", LevelFinishedResult::win);
-        const auto names = analytics.EventNames();
+        const auto names = analytics->EventNames();
         afterEnd.push_back(names.size() > 1 ? std::to_string(match) + ": " + names[1] : "");
     }
     std::erase(afterEnd, "");
     EXPECT_THAT(afterEnd, ElementsAre("5: opt_lvl_5", "10: opt_lvl_10", "20: opt_lvl_20"));
     EXPECT_EQ(engine.preferences().GetInt("levelCount"), 21);
 
-    analytics.Clear();
+    analytics->Clear();
     for (int i = 0; i < 40; ++i) CloseInterstitial();
     for (int i = 0; i < 10; ++i) CloseRewarded();
-    EXPECT_THAT(analytics.EventNames(), ElementsAre("opt_int_10", "opt_int_20", "opt_int_40",
-                                                    "opt_rew_2", "opt_rew_5", "opt_rew_10"));
+    EXPECT_THAT(analytics->EventNames(), ElementsAre("opt_int_10", "opt_int_20", "opt_int_40",
+                                                     "opt_rew_2", "opt_rew_5", "opt_rew_10"));
     // Milestone events carry no parameters at all.
-    EXPECT_FALSE(analytics.calls().front().parameters.has_value());
+    EXPECT_FALSE(analytics->calls().front().parameters.has_value());
     EXPECT_EQ(engine.preferences().GetInt("interCount"), 40);
     EXPECT_EQ(engine.preferences().GetInt("rewardCount"), 10);
 }
 
 TEST_F(FacadeTest, EventsRaisedBeforeTheAnalyticsServiceIsReadyAreSentLaterInOrder) {
-    analytics.ready = false;
+    analytics->ready = false;
     facade->RaiseAdOfferEvent(AdRewardType::revive);
     facade->RaiseLevelStartEvent("1", false);
     facade->RaiseUnlockEvent("Bubble", ChangeCondition::ad_watch);
     Seconds(1.0f);
-    EXPECT_THAT(analytics.calls(), IsEmpty());
+    EXPECT_THAT(analytics->calls(), IsEmpty());
     EXPECT_EQ(facade->queuedEvents(), 3u);
 
-    analytics.ready = true;
+    analytics->ready = true;
     Seconds(0.02f);
-    EXPECT_THAT(analytics.Trace(),
+    EXPECT_THAT(analytics->Trace(),
                 ElementsAre("ad_offer(reward_type=\"revive\")", "level_id := \"1\"",
                             "level_start(level_id=\"1\", time=0, ad_time=0)", "screen := \"game\"",
                             "unlock(content_id=\"Bubble\", condition=\"ad_watch\")"));
@@ -171,16 +173,16 @@ TEST_F(FacadeTest, EventsRaisedBeforeTheAnalyticsServiceIsReadyAreSentLaterInOrd
 TEST_F(FacadeTest, NoAdvertisementReadyWarnsAsksForALoadAndGrantsNothing) {
     SceneObject& object = engine.persistentScene().CreateObject("placement");
     auto& placement = object.AddComponent<Placement>();
-    ads.Clear();
+    ads->Clear();
     placement.Request(AdRewardType::revive);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "AD Not ready!"));
-    EXPECT_THAT(ads.requests(), ElementsAre("load rewarded rewarded-unit"));
-    EXPECT_THAT(analytics.calls(), IsEmpty());
+    EXPECT_THAT(ads->requests(), ElementsAre("load rewarded rewarded-unit"));
+    EXPECT_THAT(analytics->calls(), IsEmpty());
     EXPECT_EQ(facade->m_currentRewardType, AdRewardType::other);
     EXPECT_THAT(placement.rewards, IsEmpty());
 
     // The handler stays subscribed: the next reward of any placement reaches it.
-    ads.rewardedReady = true;
+    ads->rewardedReady = true;
     facade->ShowRewarded(AdRewardType::coins_2);
     GrantReward();
     EXPECT_THAT(placement.rewards, ElementsAre(AdRewardType::coins_2));
@@ -191,20 +193,20 @@ TEST_F(FacadeTest, OneRewardReachesEveryWaitingHandlerWithTheLastShownPlacement)
     auto& second = engine.persistentScene().CreateObject("second").AddComponent<Placement>();
     first.Request(AdRewardType::revive);  // not ready: waits
     first.Request(AdRewardType::revive);  // twice subscribed
-    ads.rewardedReady = true;
+    ads->rewardedReady = true;
     second.Request(AdRewardType::game_skin_40);
-    ads.rewardedReady = false;
+    ads->rewardedReady = false;
     facade->ShowRewarded(AdRewardType::upgrade_hp);  // not shown: the stored type stays
-    analytics.Clear();
+    analytics->Clear();
 
     GrantReward();
     EXPECT_THAT(first.rewards, ElementsAre(AdRewardType::game_skin_40, AdRewardType::game_skin_40));
     EXPECT_THAT(second.rewards, ElementsAre(AdRewardType::game_skin_40));
     EXPECT_THAT(
-        analytics.Trace(),
+        analytics->Trace(),
         ElementsAre("ad_watched(ad_network=\"test-network\", reward_type=\"game_skin_40\")"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Rewarded ad received reward"));
-    EXPECT_THAT(ads.requests(), ::testing::Contains("show rewarded rewarded-unit game_skin_40"));
+    EXPECT_THAT(ads->requests(), ::testing::Contains("show rewarded rewarded-unit game_skin_40"));
 
     // Every handler left: a second reward reaches nobody.
     GrantReward();
@@ -215,52 +217,52 @@ TEST_F(FacadeTest, OneRewardReachesEveryWaitingHandlerWithTheLastShownPlacement)
 TEST_F(FacadeTest, LoadsAreAnnouncedAndFailedLoadsRetriedAfterDoublingDelays) {
     int loads = 0;
     facade->m_OnRewardedAdLoadedEvent.AddListener([&] { ++loads; });
-    ads.listener()->OnRewardedAdLoaded(kRewardedUnit, AdInfo{});
+    ads->listener()->OnRewardedAdLoaded(kRewardedUnit, AdInfo{});
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Rewarded ad loaded"));
 
     std::vector<int> retryAfterMs;
     for (int failure = 0; failure < 7; ++failure) {
-        ads.Clear();
-        ads.listener()->OnRewardedAdLoadFailed(kRewardedUnit);
+        ads->Clear();
+        ads->listener()->OnRewardedAdLoadFailed(kRewardedUnit);
         const Micros failedAt = engine.time().unscaledTimeMicros();
-        while (ads.CountOf("load rewarded rewarded-unit") == 0) engine.Step(0.02f);
+        while (ads->CountOf("load rewarded rewarded-unit") == 0) engine.Step(0.02f);
         retryAfterMs.push_back(
             static_cast<int>((engine.time().unscaledTimeMicros() - failedAt) / 1000));
     }
     EXPECT_THAT(retryAfterMs, ElementsAre(2000, 4000, 8000, 16000, 32000, 64000, 64000));
 
     // A load that succeeds starts the count again.
-    ads.listener()->OnRewardedAdLoaded(kRewardedUnit, AdInfo{});
-    ads.Clear();
-    ads.listener()->OnRewardedAdLoadFailed(kRewardedUnit);
+    ads->listener()->OnRewardedAdLoaded(kRewardedUnit, AdInfo{});
+    ads->Clear();
+    ads->listener()->OnRewardedAdLoadFailed(kRewardedUnit);
     Seconds(2.0f);
-    EXPECT_EQ(ads.CountOf("load rewarded rewarded-unit"), 1);
+    EXPECT_EQ(ads->CountOf("load rewarded rewarded-unit"), 1);
 }
 
 TEST_F(FacadeTest, InterstitialsAndTheBannerGoToTheirAdUnits) {
-    ads.Clear();
+    ads->Clear();
     facade->ShowInterstitial();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Ad was not redy!"));
-    EXPECT_THAT(ads.requests(), IsEmpty());
+    EXPECT_THAT(ads->requests(), IsEmpty());
 
-    ads.interstitialReady = true;
+    ads->interstitialReady = true;
     int opened = 0;
     facade->m_OnAdOpen.AddListener([&] { ++opened; });
     facade->ShowInterstitial();
     facade->ShowInterstitial(InterstitialTypes::menu);
     facade->ShowBanner();
-    EXPECT_THAT(ads.requests(),
+    EXPECT_THAT(ads->requests(),
                 ElementsAre("show interstitial interstitial-unit",
                             "show interstitial interstitial-unit menu", "show banner banner-unit"));
     EXPECT_EQ(opened, 2);
-    EXPECT_THAT(analytics.calls(), IsEmpty());
+    EXPECT_THAT(analytics->calls(), IsEmpty());
 }
 
 TEST_F(FacadeTest, TimersCountForegroundAndAdvertisementTimeAndRestartAfterALongAbsence) {
     engine.clock().Set(DateTime(2026, 6, 1, 12, 0, 0));
     facade->RaiseLevelStartEvent("1", false);
-    ads.interstitialReady = true;
+    ads->interstitialReady = true;
     facade->ShowInterstitial();
     Seconds(3.0f);
     CloseInterstitial();
@@ -272,9 +274,10 @@ TEST_F(FacadeTest, TimersCountForegroundAndAdvertisementTimeAndRestartAfterALong
     engine.clock().Advance(299.0);
     engine.ApplicationPause(false);
     Seconds(1.0f);
-    analytics.Clear();
+    analytics->Clear();
     facade->RaiseLevelFinishedEvent("1", LevelFinishedResult::win);
-    EXPECT_EQ(analytics.Trace()[0], "level_end(level_id=\"1\", result=\"win\", time=6, ad_time=3)");
+    EXPECT_EQ(analytics->Trace()[0],
+              "level_end(level_id=\"1\", result=\"win\", time=6, ad_time=3)");
 
     // 300 s or more away: both timers start over.
     facade->ShowInterstitial();
@@ -284,9 +287,9 @@ TEST_F(FacadeTest, TimersCountForegroundAndAdvertisementTimeAndRestartAfterALong
     engine.ApplicationPause(false);
     Seconds(2.0f);
     CloseInterstitial();
-    analytics.Clear();
+    analytics->Clear();
     facade->RaiseLevelStartEvent("2", false);
-    EXPECT_EQ(analytics.Trace()[1], "level_start(level_id=\"2\", time=2, ad_time=2)");
+    EXPECT_EQ(analytics->Trace()[1], "level_start(level_id=\"2\", time=2, ad_time=2)");
 }
 
 }  // namespace

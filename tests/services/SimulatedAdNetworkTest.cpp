@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/TavrineIntegration.h"
@@ -23,15 +25,21 @@ protected:
     SimulatedAdNetworkTest() {
         engine.log().SetConsole(false);
         engine.log().AddSink(&log);
-        network.settings().networkName = "local";
-        network.settings().rewardedLoadSeconds = 1.0f;
-        network.settings().interstitialLoadSeconds = 2.0f;
-        network.settings().showSeconds = 5.0f;
+        SimulatedAdNetworkSettings timings;
+        timings.networkName = "local";
+        timings.rewardedLoadSeconds = 1.0f;
+        timings.interstitialLoadSeconds = 2.0f;
+        timings.showSeconds = 5.0f;
+        auto ownedNetwork = std::make_unique<SimulatedAdNetwork>(engine.time(), timings);
+        auto ownedAnalytics = std::make_unique<RecordingAnalytics>();
+        network = ownedNetwork.get();
+        analytics = ownedAnalytics.get();
         settings = &engine.assets().Create<TavrineSettings>("publisher services");
         settings->RewardedAdUnitID = "rewarded";
         settings->InterstitialAdUnitID = "interstitial";
         settings->BannerAdUnitID = "banner";
-        facade = &BuildPublisherServices(engine, {settings, &network, &analytics});
+        facade = &BuildPublisherServices(
+            engine, {settings, std::move(ownedNetwork), std::move(ownedAnalytics)});
         facade->m_OnRewardedAdLoadedEvent.AddListener([this] { Note("loaded"); });
         facade->m_OnRewardedAdReceivedRewardEvent.AddListener([this] { Note("reward"); });
         facade->m_OnAdOpen.AddListener([this] { Note("open"); });
@@ -41,56 +49,57 @@ protected:
         timeline.push_back(what + " @" + std::to_string(engine.time().unscaledTimeMicros() / 1000));
     }
 
-    RecordingAnalytics analytics;
-    Engine engine;
-    SimulatedAdNetwork network{engine.time(), {}};
     CapturingLogSink log;
+    Engine engine;
+    // Owned by the facade.
+    SimulatedAdNetwork* network = nullptr;
+    RecordingAnalytics* analytics = nullptr;
     TavrineSettings* settings = nullptr;
     TavrineIntegration* facade = nullptr;
     std::vector<std::string> timeline;
 };
 
 TEST_F(SimulatedAdNetworkTest, RewardedAdvertisementsLoadPlayGrantAndReloadOnTheEngineClock) {
-    EXPECT_TRUE(network.initialized());
+    EXPECT_TRUE(network->initialized());
     engine.Run(1.0f);
-    EXPECT_TRUE(network.IsRewardedAdReady("rewarded"));
-    EXPECT_FALSE(network.IsInterstitialReady("interstitial"));
+    EXPECT_TRUE(network->IsRewardedAdReady("rewarded"));
+    EXPECT_FALSE(network->IsInterstitialReady("interstitial"));
 
     facade->ShowRewarded(AdRewardType::revive);
-    EXPECT_TRUE(network.showing());
-    EXPECT_FALSE(network.IsRewardedAdReady("rewarded"));
+    EXPECT_TRUE(network->showing());
+    EXPECT_FALSE(network->IsRewardedAdReady("rewarded"));
     engine.Run(7.0f);
     EXPECT_THAT(timeline, ElementsAre("loaded @1000", "open @1000", "reward @6000", "closed @6000",
                                       "loaded @7000"));
-    EXPECT_THAT(analytics.EventNames(), ElementsAre("ad_attempt", "ad_watched"));
-    EXPECT_EQ(analytics.Trace()[1], "ad_watched(ad_network=\"local\", reward_type=\"revive\")");
+    EXPECT_THAT(analytics->EventNames(), ElementsAre("ad_attempt", "ad_watched"));
+    EXPECT_EQ(analytics->Trace()[1], "ad_watched(ad_network=\"local\", reward_type=\"revive\")");
 }
 
 TEST_F(SimulatedAdNetworkTest, InterstitialsCloseAfterTheirTimeAndTheBannerStaysShown) {
     facade->ShowBanner();
-    EXPECT_TRUE(network.bannerShown());
-    EXPECT_EQ(network.bannerAdUnit(), "banner");
+    EXPECT_TRUE(network->bannerShown());
+    EXPECT_EQ(network->bannerAdUnit(), "banner");
 
     engine.Run(2.0f);
     facade->ShowInterstitial();
     engine.Run(5.0f);
     EXPECT_THAT(timeline, ElementsAre("loaded @1000", "open @2000", "closed @7000"));
     engine.Run(2.0f);
-    EXPECT_TRUE(network.IsInterstitialReady("interstitial"));
+    EXPECT_TRUE(network->IsInterstitialReady("interstitial"));
 }
 
 TEST_F(SimulatedAdNetworkTest, LoadsThatFailAreRetriedUntilOneSucceeds) {
-    network.settings().failLoads = true;
+    network->settings().failLoads = true;
     engine.Run(10.0f);  // fails at 1 s, 4 s (retry at 3 s) and 9 s (retry at 8 s)
     facade->ShowRewarded(AdRewardType::revive);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "AD Not ready!"));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "Rewarded ad loaded"));
 
-    network.settings().failLoads = false;
+    network->settings().failLoads = false;
     engine.Run(7.0f);  // the load asked for at 10 s now succeeds; the retry at 17 s finds it there
     EXPECT_THAT(timeline, ElementsAre("loaded @11000"));
     facade->ShowRewarded(AdRewardType::revive);
-    EXPECT_TRUE(network.showing());
+    EXPECT_TRUE(network->showing());
 }
 
 }  // namespace
