@@ -26,8 +26,8 @@ public:
 
     void GainReward();
     void SkipReward();
-    void OnRewardReceived(const std::string& adUnitId, const AdReward& reward,
-                          const AdInfo& adInfo, AdRewardType rewardType);
+    void OnRewardReceived(const std::string& adUnitId, const AdReward& reward, const AdInfo& adInfo,
+                          AdRewardType rewardType);
 };
 
 }  // namespace ma

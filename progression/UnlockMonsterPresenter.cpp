@@ -59,8 +59,8 @@ void UnlockMonsterPresenter::LoadCurrentProgress() {
 }
 
 void UnlockMonsterPresenter::Show() {
-    Transform* container = _monsterContainer.get();
-    if (container) container->SetLocalScale(Vector3::zero());
+    SceneObject* container = _monsterContainer.get();
+    if (container) container->transform().SetLocalScale(Vector3::zero());
     if (!_playerSkinsInfo) return;
     if (_unlockProgress == 100) {
         if (_playerSkinsInfo->UnlockModelId() + 1 == _playerSkinsInfo->ModelsCount()) {
@@ -72,7 +72,7 @@ void UnlockMonsterPresenter::Show() {
     LoadCurrentProgress();
     if (!_unlockModel) return;
     if (_unlockProgress >= 100) {
-        if (container) container->object().SetActive(false);
+        if (container) container->SetActive(false);
         return;
     }
     const MonsterController* player = _player.get();
@@ -91,7 +91,7 @@ void UnlockMonsterPresenter::Show() {
         UpdatePercentage(next);
         return;
     }
-    TweenLocalScale(*container, 1.0f, kContainerSeconds)
+    TweenLocalScale(container->transform(), 1.0f, kContainerSeconds)
         .SetUpdate(true)
         .OnComplete([self = Ref<UnlockMonsterPresenter>(this), next] {
             if (UnlockMonsterPresenter* presenter = self.get()) presenter->UpdatePercentage(next);

@@ -14,7 +14,6 @@ class MonsterModel;
 class PlayerSkinsInfo;
 class SceneObject;
 class Text;
-class Transform;
 
 // The unlock screen at the end of a match: credits the player's points of the match to the
 // skin being earned and animates its progress; a skin completed on this screen is reported
@@ -27,7 +26,8 @@ public:
 
     Ref<MonsterController> _player;
     PlayerSkinsInfo* _playerSkinsInfo = nullptr;
-    Ref<Transform> _monsterContainer;
+    // The holder of the skin pictures (its transform is scaled in).
+    Ref<SceneObject> _monsterContainer;
     // The skin picture, filled to the progress.
     Ref<Image> _normalImage;
     Ref<Image> _shadowImage;
