@@ -334,7 +334,8 @@ GameContent Register(Engine& engine, ContentData&& data) {
     for (const auto& [member, name] : data.match.channels) {
         content.channels.*member = &engine.assets().Create<GameEvent>(name);
     }
-    content.wallet = &engine.assets().Create<WalletSO>("wallet", engine.preferences());
+    content.wallet =
+        &engine.assets().Create<WalletSO>("wallet", engine.preferences(), engine.log());
     content.wallet->_balanceChangedEvent = content.channels.balanceChanged;
     content.countdownSeconds = &RegisterSeconds(engine, "countdown seconds", data.match.countdown);
     content.matchSeconds = &RegisterSeconds(engine, "match seconds", data.match.match);
