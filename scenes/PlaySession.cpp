@@ -1,5 +1,7 @@
 #include "scenes/PlaySession.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "foundations/GameEvent.h"
@@ -35,8 +37,8 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     auto summary = std::make_shared<PlaySummary>();
     auto playerDied = std::make_shared<bool>(false);
     Scene& scene = engine.BuildScene(buildIndex);
-    OnChannel(scene, content.channels.playerDied, [playerDied] { *playerDied = true; });
-    OnChannel(scene, content.channels.levelEnd, [summary, playerDied] {
+    OnChannel(scene, content.match.channels.playerDied, [playerDied] { *playerDied = true; });
+    OnChannel(scene, content.match.channels.levelEnd, [summary, playerDied] {
         if (summary->matchEnded) return;
         summary->matchEnded = true;
         summary->endReason = *playerDied ? "the player's monster died" : "the match time ran out";
@@ -49,7 +51,11 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     }
 
     Autopilot autopilot(engine);
-    const int frames = static_cast<int>(seconds / frameSeconds + 0.5f);
+    // A length that is not a number, or none, plays no frame instead of an undefined count.
+    const double wanted = static_cast<double>(seconds) / frameSeconds + 0.5;
+    const int frames =
+        wanted >= 1.0 ? static_cast<int>(std::min(wanted, double{std::numeric_limits<int>::max()}))
+                      : 0;
     for (int i = 0; i < frames; ++i) {
         autopilot.BeforeFrame(frameSeconds);
         engine.Step(frameSeconds);
