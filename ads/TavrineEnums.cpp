@@ -45,4 +45,11 @@ std::string ToString(ChangeCondition value) {
     return NameOf(value, kChangeConditionNames);
 }
 
+std::optional<AdRewardType> AdRewardTypeFromName(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kAdRewardTypeNames); ++i) {
+        if (name == kAdRewardTypeNames[i]) return static_cast<AdRewardType>(i);
+    }
+    return std::nullopt;
+}
+
 }  // namespace ma

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The enumerations of the publisher services. Wherever an enumerator reaches the advertising or
 // analytics service it goes as its name, exactly as written here (ToString).
@@ -49,5 +51,8 @@ std::string ToString(AdRewardType value);
 std::string ToString(LevelFinishedResult value);
 std::string ToString(InterstitialTypes value);
 std::string ToString(ChangeCondition value);
+
+// The placement of that name, exactly as written; none for any other text.
+std::optional<AdRewardType> AdRewardTypeFromName(std::string_view name);
 
 }  // namespace ma

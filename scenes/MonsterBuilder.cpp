@@ -61,17 +61,22 @@ Template Mutagen(float radius) {
                     }};
 }
 
+// The animation and the skinned mesh of a monster model.
+Animator& DressModel(SceneObject& model, const std::string& meshName) {
+    auto& animator = model.AddComponent<Animator>();
+    animator.parameterList = {{kModelSize, Animator::ParameterType::Float},
+                              {kModelMoving, Animator::ParameterType::Bool},
+                              {kModelAttack, Animator::ParameterType::Trigger},
+                              {kModelJumpPunch, Animator::ParameterType::Trigger}};
+    animator.states = {"Idle", "Tap1", "Tap2", "Tap3", "BottleTap", "Win"};
+    animator.defaultState = "Idle";
+    SceneObject& skin = model.scene().CreateObject("skin", &model);
+    skin.AddComponent<SkinnedMeshRenderer>().SetSharedMesh(Mesh{meshName, {"Fat"}});
+    return animator;
+}
+
 void AddModel(Scene& scene, SceneObject& monster, BuiltMonster& built) {
-    SceneObject& model = scene.CreateObject("model", &monster);
-    built.animator = &model.AddComponent<Animator>();
-    built.animator->parameterList = {{kModelSize, Animator::ParameterType::Float},
-                                     {kModelMoving, Animator::ParameterType::Bool},
-                                     {kModelAttack, Animator::ParameterType::Trigger},
-                                     {kModelJumpPunch, Animator::ParameterType::Trigger}};
-    built.animator->states = {"Idle", "Tap1", "Tap2", "Tap3", "BottleTap", "Win"};
-    built.animator->defaultState = "Idle";
-    SceneObject& skin = scene.CreateObject("skin", &model);
-    skin.AddComponent<SkinnedMeshRenderer>().SetSharedMesh(Mesh{"monster body", {"Fat"}});
+    built.animator = &DressModel(scene.CreateObject("model", &monster), "monster body");
 }
 
 }  // namespace
@@ -161,6 +166,10 @@ BuiltPlayer BuildPlayer(Scene& scene, const MonsterSetup& setup, UpgradeSO& powe
     player.move->_moveHandler = player.monster.mover;
     player.controller->_monsterController = player.monster.hub;
     return player;
+}
+
+Template MonsterModelTemplate(const std::string& name, const std::string& meshName) {
+    return Template{name, [meshName](SceneObject& model) { DressModel(model, meshName); }};
 }
 
 }  // namespace ma

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Template.h"
 #include "platform/Vector3.h"
 #include "scenes/GameContent.h"
 
@@ -70,5 +71,9 @@ BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* 
 // and the monster below it.
 BuiltPlayer BuildPlayer(Scene& scene, const MonsterSetup& setup, UpgradeSO& powerUpgrade,
                         UpgradeSO& moveSpeedUpgrade);
+
+// A monster model (a skin) to put on with the model changer: the animation and the skinned mesh
+// of that name.
+Template MonsterModelTemplate(const std::string& name, const std::string& meshName);
 
 }  // namespace ma

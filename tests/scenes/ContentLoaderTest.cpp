@@ -5,10 +5,13 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "ads/TavrineSettings.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progression/MonsterModelsCollection.h"
+#include "progression/PlayerSkinsInfo.h"
 #include "progression/UpgradeSO.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/GameScenes.h"
@@ -54,6 +57,10 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     EXPECT_LE(city.props.size(), 200u);
     EXPECT_TRUE(engine.sceneRegistry().Find(0));
     EXPECT_TRUE(engine.sceneRegistry().Find(1));
+    EXPECT_GE(content->skins.catalogue->Models().size(), 6u);
+    EXPECT_EQ(content->skins.skinsInfo->ModelsCollection(), content->skins.catalogue);
+    EXPECT_EQ(content->services.settings->RewardedAdUnitID, "local-rewarded");
+    EXPECT_EQ(content->rewards.sizeUpPlacement, AdRewardType::menu_bigger);
 }
 
 TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
@@ -135,6 +142,28 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: playerSpawn: must be an array of three numbers"},
         {"city.json", [](json& d) { d["map"]["maxX"] = -70; },
          "city.json: map.maxX: must be above"},
+        {"services.json", [](json& d) { d["adUnits"]["rewarded"] = ""; },
+         "services.json: adUnits.rewarded: must be a non-empty text"},
+        {"services.json", [](json& d) { d["keys"].erase("analytics"); },
+         "services.json: keys.analytics: is missing"},
+        {"services.json", [](json& d) { d["localAdNetwork"]["showSeconds"] = -1; },
+         "services.json: localAdNetwork.showSeconds: must be between"},
+        {"skins.json", [](json& d) { d["skins"][3]["name"] = d["skins"][1]["name"]; },
+         "skins.json: skins[3].name: \"Chomper\" names two skins"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "wallet"; },
+         "skins.json: skins[2].name: \"wallet\" is a preferences key the game keeps other"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "Power_level"; },
+         "skins.json: skins[2].name: \"Power_level\" is a preferences key"},
+        {"skins.json", [](json& d) { d["skins"][4]["pointsToUnlock"] = 0; },
+         "skins.json: skins[4].pointsToUnlock: a skin must cost more than 0 points"},
+        {"skins.json", [](json& d) { d["skins"] = json::array({d["skins"][0]}); },
+         "skins.json: skins: needs at least 2 entries"},
+        {"skins.json", [](json& d) { d["unlockBonus"]["maxAddPercent"] = 10; },
+         "skins.json: unlockBonus.maxAddPercent: must not be below addPercent"},
+        {"rewards.json", [](json& d) { d["sizeUp"]["placement"] = "bigger"; },
+         "rewards.json: sizeUp.placement: no placement \"bigger\""},
+        {"rewards.json", [](json& d) { d["extraTime"]["seconds"] = 0; },
+         "rewards.json: extraTime.seconds: must be between 1 and 3600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
