@@ -33,7 +33,7 @@ void OnChannel(Scene& scene, GameEvent* channel, std::function<void()> action) {
 }  // namespace
 
 PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex, float seconds,
-                      float frameSeconds) {
+                      float frameSeconds, OfferChoice offers) {
     auto summary = std::make_shared<PlaySummary>();
     auto playerDied = std::make_shared<bool>(false);
     Scene& scene = engine.BuildScene(buildIndex);
@@ -51,6 +51,7 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     }
 
     Autopilot autopilot(engine);
+    OfferPlayer offerPlayer(engine, offers);
     // A length that is not a number, or none, plays no frame instead of an undefined count.
     const double wanted = static_cast<double>(seconds) / frameSeconds + 0.5;
     const int frames =
@@ -58,9 +59,11 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
                       : 0;
     for (int i = 0; i < frames; ++i) {
         autopilot.BeforeFrame(frameSeconds);
+        offerPlayer.BeforeFrame();
         engine.Step(frameSeconds);
     }
 
+    summary->offers = offerPlayer.counts();
     player = engine.FindComponent<PlayerController>(true);
     monster = player ? player->MonsterController() : nullptr;
     if (monster && monster->PointsCounter() && monster->LevelController()) {

@@ -6,6 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/SimulatedAdNetwork.h"
+#include "scenes/ServicesContent.h"
 
 namespace ma {
 
@@ -17,6 +20,18 @@ TavrineIntegration& BuildPublisherServices(Engine& engine, PublisherServicesSetu
     facade._adService = std::move(setup.adService);
     facade._analyticsService = std::move(setup.analytics);
     return facade;
+}
+
+TavrineIntegration& BuildLocalPublisherServices(Engine& engine, const ServicesContent& content,
+                                                const LocalServicesOptions& options) {
+    SimulatedAdNetworkSettings network = content.localAdNetwork;
+    network.failLoads = options.failAdLoads;
+    PublisherServicesSetup setup;
+    setup.settings = content.settings;
+    setup.adService = std::make_unique<SimulatedAdNetwork>(engine.time(), std::move(network));
+    setup.analytics = std::make_unique<JsonLinesAnalytics>(
+        options.analyticsFile, engine.time(), engine.log(), content.analyticsStartUpSeconds);
+    return BuildPublisherServices(engine, std::move(setup));
 }
 
 }  // namespace ma

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/services/AdService.h"
 #include "platform/services/AnalyticsService.h"
@@ -8,6 +10,7 @@
 namespace ma {
 
 class Engine;
+struct ServicesContent;
 class TavrineIntegration;
 class TavrineSettings;
 
@@ -21,5 +24,18 @@ struct PublisherServicesSetup {
 // The facade on an object of its own in the persistent scene, so it survives scene loads. The
 // program builds it once, before the first scene.
 TavrineIntegration& BuildPublisherServices(Engine& engine, PublisherServicesSetup setup);
+
+// How the programs' own services behave beyond their content.
+struct LocalServicesOptions {
+    // Every advertisement load fails, to run the retries and the "not ready" branches.
+    bool failAdLoads = false;
+    // Where the analytics lines go; none: kept in memory for the run.
+    std::optional<std::filesystem::path> analyticsFile;
+};
+
+// The facade on the services that run inside the program: the simulated advertising network and
+// the analytics file, both on the engine's clock.
+TavrineIntegration& BuildLocalPublisherServices(Engine& engine, const ServicesContent& content,
+                                                const LocalServicesOptions& options);
 
 }  // namespace ma

@@ -1,0 +1,57 @@
+#include "scenes/OfferPanelBuilder.h"
+
+#include "ads/AdOfferRaiser.h"
+#include "ads/NoThanksButton.h"
+#include "foundations/UIPanel.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/AdClosedSignal.h"
+#include "scenes/RewardedOffer.h"
+
+namespace ma {
+
+Button& BuildButton(Scene& scene, SceneObject& parent, const std::string& name,
+                    const std::string& label) {
+    SceneObject& object = scene.CreateObject(name, &parent);
+    object.AddComponent<RectTransform>();
+    object.AddComponent<Image>();
+    auto& button = object.AddComponent<Button>();
+    scene.CreateObject(name + " label", &object).AddComponent<Text>().SetText(label);
+    return button;
+}
+
+BuiltOfferPanel BuildOfferPanel(Scene& scene, SceneObject& canvas, const OfferPanelSetup& setup) {
+    BuiltOfferPanel built;
+    SceneObject& root = scene.CreateObject(setup.name + " panel", &canvas);
+    root.AddComponent<RectTransform>();
+    built.root = &root;
+    built.panel = &root.AddComponent<UIPanel>();
+    built.panel->_showOnStart = false;
+    built.offerRaiser = &root.AddComponent<AdOfferRaiser>();
+    built.offerRaiser->_rewardType = setup.placement;
+    built.offerRaiser->_unlockModelReward = setup.unlockBonus;
+    built.offerRaiser->_isInMenu = setup.inMenu;
+
+    SceneObject& content = scene.CreateObject(setup.name + " offer", &root);
+    content.AddComponent<RectTransform>();
+    built.content = &content;
+    built.panel->_otherUIElements = {&content};
+    built.adClosed = &content.AddComponent<AdClosedSignal>();
+    built.watch = &BuildButton(scene, content, setup.name + " watch", setup.watchLabel);
+    built.decline = &BuildButton(scene, content, setup.name + " no thanks", "NO THANKS");
+    built.noThanks = &built.decline->object().AddComponent<NoThanksButton>();
+    built.noThanks->_showAfterSeconds = setup.noThanksDelaySeconds;
+    // Hidden from the start, so what it holds first wakes when it is shown.
+    content.SetActive(false);
+
+    built.offer = &root.AddComponent<RewardedOffer>();
+    built.offer->_watch = built.watch;
+    built.offer->_decline = built.decline;
+    return built;
+}
+
+}  // namespace ma
