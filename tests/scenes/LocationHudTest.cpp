@@ -34,11 +34,8 @@ const Vector2 kCentre{540, 960};
 class LocationHudTest : public GameFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(content);
-        Build(1);
-        player = engine.FindComponent<PlayerController>();
-        ASSERT_TRUE(player);
-        monster = player->MonsterController();
+        BuildLocation();
+        if (HasFatalFailure()) return;
         counter = monster->PointsCounter();
         ASSERT_TRUE(counter);
         counter->PointsCollected.AddListener([this](float points) { bites.push_back(points); },
@@ -73,8 +70,6 @@ protected:
         engine.input().Release();
         engine.Frames(1);
     }
-    PlayerController* player = nullptr;
-    MonsterController* monster = nullptr;
     MonsterPointsCounter* counter = nullptr;
     float startPoints = 0.0f;
     std::string shownAtStart;

@@ -32,17 +32,7 @@ namespace {
 
 class LocationSceneTest : public GameFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(content);
-        Build(1);
-        player = engine.FindComponent<PlayerController>();
-        ASSERT_TRUE(player);
-        monster = player->MonsterController();
-        ASSERT_TRUE(monster);
-    }
-    const MatchChannels& channels() const { return content->match.channels; }
-    PlayerController* player = nullptr;
-    MonsterController* monster = nullptr;
+    void SetUp() override { BuildLocation(); }
 };
 
 TEST_F(LocationSceneTest, StartsTheLevelThenCountsDownToGoAndPlay) {
