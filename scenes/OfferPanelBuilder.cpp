@@ -31,10 +31,6 @@ BuiltOfferPanel BuildOfferPanel(Scene& scene, SceneObject& canvas, const OfferPa
     built.root = &root;
     built.panel = &root.AddComponent<UIPanel>();
     built.panel->_showOnStart = false;
-    built.offerRaiser = &root.AddComponent<AdOfferRaiser>();
-    built.offerRaiser->_rewardType = setup.placement;
-    built.offerRaiser->_unlockModelReward = setup.unlockBonus;
-    built.offerRaiser->_isInMenu = setup.inMenu;
 
     SceneObject& content = scene.CreateObject(setup.name + " offer", &root);
     content.AddComponent<RectTransform>();
@@ -45,6 +41,11 @@ BuiltOfferPanel BuildOfferPanel(Scene& scene, SceneObject& canvas, const OfferPa
     built.decline = &BuildButton(scene, content, setup.name + " no thanks", "NO THANKS");
     built.noThanks = &built.decline->object().AddComponent<NoThanksButton>();
     built.noThanks->_showAfterSeconds = setup.noThanksDelaySeconds;
+    // On the watch button: an offer whose button is switched off is never reported.
+    built.offerRaiser = &built.watch->object().AddComponent<AdOfferRaiser>();
+    built.offerRaiser->_rewardType = setup.placement;
+    built.offerRaiser->_unlockModelReward = setup.unlockBonus;
+    built.offerRaiser->_isInMenu = setup.inMenu;
     // Hidden from the start, so what it holds first wakes when it is shown.
     content.SetActive(false);
 

@@ -27,9 +27,9 @@ struct OfferPanelSetup {
     float noThanksDelaySeconds = 3.0f;
 };
 
-// A rewarded offer on the canvas: a panel, hidden until shown, with a watch button and a
-// "no thanks" that grows in late. The panel's root keeps the offer reporter; the shown part
-// hears the facade's "advertisement closed" only while it is on the screen.
+// A rewarded offer on the canvas: a panel, hidden until shown, with a watch button that reports
+// the offer and a "no thanks" that grows in late. The shown part hears the facade's
+// "advertisement closed" only while it is on the screen.
 struct BuiltOfferPanel {
     SceneObject* root = nullptr;
     UIPanel* panel = nullptr;

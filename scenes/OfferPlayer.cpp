@@ -13,8 +13,9 @@ namespace ma {
 
 namespace {
 
-// How long the player waits after asking for an advertisement, or after one closed, before it
-// takes the offer's silence for a refusal.
+// How long the player takes to read an offer, and waits after asking for an advertisement or
+// after one closed before it takes the offer's silence for a refusal.
+constexpr Micros kReaction = 1'000'000;
 constexpr Micros kPatience = 1'000'000;
 
 bool Live(const Ref<Button>& button) {
@@ -68,7 +69,7 @@ void OfferPlayer::BeforeFrame() {
             continue;
         }
         if (!seen) {
-            seen_.push_back({offer, false, 0});
+            seen_.push_back({offer, engine_.time().unscaledTimeMicros()});
             seen = &seen_.back();
             ++counts_.offers;
         }
@@ -78,8 +79,10 @@ void OfferPlayer::BeforeFrame() {
 
 void OfferPlayer::Play(RewardedOffer& offer, Seen& seen) {
     const Micros now = engine_.time().unscaledTimeMicros();
+    if (seen.left || now - seen.shownAt < kReaction) return;
     if (Live(offer._proceed)) {
         offer._proceed->Click();
+        seen.left = true;
         return;
     }
     const bool wantsAdvertisement = choice_ != OfferChoice::Skip;
@@ -93,6 +96,7 @@ void OfferPlayer::Play(RewardedOffer& offer, Seen& seen) {
     if (adOpen_ || !GrownIn(offer._decline)) return;
     if (wantsAdvertisement && now - seen.settledAt < kPatience) return;
     offer._decline->Click();
+    seen.left = true;
     ++counts_.declined;
 }
 

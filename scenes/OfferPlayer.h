@@ -22,8 +22,8 @@ enum class OfferChoice {
 };
 
 // Plays the player's part in the rewarded offers on the screen, once per frame before the
-// frame: it presses an offer's buttons as its choice says and leaves through the offer's
-// continue button once that shows.
+// frame: a second after an offer shows, it presses the offer's buttons as its choice says, each
+// once, and leaves through the offer's continue button once that shows.
 class OfferPlayer {
 public:
     struct Counts {
@@ -44,7 +44,10 @@ public:
 private:
     struct Seen {
         Ref<RewardedOffer> offer;
+        // Real time the offer came on the screen.
+        Micros shownAt = 0;
         bool watchPressed = false;
+        bool left = false;
         // Real time of the last press of watch or of the last advertisement's close.
         Micros settledAt = 0;
     };
