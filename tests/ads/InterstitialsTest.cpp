@@ -8,26 +8,33 @@
 #include "ads/InterstitialMenuShower.h"
 #include "ads/InterstitialShowCall.h"
 #include "ads/InterstitialShower.h"
+#include "ads/RebornReward.h"
 #include "foundations/IntValue.h"
 #include "foundations/Timer.h"
+#include "match/GameConditionReporter.h"
+#include "monster/MonsterController.h"
 #include "platform/LocalClock.h"
 #include "platform/Preferences.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "tests/ads/PublisherServices.h"
+#include "platform/ui/Button.h"
+#include "scenes/MenuScene.h"
+#include "support/RecordingServices.h"
+#include "support/TestContent.h"
 
 namespace ma::test {
 namespace {
 
-class InterstitialsTest : public PublisherServices {
+using ::testing::ElementsAre;
+
+class InterstitialsTest : public PublisherServicesTest {
 protected:
     InterstitialsTest() {
-        InterstitialShower::Reset();
         engine.clock().Set(DateTime(2026, 6, 1, 12, 0, 0));
-        ads->interstitialReady = true;
-        ads->Clear();
+        ads.interstitialReady = true;
+        ads.Clear();
     }
-    int Shown() const { return ads->CountOf("show interstitial interstitial-unit"); }
+    int Shown() const { return ads.CountOf("show interstitial interstitial-unit"); }
 };
 
 TEST_F(InterstitialsTest, TheGateHoldsBackRequestsWithCooldownFor30SecondsAfterAReward) {
@@ -58,76 +65,94 @@ TEST_F(InterstitialsTest, TheGateHoldsBackRequestsWithCooldownFor30SecondsAfterA
 }
 
 TEST_F(InterstitialsTest, NoInterstitialReadyDropsTheRequest) {
-    ads->interstitialReady = false;
+    ads.interstitialReady = false;
     InterstitialShower::Show(true);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Ad was not redy!"));
     EXPECT_EQ(Shown(), 0);
 }
 
-// The repeat timer of the match scene's start, as a location carries it.
-class MenuTimerTest : public InterstitialsTest {
+// Matches of the shipped location in a row, as a player plays them; the device clock moves
+// with the frames.
+class InterstitialMatchesTest : public InterstitialsTest {
 protected:
-    MenuTimerTest() {
-        IntValue& seconds = engine.assets().Create<IntValue>("interstitial repeat seconds");
-        seconds.SetValue(2);
-        Engine::LifecycleHold hold(engine);
-        Scene& scene = engine.CreateScene("Location", 1);
-        SceneObject& timerObject = scene.CreateObject("interstitial timer");
-        timer = &timerObject.AddComponent<CustomTimer::Timer>();
-        timer->_timerValue = &seconds;
-        shower = &scene.CreateObject("interstitials").AddComponent<InterstitialMenuShower>();
-        shower->_showInterTimer = timer;
+    InterstitialMatchesTest() {
+        layout.map = {-20, 20, -20, 20};
+        layout.playerSpawn = {0, 1, 0};
     }
-    CustomTimer::Timer* timer = nullptr;
-    InterstitialMenuShower* shower = nullptr;
+    void StartAMatch() {
+        if (scene) engine.UnloadScene(*scene);
+        built = BuildLocation(engine, content, layout);
+        scene = &engine.activeScene();
+    }
+    void Play(float seconds) {
+        engine.Seconds(seconds);
+        engine.clock().Advance(seconds);
+    }
+    int PlayedTimes() { return engine.preferences().GetInt("player_played_times", 0); }
+
+    GameContent content = LoadShippedContent(engine);
+    LocationLayout layout;
+    BuiltLocation built;
+    Scene* scene = nullptr;
 };
 
-TEST_F(MenuTimerTest, TheCountOfPlayedMatchesStartsAtZeroAndGrowsWhenPlayBegins) {
+TEST_F(InterstitialMatchesTest, FromTheThirdMatchTheStartAsksForInterstitialsOnItsTimer) {
+    content.rewards.interstitialRepeatSeconds->SetValue(1);
+    std::vector<int> shown;
+    std::vector<int> played;
     EXPECT_FALSE(engine.preferences().HasKey("player_played_times"));
-    EXPECT_EQ(shower->PlayedTimes(), 0);
-    EXPECT_TRUE(engine.preferences().HasKey("player_played_times"));
-
-    shower->OnLevelStarted();
-    Seconds(10.0f);
-    EXPECT_EQ(Shown(), 0);
-    EXPECT_FALSE(timer->IsActive());
-    shower->OnGameplayStarted();
-    EXPECT_EQ(engine.preferences().GetInt("player_played_times"), 1);
-}
-
-TEST_F(MenuTimerTest, FromTheThirdMatchInterstitialsRepeatUntilPlayBegins) {
-    shower->SetPlayedTimes(2);
-    shower->OnLevelStarted();
-    Seconds(4.5f);  // completions at 2 s and 4 s
-    EXPECT_EQ(Shown(), 2);
-    InterstitialShower::OnRewardReceived();
-    Seconds(2.0f);
-    EXPECT_EQ(Shown(), 2);  // held back after the reward; the timer goes on
-    EXPECT_TRUE(timer->IsActive());
-
-    shower->OnGameplayStarted();
-    EXPECT_FALSE(timer->object().activeSelf());
-    EXPECT_EQ(shower->PlayedTimes(), 3);
-    engine.clock().Advance(60.0);
-    Seconds(5.0f);
-    EXPECT_EQ(Shown(), 2);
-}
-
-TEST_F(InterstitialsTest, AShowCallGoesThroughTheGateAndTheBannerShowsWithItsScene) {
-    InterstitialShowCall* call = nullptr;
-    {
-        Engine::LifecycleHold hold(engine);
-        Scene& scene = engine.CreateScene("Menu", 0);
-        call = &scene.CreateObject("interstitial call").AddComponent<InterstitialShowCall>();
-        scene.CreateObject("banner").AddComponent<BannerInit>();
-        EXPECT_EQ(ads->CountOf("show banner banner-unit"), 0);
+    for (int match = 0; match < 3; ++match) {
+        StartAMatch();
+        played.push_back(PlayedTimes());
+        Play(0.02f);
+        // The scene's start reads the count, and the first read stores 0.
+        EXPECT_TRUE(engine.preferences().HasKey("player_played_times"));
+        Play(5.0f);  // the 3 s countdown and a bit of play
+        shown.push_back(Shown());
+        ads.Clear();
     }
-    EXPECT_EQ(ads->CountOf("show banner banner-unit"), 1);
+    // Asked at 1 s and 2 s of the countdown; the timer stops when play begins.
+    EXPECT_THAT(shown, ElementsAre(0, 0, 2));
+    EXPECT_THAT(played, ElementsAre(0, 1, 2));
+    EXPECT_EQ(PlayedTimes(), 3);
+    EXPECT_FALSE(built.ads.interstitials.timer->object().activeSelf());
+}
 
-    call->Call();
-    InterstitialShower::OnRewardReceived();
-    call->Call();
+TEST_F(InterstitialMatchesTest,
+       AfterARewardInterstitialsWaitThirtySecondsAtTheStartAndOnTheWayOut) {
+    engine.preferences().SetInt("player_played_times", 5);
+    ads.rewardedReady = true;
+    StartAMatch();
+    Play(5.0f);
+    EXPECT_EQ(Shown(), 1);  // at 2 s of the countdown
+
+    // A revive watched: its reward holds interstitials back.
+    built.player.monster.hub->Die();
+    Play(0.02f);
+    built.ads.revive.panel.watch->Click();
+    services.GrantReward();
+    services.CloseRewarded();
+    ASSERT_TRUE(built.ads.revive.reward->IsReborned());
+    built.ads.interstitials.call->Call();
     EXPECT_EQ(Shown(), 1);
+
+    // The next match starts within the 30 s: its timer asks in vain.
+    StartAMatch();
+    Play(5.0f);
+    EXPECT_EQ(Shown(), 1);
+
+    Play(26.0f);  // 31 s after the reward
+    built.flow.reporter->LevelEnd();
+    built.ads.unlockScreen.panel.decline->Click();
+    EXPECT_EQ(Shown(), 2);
+}
+
+TEST_F(InterstitialMatchesTest, TheMenuShowsTheBannerWhenItIsBuilt) {
+    EXPECT_EQ(ads.CountOf("show banner banner-unit"), 0);
+    engine.sceneRegistry().Register(0, "Menu",
+                                    [this](Scene& menu) { BuildMenuScene(menu, content, 1); });
+    engine.BuildScene(0);
+    EXPECT_EQ(ads.CountOf("show banner banner-unit"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ads/InterstitialShower.h"
 #include "foundations/IntValue.h"
 #include "foundations/TextPresenter.h"
+#include "match/GameConditionReporter.h"
 #include "monster/LevelSystem.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
@@ -14,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/MonsterModelsCollection.h"
@@ -23,8 +25,11 @@
 #include "progression/UnlockMonsterPresenter.h"
 #include "progression/UnlockRewardBonusPresenter.h"
 #include "progression/UnlockedSkinChecker.h"
+#include "scenes/MenuScene.h"
 #include "scenes/MonsterBuilder.h"
-#include "tests/ads/PublisherServices.h"
+#include "support/RecordingServices.h"
+#include "support/TestAssets.h"
+#include "support/TestContent.h"
 
 namespace ma::test {
 namespace {
@@ -32,33 +37,21 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Six skins of 100, 200, ... 600 points on the publisher services' engine.
-class SkinUnlockTest : public PublisherServices {
+// The shipped skin catalogue (six skins), priced here at 100, 200, ... 600 points.
+class SkinUnlockTest : public PublisherServicesTest {
 protected:
     SkinUnlockTest() {
-        InterstitialShower::Reset();
-        catalogue = &engine.assets().Create<MonsterModelsCollection>("skins");
-        for (int i = 0; i < 6; ++i) {
-            MonsterModel model(engine.preferences());
-            model._preferencesKey = "Skin" + std::to_string(i);
-            model._pointsToUnlock = 100.0f * static_cast<float>(i + 1);
-            model._unlockedPicture = Sprite{model._preferencesKey};
-            model._lockedPicture = Sprite{model._preferencesKey + " locked"};
-            model._glowPicture = Sprite{model._preferencesKey + " glow"};
-            catalogue->_monsterModels.push_back(model);
+        for (std::size_t i = 0; i < catalogue->Models().size(); ++i) {
+            catalogue->Models()[i]._pointsToUnlock = 100.0f * static_cast<float>(i + 1);
         }
-        skins = &engine.assets().Create<PlayerSkinsInfo>("player skins", engine.preferences(),
-                                                         engine.log());
-        skins->_modelsCollection = catalogue;
-        bonus = &engine.assets().Create<UnlockModelReward>("unlock reward", engine.preferences());
-        bonus->_skinsInfo = skins;
     }
     MonsterModel& Skin(int index) { return catalogue->_monsterModels[index]; }
     float Points(int index) { return engine.preferences().GetFloat(Skin(index).ModelName(), -1); }
 
-    MonsterModelsCollection* catalogue = nullptr;
-    PlayerSkinsInfo* skins = nullptr;
-    UnlockModelReward* bonus = nullptr;
+    GameContent content = LoadShippedContent(engine);
+    MonsterModelsCollection* catalogue = content.skins.catalogue;
+    PlayerSkinsInfo* skins = content.skins.skinsInfo;
+    UnlockModelReward* bonus = content.skins.unlockBonus;
 };
 
 TEST_F(SkinUnlockTest, AFreshInstallEarnsSkinOneAndEveryReadWritesItsDefault) {
@@ -72,7 +65,7 @@ TEST_F(SkinUnlockTest, AFreshInstallEarnsSkinOneAndEveryReadWritesItsDefault) {
     EXPECT_EQ(skins->ModelsCount(), 6);
 
     EXPECT_EQ(Skin(1).GetUnlockProgress(), 0.0f);
-    EXPECT_TRUE(prefs.HasKey("Skin1"));
+    EXPECT_TRUE(prefs.HasKey(Skin(1).ModelName()));
     Skin(1).AddPoints(250.0f);
     EXPECT_EQ(Skin(1).GetUnlockProgress(), 125.0f);  // not clamped
 
@@ -127,81 +120,67 @@ TEST_F(SkinUnlockTest, TheOfferFollowsTheRewardedProtocolAndCreditsTheBonusOnRew
     offer.Successful.AddListener([&] { ++successful; });
 
     offer.SkipReward();
-    ads->rewardedReady = true;
+    ads.rewardedReady = true;
     engine.clock().Set(DateTime(2026, 6, 1, 12, 0, 0));
     offer.GainReward();
     EXPECT_EQ(offer._rewardType, AdRewardType::game_skin_40);
-    EXPECT_EQ(ads->CountOf("show rewarded rewarded-unit game_skin_40"), 1);
+    EXPECT_EQ(ads.CountOf("show rewarded rewarded-unit game_skin_40"), 1);
     EXPECT_EQ(successful, 0);
 
-    GrantReward();
+    services.GrantReward();
     EXPECT_EQ(successful, 1);
     EXPECT_EQ(Points(1), 80.0f);
     EXPECT_EQ(InterstitialShower::LastShowTime(), DateTime(2026, 6, 1, 12, 0, 0));
-    GrantReward();
+    services.GrantReward();
     EXPECT_EQ(successful, 1);  // it left at the first reward
 
     offer._isInMenu = true;
     offer.GainReward();
-    EXPECT_EQ(ads->CountOf("show rewarded rewarded-unit menu_skin_20"), 1);
+    EXPECT_EQ(ads.CountOf("show rewarded rewarded-unit menu_skin_20"), 1);
 }
 
-// The unlock screen at the end of a match, with the player whose points it credits.
+// The unlock screen of a location as the game builds and wires it, with the player whose
+// points it credits.
 class UnlockScreenTest : public SkinUnlockTest {
 protected:
     void Build(float playerPoints) {
-        Engine::LifecycleHold hold(engine);
-        Scene& scene = engine.CreateScene("Location", 1);
-        auto& levels = engine.assets().Create<LevelSystem>("levels");
-        levels._levels = {{1, 1}, {10, 1.5f}, {1000, 2}};
-        MonsterSetup setup;
-        setup.levels = &levels;
-        setup.map = {-10, 10, -10, 10};
-        const BuiltMonster player = BuildMonster(scene, setup);
-        player.counter->DefaultPointsAmount = playerPoints;
-
-        SceneObject& screen = scene.CreateObject("unlock screen");
-        presenter = &screen.AddComponent<UnlockMonsterPresenter>();
-        presenter->_player = player.hub;
-        presenter->_playerSkinsInfo = skins;
-        SceneObject& container = scene.CreateObject("skin pictures", &screen);
-        presenter->_monsterContainer = &container;
-        normal = &scene.CreateObject("skin", &container).AddComponent<Image>();
-        shadow = &scene.CreateObject("silhouette", &container).AddComponent<Image>();
-        glowImage = &scene.CreateObject("glow", &container).AddComponent<Image>();
-        glow = &scene.CreateObject("unlocked glow", &container);
-        text = &scene.CreateObject("percent", &screen).AddComponent<Text>();
-        continueButton = &scene.CreateObject("continue", &screen).AddComponent<Image>();
-        rewardButton = &scene.CreateObject("watch", &screen).AddComponent<Image>();
-        noThanks = &scene.CreateObject("no thanks", &screen).AddComponent<Text>();
-        continueButton->object().SetActive(false);
-        presenter->_normalImage = normal;
-        presenter->_shadowImage = shadow;
-        presenter->_glowImage = glowImage;
-        presenter->_unlockedSkinGlow = glow;
-        presenter->_progressText = text;
-        presenter->_continueButton = continueButton;
-        presenter->_rewardButton = rewardButton;
-        presenter->_noThanksButton = noThanks;
+        layout.map = {-20, 20, -20, 20};
+        layout.playerSpawn = {0, 1, 0};
+        built = BuildLocation(engine, content, layout);
+        engine.Frames(1);
+        SetPoints(*built.player.monster.counter, playerPoints);
+        const BuiltUnlockScreen& screen = built.ads.unlockScreen;
+        presenter = screen.presenter;
+        normal = screen.skinPicture;
+        shadow = presenter->_shadowImage.get();
+        glowImage = presenter->_glowImage.get();
+        glow = presenter->_unlockedSkinGlow.get();
+        text = screen.progressText;
+        continueButton = &screen.proceed->object();
+        rewardButton = &screen.panel.watch->object();
+        noThanks = &screen.panel.decline->object();
         presenter->AllModelsUnlocked.AddListener([this] { ++allUnlocked; });
     }
-    // The match is over: points are set, and the game stands still behind the screen.
+    // The match is over: the screen opens and the game stands still behind it.
     void EndMatch() {
-        Seconds(0.02f);
-        engine.time().SetTimeScale(0.0f);
-        analytics->Clear();
-        presenter->Show();
+        analytics.Clear();
+        built.flow.reporter->LevelEnd();
+    }
+    Vector3 ContainerScale() const {
+        return presenter->_monsterContainer->transform().localScale();
     }
 
+    LocationLayout layout;
+    BuiltLocation built;
     UnlockMonsterPresenter* presenter = nullptr;
     Image* normal = nullptr;
     Image* shadow = nullptr;
     Image* glowImage = nullptr;
     SceneObject* glow = nullptr;
     Text* text = nullptr;
-    Image* continueButton = nullptr;
-    Image* rewardButton = nullptr;
-    Text* noThanks = nullptr;
+    SceneObject* continueButton = nullptr;
+    SceneObject* rewardButton = nullptr;
+    SceneObject* noThanks = nullptr;
     int allUnlocked = 0;
 };
 
@@ -210,61 +189,62 @@ TEST_F(UnlockScreenTest, CreditsTheMatchPointsAndAnimatesOnRealTime) {
     Build(60.0f);
     EXPECT_EQ(text->text(), "20%");
     EXPECT_EQ(normal->fillAmount(), 0.2f);
-    EXPECT_EQ(normal->sprite().name, "Skin1");
-    EXPECT_EQ(shadow->sprite().name, "Skin1 locked");
-    EXPECT_EQ(glowImage->sprite().name, "Skin1 glow");
+    EXPECT_EQ(normal->sprite(), Skin(1).UnlockedPicture());
+    EXPECT_EQ(shadow->sprite(), Skin(1).LockedPicture());
+    EXPECT_EQ(glowImage->sprite(), Skin(1).GlowPicture());
     EXPECT_FALSE(glow->activeSelf());
 
     EndMatch();
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
     EXPECT_EQ(Points(1), 100.0f);
-    EXPECT_EQ(presenter->_monsterContainer->transform().localScale(), Vector3::zero());
-    Seconds(0.5f);
-    EXPECT_EQ(presenter->_monsterContainer->transform().localScale(), Vector3::one());
+    EXPECT_EQ(ContainerScale(), Vector3::zero());
+    engine.Seconds(0.5f);
+    EXPECT_EQ(ContainerScale(), Vector3::one());
     EXPECT_EQ(text->text(), "20%");
-    Seconds(1.0f);
+    engine.Seconds(1.0f);
     EXPECT_EQ(text->text(), "50%");
     EXPECT_FLOAT_EQ(normal->fillAmount(), 0.5f);
-    EXPECT_TRUE(rewardButton->object().activeSelf());
-    EXPECT_THAT(analytics->calls(), IsEmpty());
+    EXPECT_TRUE(rewardButton->activeInHierarchy());
+    EXPECT_THAT(analytics.Trace(), ElementsAre("ad_offer(reward_type=\"game_skin_20\")"));
 
     // A bonus credited meanwhile is animated on request.
     Skin(1).AddPoints(60.0f);
     presenter->UpdateUnlockProgress();
-    Seconds(1.0f);
+    engine.Seconds(1.0f);
     EXPECT_EQ(text->text(), "80%");
 }
 
 TEST_F(UnlockScreenTest, ASkinCompletedHereIsReportedAndTheNextScreenMovesOn) {
     Build(250.0f);
     EndMatch();
-    EXPECT_THAT(analytics->Trace(),
-                ElementsAre("unlock(content_id=\"Skin1\", condition=\"milestone\")"));
-    EXPECT_TRUE(continueButton->object().activeSelf());
-    EXPECT_FALSE(rewardButton->object().activeSelf());
-    EXPECT_FALSE(noThanks->object().activeSelf());
-    Seconds(1.5f);
+    EXPECT_THAT(analytics.Trace(), ElementsAre("unlock(content_id=\"" + Skin(1).ModelName() +
+                                               "\", condition=\"milestone\")"));
+    EXPECT_TRUE(continueButton->activeInHierarchy());
+    EXPECT_FALSE(rewardButton->activeSelf());
+    EXPECT_FALSE(noThanks->activeSelf());
+    engine.Seconds(1.5f);
     EXPECT_EQ(text->text(), "100%");
     EXPECT_TRUE(glow->activeSelf());
-    Seconds(0.5f);
+    engine.Seconds(0.5f);
     EXPECT_EQ(glow->transform().localScale(), Vector3(1.5f, 1.5f, 1.5f));
     // Points beyond the price stay with the completed skin.
     EXPECT_EQ(Points(1), 250.0f);
 
-    analytics->Clear();
+    analytics.Clear();
     presenter->Show();
     EXPECT_EQ(skins->UnlockModelId(), 2);
     EXPECT_EQ(presenter->unlockModel(), &Skin(2));
     EXPECT_EQ(Points(2), 250.0f);
-    EXPECT_THAT(analytics->calls(), IsEmpty());
+    EXPECT_THAT(analytics.calls(), IsEmpty());
 }
 
 TEST_F(UnlockScreenTest, HalfAPercentShortOfThePriceCountsAsCompleteOnThisScreenOnly) {
     Skin(1).AddPoints(150.0f);
     Build(49.0f);  // 99.5 %
     EndMatch();
-    EXPECT_THAT(analytics->EventNames(), ElementsAre("unlock"));
+    EXPECT_THAT(analytics.EventNames(), ElementsAre("unlock"));
     EXPECT_LT(Skin(1).GetUnlockProgress(), 100.0f);
-    Seconds(0.5f);
+    engine.Seconds(0.5f);
     presenter->Show();
     EXPECT_EQ(skins->UnlockModelId(), 2);
 }
@@ -276,8 +256,10 @@ TEST_F(UnlockScreenTest, WithTheLastSkinCompleteTheScreenCreditsNothing) {
     EndMatch();
     EXPECT_EQ(allUnlocked, 1);
     EXPECT_EQ(Points(5), 600.0f);
-    Seconds(1.0f);
-    EXPECT_EQ(presenter->_monsterContainer->transform().localScale(), Vector3::zero());
+    engine.Seconds(1.0f);
+    EXPECT_EQ(ContainerScale(), Vector3::zero());
+    EXPECT_TRUE(continueButton->activeInHierarchy());
+    EXPECT_FALSE(rewardButton->activeSelf());
 }
 
 TEST_F(UnlockScreenTest, ANextSkinCompleteAlreadyClosesThePictures) {
@@ -290,49 +272,55 @@ TEST_F(UnlockScreenTest, ANextSkinCompleteAlreadyClosesThePictures) {
     EXPECT_EQ(Points(2), 300.0f);
 }
 
-TEST_F(SkinUnlockTest, TheMenuReportsASkinCompletedSinceItWasLastShown) {
-    IntValue& seen = engine.assets().Create<IntValue>("unlocked amount");
+// The menu as the game builds and wires it, built again at every visit.
+class MenuSkinsTest : public SkinUnlockTest {
+protected:
+    BuiltMenu& Visit() {
+        if (scene) engine.UnloadScene(*scene);
+        engine.sceneRegistry().Register(
+            0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content, 1); });
+        scene = &engine.BuildScene(0);
+        menu.ads.skinChecker->SkinUnlocked.AddListener(
+            [this](int index) { reported.push_back(index); });
+        return menu;
+    }
+
+    Scene* scene = nullptr;
+    BuiltMenu menu;
     std::vector<int> reported;
-    const auto visitMenu = [&] {
-        Engine::LifecycleHold hold(engine);
-        Scene& menu = engine.CreateScene("Menu", 0);
-        auto& checker = menu.CreateObject("checker").AddComponent<UnlockedSkinChecker>();
-        checker._unlockedAmount = &seen;
-        checker._modelsCollection = catalogue;
-        checker.SkinUnlocked.AddListener([&](int index) { reported.push_back(index); });
-        return &menu;
-    };
+};
+
+TEST_F(MenuSkinsTest, TheMenuReportsASkinCompletedSinceItWasLastShown) {
+    IntValue& seen = *content.skins.unlockedAmount;
     Skin(0).AddPoints(100.0f);
     Skin(1).AddPoints(200.0f);
-    Scene* menu = visitMenu();
-    Seconds(0.1f);
+    Visit();
+    engine.Seconds(0.1f);
     EXPECT_EQ(seen.Value(), 0);  // not yet: 0.1 s after the first frame
-    Seconds(0.02f);
+    engine.Seconds(0.02f);
     EXPECT_EQ(seen.Value(), 2);
     EXPECT_THAT(reported, IsEmpty());
 
-    engine.UnloadScene(*menu);
     Skin(2).AddPoints(300.0f);
-    visitMenu();
-    Seconds(0.2f);
+    Visit();
+    engine.Seconds(0.2f);
     EXPECT_THAT(reported, ElementsAre(2));
     EXPECT_EQ(seen.Value(), 3);
 }
 
-TEST_F(SkinUnlockTest, TheBonusSizeIsPrintedEachTimeItsTextIsShown) {
-    Engine::LifecycleHold hold(engine);
-    Scene& scene = engine.CreateScene("Menu", 0);
-    SceneObject& label = scene.CreateObject("bonus");
-    auto& text = label.AddComponent<Text>();
-    auto& presenterText = label.AddComponent<TextPresenter>();
-    presenterText._textField = &text;
-    presenterText._mask = "+{0}%";
-    auto& presenter = label.AddComponent<UnlockRewardBonusPresenter>();
-    presenter._modelReward = bonus;
-    presenter._textPresenter = &presenterText;
+TEST_F(MenuSkinsTest, TheMenuOfferShowsItsBonusAndCreditsItToTheSkinBeingEarned) {
     bonus->OnRewardSkipped();
-    presenter.ShowPersentsBonus();
-    EXPECT_EQ(text.text(), "+40%");
+    BuiltMenu& built = Visit();
+    engine.Seconds(0.6f);
+    Text* percent = built.ads.skinOffer.bonusText->object().GetComponent<Text>();
+    EXPECT_EQ(percent->text(), "+40%");
+    EXPECT_THAT(analytics.Trace(), ElementsAre("ad_offer(reward_type=\"menu_skin_40\")"));
+
+    ads.rewardedReady = true;
+    built.ads.skinOffer.watch->Click();
+    services.GrantReward();
+    EXPECT_EQ(Points(1), 80.0f);  // 40 % of 200
+    EXPECT_EQ(percent->text(), "+20%");
 }
 
 }  // namespace

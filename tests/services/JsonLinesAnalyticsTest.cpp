@@ -12,6 +12,7 @@
 #include "platform/GameTime.h"
 #include "platform/Log.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -88,13 +89,13 @@ TEST_F(JsonLinesAnalyticsTest, RunsAppendToOneFileAndALineTornByACrashStaysApart
 }
 
 TEST_F(JsonLinesAnalyticsTest, BecomesReadyAfterItsStartUpTimeOnTheEngineClock) {
-    Engine engine;
-    JsonLinesAnalytics analytics(std::nullopt, engine.time(), log, 0.5f);
+    test::TestEngine engine;
+    JsonLinesAnalytics analytics(std::nullopt, engine.time(), engine.log(), 0.5f);
     EXPECT_FALSE(analytics.IsReady());
     analytics.Initialize("key");
-    engine.Run(0.48f);
+    engine.Seconds(0.48f);
     EXPECT_FALSE(analytics.IsReady());
-    engine.Step(0.02f);
+    engine.Frames(1);
     EXPECT_TRUE(analytics.IsReady());
     analytics.LogEvent("opt_rew_2");
     EXPECT_EQ(analytics.lines().size(), 1u);

@@ -13,6 +13,7 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/SimulatedAdNetwork.h"
 #include "scenes/PublisherServicesBuilder.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -23,8 +24,6 @@ using ::testing::ElementsAre;
 class SimulatedAdNetworkTest : public ::testing::Test {
 protected:
     SimulatedAdNetworkTest() {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&log);
         SimulatedAdNetworkSettings timings;
         timings.networkName = "local";
         timings.rewardedLoadSeconds = 1.0f;
@@ -49,8 +48,8 @@ protected:
         timeline.push_back(what + " @" + std::to_string(engine.time().unscaledTimeMicros() / 1000));
     }
 
-    CapturingLogSink log;
-    Engine engine;
+    test::TestEngine engine;
+    CapturingLogSink& log = engine.logged();
     // Owned by the facade.
     SimulatedAdNetwork* network = nullptr;
     RecordingAnalytics* analytics = nullptr;
@@ -61,14 +60,14 @@ protected:
 
 TEST_F(SimulatedAdNetworkTest, RewardedAdvertisementsLoadPlayGrantAndReloadOnTheEngineClock) {
     EXPECT_TRUE(network->initialized());
-    engine.Run(1.0f);
+    engine.Seconds(1.0f);
     EXPECT_TRUE(network->IsRewardedAdReady("rewarded"));
     EXPECT_FALSE(network->IsInterstitialReady("interstitial"));
 
     facade->ShowRewarded(AdRewardType::revive);
     EXPECT_TRUE(network->showing());
     EXPECT_FALSE(network->IsRewardedAdReady("rewarded"));
-    engine.Run(7.0f);
+    engine.Seconds(7.0f);
     EXPECT_THAT(timeline, ElementsAre("loaded @1000", "open @1000", "reward @6000", "closed @6000",
                                       "loaded @7000"));
     EXPECT_THAT(analytics->EventNames(), ElementsAre("ad_attempt", "ad_watched"));
@@ -80,23 +79,24 @@ TEST_F(SimulatedAdNetworkTest, InterstitialsCloseAfterTheirTimeAndTheBannerStays
     EXPECT_TRUE(network->bannerShown());
     EXPECT_EQ(network->bannerAdUnit(), "banner");
 
-    engine.Run(2.0f);
+    engine.Seconds(2.0f);
     facade->ShowInterstitial();
-    engine.Run(5.0f);
+    engine.Seconds(5.0f);
     EXPECT_THAT(timeline, ElementsAre("loaded @1000", "open @2000", "closed @7000"));
-    engine.Run(2.0f);
+    engine.Seconds(2.0f);
     EXPECT_TRUE(network->IsInterstitialReady("interstitial"));
 }
 
 TEST_F(SimulatedAdNetworkTest, LoadsThatFailAreRetriedUntilOneSucceeds) {
     network->settings().failLoads = true;
-    engine.Run(10.0f);  // fails at 1 s, 4 s (retry at 3 s) and 9 s (retry at 8 s)
+    engine.Seconds(10.0f);  // fails at 1 s, 4 s (retry at 3 s) and 9 s (retry at 8 s)
     facade->ShowRewarded(AdRewardType::revive);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "AD Not ready!"));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "Rewarded ad loaded"));
 
     network->settings().failLoads = false;
-    engine.Run(7.0f);  // the load asked for at 10 s now succeeds; the retry at 17 s finds it there
+    engine.Seconds(
+        7.0f);  // the load asked for at 10 s now succeeds; the retry at 17 s finds it there
     EXPECT_THAT(timeline, ElementsAre("loaded @11000"));
     facade->ShowRewarded(AdRewardType::revive);
     EXPECT_TRUE(network->showing());
