@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "ads/TavrineIntegration.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
@@ -36,7 +37,8 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
         return 1;
     }
     // Once for the run, before the first scene; it survives every scene load.
-    ma::BuildLocalPublisherServices(engine, content->services, services);
+    const ma::TavrineIntegration& facade =
+        ma::BuildLocalPublisherServices(engine, content->services, services);
     const ma::PlaySummary summary =
         ma::PlayScene(engine, *content, buildIndex, seconds, 0.02f, offers);
     std::cout << "played " << seconds << " s of scene " << buildIndex << "\n";
@@ -53,6 +55,13 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     std::cout << "  rewarded offers: " << summary.offers.offers << " (watch pressed "
               << summary.offers.watchPressed << ", declined " << summary.offers.declined
               << "), advertisements shown: " << summary.offers.advertisementsShown << "\n";
+    if (const auto* analytics =
+            dynamic_cast<const ma::JsonLinesAnalytics*>(facade.analyticsService())) {
+        std::cout << "  analytics events: " << analytics->lines().size() << " ("
+                  << (analytics->file() ? "appended to " + analytics->file()->string()
+                                        : std::string("kept in memory"))
+                  << ")\n";
+    }
     return 0;
 }
 
