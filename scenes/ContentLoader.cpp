@@ -79,7 +79,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
     }
     if (!ok) return std::nullopt;
 
-    read.progression.wallet = &assets.staged.Create<WalletSO>("wallet", engine.preferences());
+    read.progression.wallet =
+        &assets.staged.Create<WalletSO>("wallet", engine.preferences(), engine.log());
     read.progression.wallet->_balanceChangedEvent = read.match.channels.balanceChanged;
     engine.assets().Adopt(std::move(assets.staged));
     return read;

@@ -1,5 +1,8 @@
 #include "scenes/PlaySession.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundations/GameEvent.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterLevelController.h"
@@ -45,7 +48,11 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     }
 
     Autopilot autopilot(engine);
-    const int frames = static_cast<int>(seconds / frameSeconds + 0.5f);
+    // A length that is not a number, or none, plays no frame instead of an undefined count.
+    const double wanted = static_cast<double>(seconds) / frameSeconds + 0.5;
+    const int frames =
+        wanted >= 1.0 ? static_cast<int>(std::min(wanted, double{std::numeric_limits<int>::max()}))
+                      : 0;
     for (int i = 0; i < frames; ++i) {
         autopilot.BeforeFrame(frameSeconds);
         engine.Step(frameSeconds);

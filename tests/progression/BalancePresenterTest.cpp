@@ -33,7 +33,8 @@ protected:
     int LastPrinted() { return engine.preferences().GetInt("last_printed_balance", -1); }
 
     test::TestEngine engine;
-    WalletSO& wallet = engine.assets().Create<WalletSO>("Wallet", engine.preferences());
+    WalletSO& wallet =
+        engine.assets().Create<WalletSO>("Wallet", engine.preferences(), engine.log());
     Text* text = nullptr;
     BalancePresenter* balance = nullptr;
 };
