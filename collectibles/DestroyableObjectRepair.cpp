@@ -2,7 +2,7 @@
 
 #include "collectibles/DestroyableObjectBehaviour.h"
 #include "foundations/Timer.h"
-#include "hud/TransformVisibility.h"
+#include "foundations/TransformVisibility.h"
 #include "platform/SceneObject.h"
 
 namespace ma {

@@ -1,6 +1,6 @@
 #include "match/LoadingProgressPresenter.h"
 
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 #include "match/SceneLoader.h"
 #include "platform/SceneObject.h"
 
