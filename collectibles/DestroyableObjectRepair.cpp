@@ -8,6 +8,7 @@
 namespace ma {
 
 void DestroyableObjectRepair::OnCreate() {
+    ExpectConfigured();
     _tryRepairTimer = object().GetComponent<CustomTimer::Timer>();
     DestroyableObjectBehaviour* destroyable = _destroyableObject.get();
     if (!destroyable) return;

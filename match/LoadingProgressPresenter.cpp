@@ -7,6 +7,7 @@
 namespace ma {
 
 void LoadingProgressPresenter::OnCreate() {
+    ExpectConfigured();
     if (SceneLoader* loader = _sceneLoader.get()) {
         loader->LoadStarted.AddListener<&LoadingProgressPresenter::OnLoadingStarted>(*this);
     }
