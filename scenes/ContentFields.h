@@ -37,11 +37,15 @@ struct ContentAssets {
 inline constexpr int kContentMaxInt = std::numeric_limits<std::int32_t>::max();
 inline constexpr float kContentMaxFloat = 1.0e6f;
 
+// "<file>: <place>: <problem>", the place left out for a fault of the whole file.
+std::string FaultLine(const std::filesystem::path& file, const ContentFault& fault);
+
 // The place of a member or an element below `place`.
 std::string PlaceOf(const std::string& place, std::string_view key);
 std::string PlaceOf(const std::string& place, std::size_t index);
 
-// The whole document; a missing file or broken JSON is a fault of the file.
+// The whole document; a missing file, broken JSON or values nested deeper than any content is
+// a fault of the file.
 nlohmann::json ReadContentFile(const std::filesystem::path& file);
 
 // Every reader requires the member to be present and of the right type and range.

@@ -23,8 +23,7 @@ bool ReadFile(const std::filesystem::path& file, Log& log,
         read(ReadContentFile(file));
         return true;
     } catch (const ContentFault& fault) {
-        log.Error("content: " + file.string() + ": " +
-                  (fault.place.empty() ? "" : fault.place + ": ") + fault.problem);
+        log.Error("content: " + FaultLine(file, fault));
         return false;
     }
 }
