@@ -38,7 +38,7 @@ namespace ma {
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
-    const BuiltMonster& playerMonster = location.player.monster;
+    const BuiltMonster& playerMonster = player.monster;
     const BuiltLocationAds& ads = location.ads;
     const BuiltRevive& revive = ads.revive;
     const BuiltExtraTime& extraTime = ads.extraTime;
