@@ -11,6 +11,7 @@ void NoThanksButton::OnCreate() {
 }
 
 void NoThanksButton::OnEnable() {
+    ExpectConfigured();
     Show();
 }
 

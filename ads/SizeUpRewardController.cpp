@@ -8,6 +8,7 @@
 namespace ma {
 
 void SizeUpRewardController::OnCreate() {
+    ExpectConfigured();
     if (_upReward) _upReward->_currentUpValue = 0;
 }
 

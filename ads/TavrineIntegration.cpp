@@ -47,6 +47,7 @@ Micros TavrineIntegration::Now() const {
 }
 
 void TavrineIntegration::OnCreate() {
+    ExpectConfigured();
     if (instance && instance != this) {
         engine().Destroy(object());
         return;

@@ -41,6 +41,7 @@ void SetObjectActive(Component* component, bool active) {
 }  // namespace
 
 void UnlockMonsterPresenter::OnCreate() {
+    ExpectConfigured();
     if (SceneObject* glow = _unlockedSkinGlow.get()) glow->SetActive(false);
     LoadCurrentProgress();
 }

@@ -6,6 +6,7 @@
 namespace ma {
 
 void UnlockRewardBonusPresenter::OnEnable() {
+    ExpectConfigured();
     ShowPersentsBonus();
 }
 

@@ -46,7 +46,7 @@ BuiltRevive BuildRevive(Scene& scene, SceneObject& canvas, const BuiltPlayer& pl
     offer.watchLabel = "REVIVE";
     offer.placement = setup.rewards.revivePlacement;
     offer.noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds;
-    built.panel = BuildOfferPanel(scene, canvas, offer);
+    built.panel = BuildOfferPanel(scene, offer, canvas);
     built.reward = &built.panel.root->AddComponent<RebornReward>();
     built.reward->_playerContainer = player.root;
     built.reward->_player = player.monster.hub;
@@ -65,7 +65,7 @@ BuiltExtraTime BuildExtraTime(Scene& scene, SceneObject& canvas, const LocationA
     offer.watchLabel = "+" + std::to_string(setup.rewards.extraTime->_addSecondsValue) + " S";
     offer.placement = setup.rewards.extraTimePlacement;
     offer.noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds;
-    built.panel = BuildOfferPanel(scene, canvas, offer);
+    built.panel = BuildOfferPanel(scene, offer, canvas);
     built.timer = &AddTimer(scene, "extra time timer", setup.rewards.extraTimeSeconds);
     built.controller = &built.panel.root->AddComponent<AddTimeRewardController>();
     built.controller->_additionalTimer = built.timer;
@@ -91,7 +91,7 @@ BuiltUnlockScreen BuildUnlockScreen(Scene& scene, SceneObject& canvas, const Bui
     offer.watchLabel = "GET";
     offer.unlockBonus = setup.skins.unlockBonus;
     offer.noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds;
-    built.panel = BuildOfferPanel(scene, canvas, offer);
+    built.panel = BuildOfferPanel(scene, offer, canvas);
     SceneObject& root = *built.panel.root;
     SceneObject& content = *built.panel.content;
 
@@ -161,8 +161,8 @@ LocationAdsSetup LocationAdsSetupFrom(const GameContent& content) {
     return {content.rewards, content.skins};
 }
 
-BuiltLocationAds BuildLocationAds(Scene& scene, SceneObject& canvas, const BuiltPlayer& player,
-                                  const LocationAdsSetup& setup) {
+BuiltLocationAds BuildLocationAds(Scene& scene, const LocationAdsSetup& setup, SceneObject& canvas,
+                                  const BuiltPlayer& player) {
     BuiltLocationAds built;
     built.sizeUp = setup.rewards.sizeUp;
     built.revive = BuildRevive(scene, canvas, player, setup);

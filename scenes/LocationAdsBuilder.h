@@ -79,7 +79,7 @@ struct BuiltLocationAds {
 
 // Call inside an Engine::LifecycleHold, after the player. The rewarded offers, the interstitial
 // timer and the unlock screen of a location; WireLocation binds them to the match.
-BuiltLocationAds BuildLocationAds(Scene& scene, SceneObject& canvas, const BuiltPlayer& player,
-                                  const LocationAdsSetup& setup);
+BuiltLocationAds BuildLocationAds(Scene& scene, const LocationAdsSetup& setup, SceneObject& canvas,
+                                  const BuiltPlayer& player);
 
 }  // namespace ma

@@ -79,7 +79,7 @@ MenuAdsSetup MenuAdsSetupFrom(const GameContent& content) {
     return {content.rewards, content.skins};
 }
 
-BuiltMenuAds BuildMenuAds(Scene& scene, SceneObject& canvas, const MenuAdsSetup& setup) {
+BuiltMenuAds BuildMenuAds(Scene& scene, const MenuAdsSetup& setup, SceneObject& canvas) {
     BuiltMenuAds built;
     SceneObject& services = scene.CreateObject("menu services");
     built.banner = &services.AddComponent<BannerInit>();

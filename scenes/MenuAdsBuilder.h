@@ -58,6 +58,6 @@ struct BuiltMenuAds {
 
 // Call inside an Engine::LifecycleHold. The banner, the new-skin check and the menu's rewarded
 // offers; WireMenu binds them.
-BuiltMenuAds BuildMenuAds(Scene& scene, SceneObject& canvas, const MenuAdsSetup& setup);
+BuiltMenuAds BuildMenuAds(Scene& scene, const MenuAdsSetup& setup, SceneObject& canvas);
 
 }  // namespace ma

@@ -15,7 +15,7 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationB
     built.canvas = &BuildCanvas(scene);
     built.sceneLoader = &BuildLoadingPanel(scene, *built.canvas);
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");
-    built.ads = BuildMenuAds(scene, *built.canvas, MenuAdsSetupFrom(content));
+    built.ads = BuildMenuAds(scene, MenuAdsSetupFrom(content), *built.canvas);
     WireMenu(built);
     return built;
 }

@@ -24,7 +24,7 @@ Button& BuildButton(Scene& scene, SceneObject& parent, const std::string& name,
     return button;
 }
 
-BuiltOfferPanel BuildOfferPanel(Scene& scene, SceneObject& canvas, const OfferPanelSetup& setup) {
+BuiltOfferPanel BuildOfferPanel(Scene& scene, const OfferPanelSetup& setup, SceneObject& canvas) {
     BuiltOfferPanel built;
     SceneObject& root = scene.CreateObject(setup.name + " panel", &canvas);
     root.AddComponent<RectTransform>();

@@ -44,7 +44,7 @@ struct BuiltOfferPanel {
 };
 
 // Call inside an Engine::LifecycleHold.
-BuiltOfferPanel BuildOfferPanel(Scene& scene, SceneObject& canvas, const OfferPanelSetup& setup);
+BuiltOfferPanel BuildOfferPanel(Scene& scene, const OfferPanelSetup& setup, SceneObject& canvas);
 
 // A button on a UI rectangle with its label.
 Button& BuildButton(Scene& scene, SceneObject& parent, const std::string& name,
