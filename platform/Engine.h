@@ -37,6 +37,7 @@ struct EngineSettings {
     std::uint64_t randomSeed = 20261222;
     // How long an asynchronous scene load takes, in real seconds, before it may activate.
     float sceneLoadSeconds = 0.1f;
+    float maximumFrameSeconds = 0;
 };
 
 // The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services

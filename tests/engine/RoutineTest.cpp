@@ -117,14 +117,53 @@ TEST_F(RoutineTest, ScheduledCallsSurviveDisableAndRepeatOnExactInterval) {
     EXPECT_EQ(frames.size(), 3u);
 }
 
-TEST_F(RoutineTest, WaitRegisteredDuringTheScheduledPhaseRunsNextFrameAtTheEarliest) {
-    std::vector<std::int64_t> frames;
-    runner.Schedule(0.02f, [&] {
-        frames.push_back(engine.time().frameCount());
-        runner.Schedule(0.0f, [&] { frames.push_back(engine.time().frameCount()); });
-    });
-    engine.Run(0.1f);
-    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
+TEST_F(RoutineTest, StartsOnlyWhileItsObjectIsActiveAndItIsNotBeingDestroyed) {
+    int count = 0;
+    runner.SetEnabled(false);
+    EXPECT_TRUE(runner.IsRunning(runner.StartRoutine(runner.Forever(&count))))
+        << "a disabled component on an active object may start one";
+    EXPECT_EQ(count, 1);
+    runner.StopAllRoutines();
+    runner.SetEnabled(true);
+    runner.object().SetActive(false);
+    EXPECT_FALSE(runner.StartRoutine(runner.Forever(&count)));
+    runner.object().SetActive(true);
+    runner.Destroy();
+    EXPECT_FALSE(runner.StartRoutine(runner.Forever(&count)));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(engine.scheduler().activeRoutineCount(), 0u);
+}
+
+// A one-frame wait resumes in the next frame, whichever phase of the frame asked for it.
+TEST(RoutineFrameTest, OneFrameWaitResumesInTheNextFrameFromEveryPhase) {
+    enum class Phase { FirstFrame, PhysicsStep, Frame, ScheduledCall, AfterFrame };
+    struct Starter : Component {
+        Phase phase = Phase::Frame;
+        std::int64_t startedAt = -1, resumedAt = -1;
+        Routine Wait() {
+            startedAt = time().frameCount();
+            co_await NextFrame();
+            resumedAt = time().frameCount();
+        }
+        void StartIn(Phase now) {
+            if (phase == now && startedAt < 0) StartRoutine(Wait());
+        }
+        void OnFirstFrame() override { StartIn(Phase::FirstFrame); }
+        void OnPhysicsStep() override { StartIn(Phase::PhysicsStep); }
+        void OnFrame() override { StartIn(Phase::Frame); }
+        void OnAfterFrame() override { StartIn(Phase::AfterFrame); }
+    };
+    for (Phase phase : {Phase::FirstFrame, Phase::PhysicsStep, Phase::Frame, Phase::ScheduledCall,
+                        Phase::AfterFrame}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        Engine engine;
+        Starter& starter = engine.CreateScene("s").CreateObject("o").AddComponent<Starter>();
+        starter.phase = phase;
+        starter.Schedule(0.0f, [&] { starter.StartIn(Phase::ScheduledCall); });
+        engine.Run(0.1f);
+        EXPECT_EQ(starter.startedAt, 1);
+        EXPECT_EQ(starter.resumedAt, 2);
+    }
 }
 
 }  // namespace
