@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/GameTime.h"
@@ -20,9 +21,17 @@ struct ScheduledCallHandle {
     bool operator==(const ScheduledCallHandle&) const = default;
 };
 
-// Runs the timed routines and scheduled calls of all components. Everything due in a frame runs
-// in the frame's scheduled-call phase, in order of due time and then of registration; a wait or
-// call registered during that phase runs in a later frame at the earliest.
+// Runs the timed routines and scheduled calls of all components in the frame's scheduled-call
+// phase, in this order:
+// 1. routines waiting for a frame or for a condition, in the order they began waiting; a
+//    one-frame wait begun in any phase of a frame resumes in the next frame;
+// 2. game-time calls and waits due by the frame's game time, by due time, ties in order of
+//    registration;
+// 3. real-time calls and waits due by the frame's real time, likewise.
+// A repeating call runs as often as it fell due, each run in its due-time place (it keeps its
+// registration for ties); an interval of zero or less runs once per frame. Any other wait or call
+// registered during the phase runs in a later frame at the earliest. A cancelled call, or work
+// whose owner ended, stops at once, even when that happened inside its own run.
 class Scheduler {
 public:
     explicit Scheduler(const GameTime& time);
@@ -35,9 +44,9 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     void StopRoutinesOf(const Component& owner);
 
-    // interval < 0: a single call.
-    ScheduledCallHandle Schedule(Component& owner, Micros delay, Micros interval, bool realTime,
-                                 std::function<void()> call);
+    // No interval: a single call.
+    ScheduledCallHandle Schedule(Component& owner, Micros delay, std::optional<Micros> interval,
+                                 bool realTime, std::function<void()> call);
     void Cancel(ScheduledCallHandle handle);
     bool IsScheduled(ScheduledCallHandle handle) const;
     void CancelCallsOf(const Component& owner);
@@ -65,8 +74,10 @@ private:
         bool waiting = false;
         RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
         bool realTime = false;
+        bool repeating = false;
+        // Time of the next run or resumption; for a one-frame wait, the frame it began in.
         Micros due = 0;
-        Micros interval = -1;
+        Micros interval = 0;
         std::uint64_t seq = 0;
         Routine::Handle root;
         std::coroutine_handle<> current;
@@ -88,6 +99,7 @@ private:
     std::uint32_t Allocate(Component& owner);
     void Free(std::uint32_t slot);
     void Enqueue(std::uint32_t slot);
+    void Push(std::uint32_t slot);
     void Resume(std::uint32_t slot);
     void RunCall(std::uint32_t slot);
     void RequestStop(std::uint32_t slot);

@@ -59,12 +59,14 @@ TEST_F(TeardownTest, TeardownHooksThatChangeChildren) {
         {"new child from the disabled hook",
          Hook::Disable,
          Change::InstantiateUnder,
-         {"p.disable", "n.create", "n.enable", "n.disable", "p.destroy", "n.destroy"},
+         {"p.disable", "n.create", "n.enable", "c.disable", "n.disable", "p.destroy", "c.destroy",
+          "n.destroy"},
          false},
         {"new child from the destroyed hook",
          Hook::Destroy,
          Change::InstantiateUnder,
-         {"p.disable", "p.destroy", "n.create", "n.enable", "n.disable", "n.destroy"},
+         {"p.disable", "c.disable", "p.destroy", "n.create", "n.enable", "c.destroy", "n.disable",
+          "n.destroy"},
          false},
         {"child moved out from the disabled hook",
          Hook::Disable,
@@ -97,14 +99,7 @@ TEST_F(TeardownTest, TeardownHooksThatChangeChildren) {
         parent.Destroy();
         engine.Step(0.02f);
 
-        std::vector<std::string> expected = test.calls;
-        if (!test.childLives) {
-            // The original child goes with its parent, after the parent's own calls.
-            auto at = std::find(expected.begin(), expected.end(), "p.disable") + 1;
-            at = expected.insert(at, "c.disable") + 1;
-            expected.insert(std::find(at, expected.end(), "p.destroy") + 1, "c.destroy");
-        }
-        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(calls, test.calls);
         EXPECT_FALSE(made);
         ASSERT_EQ(static_cast<bool>(childRef), test.childLives);
         if (test.childLives) {
