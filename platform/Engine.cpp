@@ -23,9 +23,12 @@ Engine::Engine(const EngineSettings& settings)
       maximumFrame_(std::max<Micros>(ToMicros(settings.maximumFrameSeconds), 0)) {}
 
 Engine::~Engine() {
-    // Scenes go first, while every service their components may touch still exists.
-    while (!scenes_.empty()) UnloadScene(*scenes_.back());
-    DestroyRoots(*persistent_);
+    // Scenes go first, while every service their components may touch still exists; teardown
+    // hooks may still make objects, in a new scene too.
+    while (!scenes_.empty() || !persistent_->roots().empty()) {
+        while (!scenes_.empty()) UnloadScene(*scenes_.back());
+        DestroyRoots(*persistent_);
+    }
     persistent_.reset();
 }
 

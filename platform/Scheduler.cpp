@@ -26,7 +26,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 void RoutineWait::await_suspend(Routine::Handle h) {
-    h.promise().scheduler->Suspend(h.promise().slot, std::move(*this));
+    h.promise().scheduler->Suspend(h.promise().slot, *this);
 }
 
 Scheduler::Scheduler(const GameTime& time) : time_(time) {
@@ -103,18 +103,14 @@ void Scheduler::Resume(std::uint32_t slot) {
     if (e.stopRequested || e.root.done()) Free(slot);
 }
 
-void Scheduler::Suspend(std::uint32_t slot, RoutineWait wait) {
+void Scheduler::Suspend(std::uint32_t slot, RoutineWait& wait) {
     Entry& e = entries_[slot];
     if (e.stopRequested) return;
     e.kind = wait.kind;
-    e.condition = std::move(wait.condition);
+    if (wait.condition) e.condition = std::move(wait.condition);
     e.realTime = wait.kind == RoutineWait::Kind::RealSeconds;
-    if (wait.kind == RoutineWait::Kind::NextFrame) {
-        e.due = time_.frameCount();
-    } else {
-        const Micros now = e.realTime ? time_.unscaledTimeMicros() : time_.timeMicros();
-        e.due = now + std::max<Micros>(wait.duration, 0);
-    }
+    const Micros now = e.realTime ? time_.unscaledTimeMicros() : time_.timeMicros();
+    e.due = now + std::max<Micros>(wait.duration, 0);
     Enqueue(slot);
 }
 
@@ -131,8 +127,12 @@ void Scheduler::Push(std::uint32_t slot) {
     Entry& e = entries_[slot];
     e.waiting = true;
     const Due due{e.due, e.seq, slot, e.generation};
-    if (e.isRoutine &&
-        (e.kind == RoutineWait::Kind::NextFrame || e.kind == RoutineWait::Kind::Until)) {
+    if (e.isRoutine && e.kind == RoutineWait::Kind::NextFrame) {
+        // Begun before this frame's scheduled-call phase: it waits past that phase too.
+        (time_.frameCount() > phaseFrame_ ? nextFrame_ : perFrame_).push_back(due);
+        return;
+    }
+    if (e.isRoutine && e.kind == RoutineWait::Kind::Until) {
         perFrame_.push_back(due);
         return;
     }
@@ -250,24 +250,25 @@ void Scheduler::RunHeap(std::vector<Due>& heap, Micros now, std::uint64_t phaseS
 
 void Scheduler::RunDue() {
     const std::uint64_t phaseSeq = nextSeq_;
-    const std::int64_t frame = time_.frameCount();
+    phaseFrame_ = time_.frameCount();
     perFrameSwap_.clear();
     std::swap(perFrame_, perFrameSwap_);
-    // One-frame waits begun in this frame wait for the next; they began before any below.
-    auto begunThisFrame = [&](const Due& due) {
-        const Entry& e = entries_[due.slot];
-        return e.kind == RoutineWait::Kind::NextFrame && due.due >= frame;
-    };
+    // One-frame waits begun earlier in this frame are next frame's first.
+    std::swap(perFrame_, nextFrame_);
     for (const Due& due : perFrameSwap_) {
-        if (begunThisFrame(due)) perFrame_.push_back(due);
-    }
-    for (const Due& due : perFrameSwap_) {
-        if (begunThisFrame(due)) continue;
         Entry& e = entries_[due.slot];
         if (!e.live || e.generation != due.generation || !e.waiting || e.seq != due.seq) continue;
-        if (e.kind == RoutineWait::Kind::Until && !e.condition()) {
-            Enqueue(due.slot);
-            continue;
+        if (e.kind == RoutineWait::Kind::Until) {
+            // The condition may schedule more work and so move the entries: run it from here.
+            std::function<bool()> condition = std::move(e.condition);
+            const bool holds = condition();
+            Entry& after = entries_[due.slot];
+            if (!after.live || after.generation != due.generation) continue;
+            if (!holds) {
+                after.condition = std::move(condition);
+                Enqueue(due.slot);
+                continue;
+            }
         }
         Resume(due.slot);
     }

@@ -60,7 +60,7 @@ public:
     std::size_t activeCallCount() const { return activeCalls_; }
 
     // Used by the awaitables of a running routine.
-    void Suspend(std::uint32_t slot, RoutineWait wait);
+    void Suspend(std::uint32_t slot, RoutineWait& wait);
     void SetCurrent(std::uint32_t slot, std::coroutine_handle<> current);
 
 private:
@@ -75,7 +75,6 @@ private:
         RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
         bool realTime = false;
         bool repeating = false;
-        // Time of the next run or resumption; for a one-frame wait, the frame it began in.
         Micros due = 0;
         Micros interval = 0;
         std::uint64_t seq = 0;
@@ -111,8 +110,12 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<Due> gameHeap_;
     std::vector<Due> realHeap_;
+    // Routines waiting for a frame or a condition: those due in the next scheduled-call phase,
+    // the phase's working copy, and one-frame waits begun in this frame before that phase.
     std::vector<Due> perFrame_;
     std::vector<Due> perFrameSwap_;
+    std::vector<Due> nextFrame_;
+    std::int64_t phaseFrame_ = 0;  // the frame of the last scheduled-call phase
     std::uint64_t nextSeq_ = 1;
     std::size_t activeRoutines_ = 0;
     std::size_t activeCalls_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct Runner : Component {
         co_await NextFrame();
         log.push_back("inner@" + std::to_string(engine().time().frameCount()));
     }
+    Routine Until(const bool* flag) {
+        std::function<bool()> holds = [flag] { return *flag; };
+        co_await WaitUntil(std::move(holds));
+        log.push_back("until@" + std::to_string(engine().time().frameCount()));
+    }
     Routine Forever(int* counter) {
         for (;;) {
             ++*counter;
@@ -45,6 +51,16 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceAndResumesOnExactFrames) {
     engine.Run(1.2f);
     EXPECT_EQ(runner.log, (std::vector<std::string>{"start@0", "game@50", "real@55", "next@56",
                                                     "inner@57", "end@57"}));
+}
+
+TEST_F(RoutineTest, WaitUntilResumesInTheFirstFrameItsConditionHolds) {
+    bool flag = false;
+    runner.StartRoutine(runner.Until(&flag));
+    engine.Run(0.04f);
+    EXPECT_TRUE(runner.log.empty());
+    flag = true;
+    engine.Run(0.04f);
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"until@3"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,9 @@ TEST(ScheduledCallTest, CatchUpRunsInDueTimeOrderAndStopsAtOnceWhenCancelled) {
     EXPECT_EQ(order, (std::vector<std::string>{"b", "a@2", "a@3", "b", "b", "b", "b", "b", "b"}));
 }
 
-// The order of due work within the scheduled-call phase: routines waiting for a frame first,
-// then game-time work by due time (ties: registration order), then real-time work.
+// The order of due work within the scheduled-call phase: routines waiting for a frame or a
+// condition first, then game-time work by due time (ties: registration order), then real-time
+// work.
 TEST(ScheduledCallTest, DueWorkRunsInTheDocumentedOrder) {
     Engine engine;
     Owner& owner = engine.CreateScene("s").CreateObject("o").AddComponent<Owner>();
@@ -99,13 +101,15 @@ TEST(ScheduledCallTest, DueWorkRunsInTheDocumentedOrder) {
     owner.Schedule(0.03f, call("game 0.03 first"));
     owner.StartRoutine(owner.WaitThenLog(WaitSeconds(0.03f), "game wait 0.03"));
     owner.StartRoutine(owner.WaitThenLog(NextFrame(), "next frame"));
+    std::function<bool()> always = [] { return true; };
+    owner.StartRoutine(owner.WaitThenLog(WaitUntil(std::move(always)), "condition"));
     owner.ScheduleRepeating(0.03f, 0.04f, call("repeating 0.03/0.07"));
     owner.Schedule(0.0f, call("game 0"));
     engine.Step(0.1f);
     EXPECT_EQ(order,
-              (std::vector<std::string>{"next frame", "game 0", "game 0.03 first", "game wait 0.03",
-                                        "repeating 0.03/0.07", "repeating 0.03/0.07", "game 0.08",
-                                        "real wait 0.01"}));
+              (std::vector<std::string>{"next frame", "condition", "game 0", "game 0.03 first",
+                                        "game wait 0.03", "repeating 0.03/0.07",
+                                        "repeating 0.03/0.07", "game 0.08", "real wait 0.01"}));
 }
 
 TEST(ScheduledCallTest, WorkRegisteredDuringTheScheduledPhaseRunsNextFrameAtTheEarliest) {
