@@ -134,9 +134,9 @@ void Engine::StepMicros(Micros realDelta) {
     input_.BeginFrame();
     time_.unscaledDelta_ = realDelta;
     time_.unscaledTime_ += realDelta;
-    const Micros followed = maximumFrame_ > 0 ? std::min(realDelta, maximumFrame_) : realDelta;
+    const Micros limited = maximumFrame_ > 0 ? std::min(realDelta, maximumFrame_) : realDelta;
     const Micros scaled =
-        static_cast<Micros>(static_cast<double>(followed) * time_.timeScale_ + 0.5);
+        static_cast<Micros>(static_cast<double>(limited) * time_.timeScale_ + 0.5);
     time_.delta_ = scaled;
     time_.time_ += scaled;
 
