@@ -34,7 +34,8 @@ public:
     std::string _upgradeName;
     Sprite _upgradeIcon;
 
-    // Starts at 1; a missing key is created with 1.
+    // Starts at 1; a missing key is created with 1, and a stored level below 1, which no
+    // purchase makes, is reported with its key and replaced by 1.
     std::int32_t CurrentLevel() const;
     // _priceN + level * _priceM, kept inside the 32-bit range instead of wrapping.
     std::int32_t Price() const override;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/JsonInput.h"
+
 namespace ma {
 
 namespace {
@@ -26,11 +28,19 @@ std::string PlaceOf(const std::string& place, std::size_t index) {
     return place + "[" + std::to_string(index) + "]";
 }
 
+std::string FaultLine(const std::filesystem::path& file, const ContentFault& fault) {
+    return file.string() + ": " + (fault.place.empty() ? "" : fault.place + ": ") + fault.problem;
+}
+
 nlohmann::json ReadContentFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentFault{"", "cannot be opened"};
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded()) throw ContentFault{"", "is not valid JSON"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc;
+    if (const auto problem = ParseJson(text.str(), doc)) {
+        throw ContentFault{"", "is not valid JSON (" + *problem + ")"};
+    }
     if (!doc.is_object()) throw ContentFault{"", "must hold a JSON object"};
     return doc;
 }

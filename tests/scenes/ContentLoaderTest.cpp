@@ -12,6 +12,7 @@
 #include "progression/UpgradeSO.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/GameScenes.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -21,10 +22,7 @@ using nlohmann::json;
 
 class ContentLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&sink);
-    }
+    void SetUp() override {}
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
     }
@@ -37,8 +35,8 @@ protected:
         fs::copy(MA_CONTENT_DIR, dir);
         return dir;
     }
-    Engine engine;
-    CapturingLogSink sink;
+    test::TestEngine engine;
+    CapturingLogSink& sink = engine.logged();
     fs::path dir;
 };
 
@@ -46,9 +44,9 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     const auto content = RegisterGameScenesWithContent(engine, MA_CONTENT_DIR);
     ASSERT_TRUE(content);
     EXPECT_TRUE(sink.entries().empty());
-    EXPECT_GE(content->levels->Levels().size(), 2u);
-    EXPECT_EQ(content->kinds.at("mutagen"), content->mutagenKind);
-    EXPECT_EQ(content->powerUpgrade->UpgradeName(), "Power");
+    EXPECT_GE(content->monster.levels->Levels().size(), 2u);
+    EXPECT_EQ(content->collectibles.kinds.at("mutagen"), content->collectibles.mutagenKind);
+    EXPECT_EQ(content->progression.powerUpgrade->UpgradeName(), "Power");
     const LocationLayout& city = content->locations.at("City");
     EXPECT_GE(city.props.size(), 24u);
     EXPECT_LE(city.props.size(), 200u);
@@ -71,6 +69,12 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "levels.json: levels: needs at least 2 entries"},
         {"levels.json", [](json& d) { d["levels"][2]["scale"] = 0; },
          "levels.json: levels[2].scale: must be between"},
+        {"monster.json", [](json& d) { d["move"]["maxSpeed"] = 1; },
+         "monster.json: move.maxSpeed: must not be below minSpeed"},
+        {"monster.json", [](json& d) { d["mouthRadius"] = 0; },
+         "monster.json: mouthRadius: must be between"},
+        {"monster.json", [](json& d) { d["jumpPunch"].erase("marks"); },
+         "monster.json: jumpPunch.marks: is missing"},
         {"collectibles.json", [](json& d) { d["kinds"][2]["minLevelToCollect"] = 12; },
          "collectibles.json: kinds[2].minLevelToCollect: no monster can reach it"},
         {"collectibles.json", [](json& d) { d["kinds"][1]["points"] = "many"; },
@@ -109,6 +113,8 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "match.json: hud.bites.prefix: must be a text"},
         {"match.json", [](json& d) { d["hud"]["bites"]["gradient"][1]["at"] = 0; },
          "match.json: hud.bites.gradient[1].at: places must rise"},
+        {"match.json", [](json& d) { d["hud"]["pauseAlert"].erase("endPosition"); },
+         "match.json: hud.pauseAlert.endPosition: is missing"},
         {"city.json", [](json& d) { d["props"][5]["kind"] = "ufo"; },
          "city.json: props[5].kind: \"ufo\" is not a kind of collectibles.json"},
         {"city.json", [](json& d) { d["props"][0]["destroy"] = "melt"; },
@@ -130,10 +136,8 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        Engine fresh;
-        CapturingLogSink log;
-        fresh.log().SetConsole(false);
-        fresh.log().AddSink(&log);
+        test::TestEngine fresh;
+        CapturingLogSink& log = fresh.logged();
         const fs::path content = CopyContent();
         const fs::path file = content / c.file;
         json doc = json::parse(std::ifstream(file));
