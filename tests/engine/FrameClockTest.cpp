@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -43,7 +44,7 @@ TEST(FrameClockTest, GameTimeAndPhysicsNeverDisagree) {
         SCOPED_TRACE(test.name);
         EngineSettings settings;
         settings.maximumFrameSeconds = test.maximumFrame;
-        Engine engine(settings);
+        test::TestEngine engine(settings);
         Stepper& stepper = engine.CreateScene("s").CreateObject("o").AddComponent<Stepper>();
         engine.time().SetTimeScale(test.timeScale);
         for (float frame : test.frames) engine.Step(frame);
@@ -61,7 +62,7 @@ TEST(FrameClockTest, GameTimeAndPhysicsNeverDisagree) {
 TEST(FrameClockTest, ACutFrameHoldsBackGameTimeWaitsButNotRealTimeOnes) {
     EngineSettings settings;
     settings.maximumFrameSeconds = 0.1f;
-    Engine engine(settings);
+    test::TestEngine engine(settings);
     Stepper& stepper = engine.CreateScene("s").CreateObject("o").AddComponent<Stepper>();
     bool game = false, real = false;
     stepper.StartRoutine(stepper.Wait(WaitSeconds(0.5f), &game));

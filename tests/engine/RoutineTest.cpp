@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -172,7 +173,7 @@ TEST(RoutineFrameTest, OneFrameWaitResumesInTheNextFrameFromEveryPhase) {
     for (Phase phase : {Phase::FirstFrame, Phase::PhysicsStep, Phase::Frame, Phase::ScheduledCall,
                         Phase::AfterFrame}) {
         SCOPED_TRACE(static_cast<int>(phase));
-        Engine engine;
+        test::TestEngine engine;
         Starter& starter = engine.CreateScene("s").CreateObject("o").AddComponent<Starter>();
         starter.phase = phase;
         starter.Schedule(0.0f, [&] { starter.StartIn(Phase::ScheduledCall); });

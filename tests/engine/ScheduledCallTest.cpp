@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -55,14 +56,14 @@ TEST(ScheduledCallTest, RepeatingCallsCatchUpWithinTheFrame) {
         SCOPED_TRACE(test.name);
         EngineSettings settings;
         settings.maximumFrameSeconds = test.maximumFrame;
-        Engine engine(settings);
+        test::TestEngine engine(settings);
         Owner& owner = engine.CreateScene("s").CreateObject("o").AddComponent<Owner>();
         EXPECT_EQ(RunsPerFrame(engine, owner, test.first, test.interval, test.frames), test.runs);
     }
 }
 
 TEST(ScheduledCallTest, CatchUpRunsInDueTimeOrderAndStopsAtOnceWhenCancelled) {
-    Engine engine;
+    test::TestEngine engine;
     Owner& owner = engine.CreateScene("s").CreateObject("o").AddComponent<Owner>();
     std::vector<std::string> order;
     ScheduledCallHandle b;
@@ -91,7 +92,7 @@ TEST(ScheduledCallTest, CatchUpRunsInDueTimeOrderAndStopsAtOnceWhenCancelled) {
 // condition first, then game-time work by due time (ties: registration order), then real-time
 // work.
 TEST(ScheduledCallTest, DueWorkRunsInTheDocumentedOrder) {
-    Engine engine;
+    test::TestEngine engine;
     Owner& owner = engine.CreateScene("s").CreateObject("o").AddComponent<Owner>();
     std::vector<std::string> order;
     owner.log = &order;
@@ -113,7 +114,7 @@ TEST(ScheduledCallTest, DueWorkRunsInTheDocumentedOrder) {
 }
 
 TEST(ScheduledCallTest, WorkRegisteredDuringTheScheduledPhaseRunsNextFrameAtTheEarliest) {
-    Engine engine;
+    test::TestEngine engine;
     Owner& owner = engine.CreateScene("s").CreateObject("o").AddComponent<Owner>();
     std::vector<std::int64_t> frames;
     owner.Schedule(0.02f, [&] {

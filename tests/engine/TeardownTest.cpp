@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -39,7 +40,7 @@ Template Tagged(std::string tag) {
 class TeardownTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
-    Engine engine;
+    test::TestEngine engine;
     Scene& scene = engine.CreateScene("s");
 };
 
@@ -173,7 +174,7 @@ TEST_F(TeardownTest, UnloadingTheSceneFromInsideItsOwnWork) {
 
 TEST(SceneUnloadTest, ObjectsMadeWhileTheirSceneUnloadsGoWithIt) {
     calls.clear();
-    Engine engine;
+    test::TestEngine engine;
     engine.sceneRegistry().Register(
         1, "Level", [](Scene& s) { s.CreateObject("o").AddComponent<Hooked>().tag = "o"; });
     engine.sceneRegistry().Register(2, "Next", [](Scene&) {});
