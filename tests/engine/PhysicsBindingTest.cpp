@@ -118,8 +118,7 @@ TEST_F(PhysicsBindingTest, BodyCollidersFollowScaleAndChildPoseAndLeaveWithTheir
     engine.Step(0.02f);
     EXPECT_FLOAT_EQ(world.GetShape(mouth->id()).radius, 1.0f);
     std::vector<Collider*> found;
-    EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 1u)
-        << "the offset scales too";
+    EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 1u) << "the offset scales too";
     mouth->object().Destroy();
     engine.Step(0.02f);
     engine.Step(0.02f);
