@@ -48,7 +48,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
     engine().HierarchyChanged();
+    // Outside a hold, on a live object, the creation and enabled hooks run right here.
+    c.adding_ = true;
     engine().Reconcile(c);
+    c.adding_ = false;
 }
 
 void SceneObject::RemoveComponent(Component& component) {
