@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
+#include "platform/AssetStore.h"
 #include "platform/Color.h"
 #include "platform/Vector3.h"
 
 namespace ma {
+
+class Log;
+class Preferences;
 
 // A fault in a content file: where in the document (e.g. "levels[3].pointsPrice", empty for the
 // file as a whole) and what is wrong. Thrown by the readers below and caught per file, so a
@@ -21,6 +27,18 @@ struct ContentFault {
 
 // "<file>: <place>: <problem>", the place left out for a fault of the whole file.
 std::string FaultLine(const std::filesystem::path& file, const ContentFault& fault);
+
+// The assets the readers make while they read. They reach the engine's store only once every
+// file has been read without a fault, so bad content leaves the store as it was.
+struct ContentAssets {
+    AssetStore staged;
+    Preferences& preferences;
+    Log& log;
+};
+
+// Upper bounds for counts and amounts that have no natural limit of their own.
+inline constexpr int kContentMaxInt = std::numeric_limits<std::int32_t>::max();
+inline constexpr float kContentMaxFloat = 1.0e6f;
 
 // The place of a member or an element below `place`.
 std::string PlaceOf(const std::string& place, std::string_view key);

@@ -205,7 +205,7 @@ MonsterHud BuildMonsterHud(Scene& scene, const BuiltMonster& monster) {
 }
 
 PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& player,
-                         const HudSettings& settings) {
+                         const HudContent& settings) {
     PlayerHud hud;
     hud.points = &BuildPointsDisplay(scene, canvas, *player.counter, settings.pointsCountUpSeconds);
     hud.levelView = &BuildLevelView(scene, canvas);

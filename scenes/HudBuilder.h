@@ -12,7 +12,7 @@ class PointsAmountOutput;
 class Scene;
 class SceneObject;
 struct BuiltMonster;
-struct HudSettings;
+struct HudContent;
 
 // What every monster wears: the level ring around its feet, and its nickname and colour mark
 // over its head. The label presenters read the identity when the match calls them.
@@ -40,6 +40,6 @@ MonsterHud BuildMonsterHud(Scene& scene, const BuiltMonster& monster);
 // The points display and the level view on the canvas, and the bite texts over the monster.
 // The level view joins the monster's LevelProgressPresenter.
 PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& player,
-                         const HudSettings& settings);
+                         const HudContent& settings);
 
 }  // namespace ma

@@ -40,8 +40,6 @@ namespace ma {
 
 namespace {
 
-constexpr int kPunchMarks = 2;
-
 CustomTimer::Timer& AddTimer(Scene& scene, const std::string& name, IntValue* seconds,
                              bool realtime) {
     auto& timer = scene.CreateObject(name).AddComponent<CustomTimer::Timer>();
@@ -50,13 +48,13 @@ CustomTimer::Timer& AddTimer(Scene& scene, const std::string& name, IntValue* se
     return timer;
 }
 
-JumpPunchVFXDirector& BuildPunchMarks(Scene& scene) {
+JumpPunchVFXDirector& BuildPunchMarks(Scene& scene, int marks) {
     SceneObject& root = scene.CreateObject("punch marks");
     root.transform().SetPosition({0, 0.1f, 0});
     auto& director = root.AddComponent<JumpPunchVFXDirector>();
     Material* material = scene.engine().assets().Find<Material>("punch mark");
     if (!material) material = &scene.engine().assets().Create<Material>("punch mark");
-    for (int i = 0; i < kPunchMarks; ++i) {
+    for (int i = 0; i < marks; ++i) {
         SceneObject& mark = scene.CreateObject("punch mark " + std::to_string(i), &root);
         auto& renderer = mark.AddComponent<MeshRenderer>();
         renderer.SetSharedMaterial(material);
@@ -103,12 +101,12 @@ void BuildProp(Scene& scene, const GameContent& content, const PropPlacement& pl
         destroyable = &prop.AddComponent<DestroyableToZeroScale>();
     }
     auto& collectible = prop.AddComponent<PointsCollectible>();
-    collectible.SetCollectibleInfo(content.kinds.at(placement.kind));
+    collectible.SetCollectibleInfo(content.collectibles.kinds.at(placement.kind));
     collectible.DestroyableBegaviour = destroyable;
 
     // The repair sits beside the prop, so it keeps counting while the prop is gone.
     SceneObject& repairObject = scene.CreateObject("repair " + name);
-    repairObject.AddComponent<CustomTimer::Timer>()._timerValue = content.repairSeconds;
+    repairObject.AddComponent<CustomTimer::Timer>()._timerValue = content.match.timers.repair;
     repairObject.AddComponent<DestroyableObjectRepair>()._destroyableObject = destroyable;
 }
 
@@ -130,15 +128,15 @@ RaceTimerView& BuildRaceTimer(Scene& scene, SceneObject& canvas) {
     return view;
 }
 
-PauseAlertView& BuildPauseAlert(Scene& scene, SceneObject& canvas, CustomTimer::Timer& pauseTimer,
-                                SceneObject& flow) {
+PauseAlertView& BuildPauseAlert(Scene& scene, SceneObject& canvas, const PauseAlertMotion& motion,
+                                CustomTimer::Timer& pauseTimer, SceneObject& flow) {
     SceneObject& alert = scene.CreateObject("pause alert", &canvas);
     alert.AddComponent<RectTransform>();
     auto& view = alert.AddComponent<PauseAlertView>();
-    view._startScale = Vector3(0.2f, 0.2f, 0.2f);
-    view._angleScale = Vector3(0.6f, 0.6f, 0.6f);
-    view._startPosition = Vector3(0.0f, 300.0f, 0.0f);
-    view._endPosition = Vector3(400.0f, 800.0f, 0.0f);
+    view._startScale = motion.startScale;
+    view._angleScale = motion.angleScale;
+    view._startPosition = motion.startPosition;
+    view._endPosition = motion.endPosition;
     view._canvas = canvas.GetComponent<RectTransform>();
     view._timerHalftimeImage = &scene.CreateObject("halftime", &alert).AddComponent<Image>();
     SceneObject& timerObject = scene.CreateObject("alert timer", &alert);
@@ -159,14 +157,15 @@ PauseAlertView& BuildPauseAlert(Scene& scene, SceneObject& canvas, CustomTimer::
 }  // namespace
 
 void BuildLocationScene(Scene& scene, const GameContent& content, const LocationLayout& layout) {
-    const MatchChannels& channels = content.channels;
+    const MatchChannels& channels = content.match.channels;
+    const MatchTimers& timers = content.match.timers;
     LocationObjects objects;
 
-    auto& countdownTimer = AddTimer(scene, "countdown timer", content.countdownSeconds, false);
-    objects.matchTimer = &AddTimer(scene, "match timer", content.matchSeconds, false);
-    auto& pauseTimer = AddTimer(scene, "pause timer", content.pauseSeconds, false);
+    auto& countdownTimer = AddTimer(scene, "countdown timer", timers.countdown, false);
+    objects.matchTimer = &AddTimer(scene, "match timer", timers.match, false);
+    auto& pauseTimer = AddTimer(scene, "pause timer", timers.pause, false);
     // The resume countdown runs while the game time stands still.
-    objects.resumeTimer = &AddTimer(scene, "resume timer", content.resumeSeconds, true);
+    objects.resumeTimer = &AddTimer(scene, "resume timer", timers.resume, true);
 
     SceneObject& flow = scene.CreateObject("match flow");
     objects.reporter = &flow.AddComponent<GameConditionReporter>();
@@ -191,22 +190,23 @@ void BuildLocationScene(Scene& scene, const GameContent& content, const Location
     objects.levelBeginTimer->_gameplayStartEvent = channels.countdownOver;
     objects.levelBeginTimer->_countdownTimer = &countdownTimer;
     objects.levelBeginTimer->_timerView = &BuildRaceTimer(scene, canvas);
-    objects.levelBeginTimer->_timerViewVisibleDuration = content.goVisibleSeconds;
-    objects.pauseAlert = &BuildPauseAlert(scene, canvas, pauseTimer, flow);
+    objects.levelBeginTimer->_timerViewVisibleDuration = content.match.goVisibleSeconds;
+    objects.pauseAlert = &BuildPauseAlert(scene, canvas, content.hud.pauseAlert, pauseTimer, flow);
     BuildLoadingPanel(scene, canvas);
 
     BuildCamera(scene, layout);
     MonsterSetup setup;
     setup.name = "Player";
-    setup.nickname = content.player.nickname;
-    setup.color = content.player.color;
+    setup.nickname = content.match.player.nickname;
+    setup.color = content.match.player.color;
     setup.position = layout.playerSpawn;
     setup.map = layout.map;
-    setup.levels = content.levels;
-    setup.mutagenKind = content.mutagenKind;
-    setup.punchMarks = &BuildPunchMarks(scene);
-    const BuiltPlayer player =
-        BuildPlayer(scene, setup, *content.powerUpgrade, *content.moveSpeedUpgrade);
+    setup.levels = content.monster.levels;
+    setup.mutagenKind = content.collectibles.mutagenKind;
+    setup.tuning = content.monster.tuning;
+    setup.punchMarks = &BuildPunchMarks(scene, setup.tuning.punchMarks);
+    const BuiltPlayer player = BuildPlayer(scene, setup, *content.progression.powerUpgrade,
+                                           *content.progression.moveSpeedUpgrade);
     objects.player = player.controller;
     objects.playerMonster = player.monster.hub;
     objects.playerPoints = player.monster.counter;

@@ -37,12 +37,6 @@ namespace ma {
 
 namespace {
 
-// Body and mouth at level 0; both grow with the monster's scale.
-constexpr float kBodyRadius = 1.0f;
-constexpr float kMouthRadius = 1.2f;
-constexpr float kJumpPunchRadius = 8.0f;
-constexpr float kExplosionForce = 60.0f;
-
 Template DeathEffect() {
     return Template{"death effect", [](SceneObject& root) {
                         root.AddComponent<ParticleEffect>();
@@ -55,12 +49,12 @@ Template Bone() {
 }
 
 // A mutagen is eaten like any small prop: it shrinks away when taken.
-Template Mutagen() {
-    return Template{"mutagen", [](SceneObject& root) {
+Template Mutagen(float radius) {
+    return Template{"mutagen", [radius](SceneObject& root) {
                         auto& body = root.AddComponent<Rigidbody>();
                         body.isKinematic = true;
                         body.useGravity = false;
-                        root.AddComponent<SphereCollider>().radius = 0.3f;
+                        root.AddComponent<SphereCollider>().radius = radius;
                         auto& collectible = root.AddComponent<PointsCollectible>();
                         collectible.DestroyableBegaviour =
                             &root.AddComponent<DestroyableToZeroScale>();
@@ -98,10 +92,11 @@ BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* 
     built.mover->_maxX = setup.map.maxX;
     built.mover->_minZ = setup.map.minZ;
     built.mover->_maxZ = setup.map.maxZ;
-    built.mover->_baseMoveSpeed = 7.0f;
-    built.mover->_minSpeed = 5.0f;
-    built.mover->_maxSpeed = 20.0f;
-    built.mover->_rotationSpeed = 10.0f;
+    const MonsterTuning& tuning = setup.tuning;
+    built.mover->_baseMoveSpeed = tuning.baseMoveSpeed;
+    built.mover->_minSpeed = tuning.minSpeed;
+    built.mover->_maxSpeed = tuning.maxSpeed;
+    built.mover->_rotationSpeed = tuning.rotationSpeed;
     o.AddComponent<SpeedModifyByLevel>();
 
     o.AddComponent<BlendingShapeWithCurrentLevel>();
@@ -111,18 +106,19 @@ BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* 
     o.AddComponent<MonsterKiller>();
 
     auto& punch = o.AddComponent<JumpPunch>();
-    punch._radius = kJumpPunchRadius;
+    punch._radius = tuning.jumpPunchRadius;
     auto& explosion = o.AddComponent<ExplosionImpulse>();
-    explosion._explosionForce = kExplosionForce;
+    explosion._explosionForce = tuning.explosionForce;
     punch._explosion = &explosion;
 
     // The monster walks on the ground plane; nothing pulls it down.
     built.body = &o.AddComponent<Rigidbody>();
     built.body->useGravity = false;
-    o.AddComponent<SphereCollider>().radius = kBodyRadius;
+    // Body and mouth at level 0; both grow with the monster's scale.
+    o.AddComponent<SphereCollider>().radius = tuning.bodyRadius;
     auto& mouth = o.AddComponent<SphereCollider>();
     mouth.isTrigger = true;
-    mouth.radius = kMouthRadius;
+    mouth.radius = tuning.mouthRadius;
     built.picker = &o.AddComponent<PointsCollectiblePicker>();
 
     o.AddComponent<LevelProgressPresenter>();
@@ -134,7 +130,8 @@ BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* 
     death._pointsCounter = built.counter;
     death._deathVFX = DeathEffect();
     death._boneTemplate = Bone();
-    death._mutagenTemplate = PointsCollectibleTemplate{Mutagen(), setup.mutagenKind};
+    death._mutagenTemplate =
+        PointsCollectibleTemplate{Mutagen(tuning.mutagenRadius), setup.mutagenKind};
 
     built.hub = &o.AddComponent<MonsterController>();
     built.hub->_destroyableBehaviour = &death;
@@ -158,7 +155,7 @@ BuiltPlayer BuildPlayer(Scene& scene, const MonsterSetup& setup, UpgradeSO& powe
     player.controller = &root.AddComponent<PlayerController>();
     player.controller->_powerUpgrade = &power;
     player.controller->_moveSpeedUpgrade = &moveSpeedUpgrade;
-    player.controller->_winRotation = {0, 180, 0};
+    player.controller->_winRotation = setup.tuning.winRotation;
 
     player.monster = BuildMonster(scene, setup, &root);
     player.move->_moveHandler = player.monster.mover;

@@ -33,6 +33,7 @@ struct MonsterSetup {
     MapRect map;
     LevelSystem* levels = nullptr;
     const PointsCollectibleInfo* mutagenKind = nullptr;
+    MonsterTuning tuning;
     JumpPunchVFXDirector* punchMarks = nullptr;
 };
 

@@ -37,8 +37,8 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     auto summary = std::make_shared<PlaySummary>();
     auto playerDied = std::make_shared<bool>(false);
     Scene& scene = engine.BuildScene(buildIndex);
-    OnChannel(scene, content.channels.playerDied, [playerDied] { *playerDied = true; });
-    OnChannel(scene, content.channels.levelEnd, [summary, playerDied] {
+    OnChannel(scene, content.match.channels.playerDied, [playerDied] { *playerDied = true; });
+    OnChannel(scene, content.match.channels.levelEnd, [summary, playerDied] {
         if (summary->matchEnded) return;
         summary->matchEnded = true;
         summary->endReason = *playerDied ? "the player's monster died" : "the match time ran out";

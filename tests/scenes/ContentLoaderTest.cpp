@@ -46,9 +46,9 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     const auto content = RegisterGameScenesWithContent(engine, MA_CONTENT_DIR);
     ASSERT_TRUE(content);
     EXPECT_TRUE(sink.entries().empty());
-    EXPECT_GE(content->levels->Levels().size(), 2u);
-    EXPECT_EQ(content->kinds.at("mutagen"), content->mutagenKind);
-    EXPECT_EQ(content->powerUpgrade->UpgradeName(), "Power");
+    EXPECT_GE(content->monster.levels->Levels().size(), 2u);
+    EXPECT_EQ(content->collectibles.kinds.at("mutagen"), content->collectibles.mutagenKind);
+    EXPECT_EQ(content->progression.powerUpgrade->UpgradeName(), "Power");
     const LocationLayout& city = content->locations.at("City");
     EXPECT_GE(city.props.size(), 24u);
     EXPECT_LE(city.props.size(), 200u);
@@ -71,6 +71,12 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "levels.json: levels: needs at least 2 entries"},
         {"levels.json", [](json& d) { d["levels"][2]["scale"] = 0; },
          "levels.json: levels[2].scale: must be between"},
+        {"monster.json", [](json& d) { d["move"]["maxSpeed"] = 1; },
+         "monster.json: move.maxSpeed: must not be below minSpeed"},
+        {"monster.json", [](json& d) { d["mouthRadius"] = 0; },
+         "monster.json: mouthRadius: must be between"},
+        {"monster.json", [](json& d) { d["jumpPunch"].erase("marks"); },
+         "monster.json: jumpPunch.marks: is missing"},
         {"collectibles.json", [](json& d) { d["kinds"][2]["minLevelToCollect"] = 12; },
          "collectibles.json: kinds[2].minLevelToCollect: no monster can reach it"},
         {"collectibles.json", [](json& d) { d["kinds"][1]["points"] = "many"; },
@@ -109,6 +115,8 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "match.json: hud.bites.prefix: must be a text"},
         {"match.json", [](json& d) { d["hud"]["bites"]["gradient"][1]["at"] = 0; },
          "match.json: hud.bites.gradient[1].at: places must rise"},
+        {"match.json", [](json& d) { d["hud"]["pauseAlert"].erase("endPosition"); },
+         "match.json: hud.pauseAlert.endPosition: is missing"},
         {"city.json", [](json& d) { d["props"][5]["kind"] = "ufo"; },
          "city.json: props[5].kind: \"ufo\" is not a kind of collectibles.json"},
         {"city.json", [](json& d) { d["props"][0]["destroy"] = "melt"; },

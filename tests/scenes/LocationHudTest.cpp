@@ -168,7 +168,7 @@ TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {
 
 TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
     RunSeconds(0.1f);
-    const PlayerIdentity& identity = content->player;
+    const PlayerIdentity& identity = content->match.player;
     auto* nickname = engine.FindComponent<NickNamePresenter>();
     ASSERT_TRUE(nickname);
     const Text3D& label = *nickname->object().GetComponent<Text3D>();

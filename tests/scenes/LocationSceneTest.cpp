@@ -44,7 +44,7 @@ protected:
         monster = player->MonsterController();
         ASSERT_TRUE(monster);
     }
-    const MatchChannels& channels() const { return content->channels; }
+    const MatchChannels& channels() const { return content->match.channels; }
     PlayerController* player = nullptr;
     MonsterController* monster = nullptr;
 };
