@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 // counter, a progress bar and the win channel.
 struct DestructionMatch {
     DestructionMatch(int active, float share) {
-        engine.log().SetConsole(false);
         Build(active, share);
         engine.Step(0.02f);
     }
@@ -54,7 +54,7 @@ struct DestructionMatch {
         progress->_destroyPercent = share;
     }
 
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("destruction");
     PointsCollectibleInfo& kind = engine.assets().Create<PointsCollectibleInfo>("kind");
     GameEvent& win = engine.assets().Create<GameEvent>("player win");
@@ -114,7 +114,7 @@ TEST(DestructionGoalTest, GoalOfNoObjectsIsWonByTheFirstReport) {
 }
 
 TEST(LoadingProgressViewTest, ShowsTheFillAndTheTruncatedPercentage) {
-    Engine engine;
+    TestEngine engine;
     SceneObject& bar = engine.CreateScene("menu").CreateObject("bar");
     auto& fill = bar.AddComponent<Image>();
     auto& percents = bar.AddComponent<Text>();

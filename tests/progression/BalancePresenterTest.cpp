@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "progression/BalancePresenter.h"
 #include "progression/WalletSO.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // can change the wallet while the counter is not shown.
 class BalancePresenterTest : public ::testing::Test {
 protected:
-    BalancePresenterTest() { engine.log().SetConsole(false); }
+    BalancePresenterTest() {}
 
     void Show() {
         Engine::LifecycleHold hold(engine);
@@ -28,12 +29,10 @@ protected:
         balance->_textPresenter = &presenter;
         balance->_wallet = &wallet;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
+    void Frames(int count) { engine.Frames(count); }
     int LastPrinted() { return engine.preferences().GetInt("last_printed_balance", -1); }
 
-    Engine engine;
+    test::TestEngine engine;
     WalletSO& wallet =
         engine.assets().Create<WalletSO>("Wallet", engine.preferences(), engine.log());
     Text* text = nullptr;

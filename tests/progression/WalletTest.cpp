@@ -18,6 +18,7 @@
 #include "platform/Preferences.h"
 #include "progression/UpgradeSO.h"
 #include "progression/WalletSO.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -36,8 +37,6 @@ struct Heard {
 class Economy {
 public:
     explicit Economy(const EngineSettings& settings = {}) : engine(settings) {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&log);
         wallet._balanceChangedEvent = &balanceChanged;
         power._priceN = 100;
         power._priceM = 50;
@@ -56,8 +55,8 @@ public:
 
     Preferences& preferences() { return engine.preferences(); }
 
-    Engine engine;
-    CapturingLogSink log;
+    test::TestEngine engine;
+    CapturingLogSink& log = engine.logged();
     GameEvent& balanceChanged = engine.assets().Create<GameEvent>("balance changed");
     WalletSO& wallet =
         engine.assets().Create<WalletSO>("Wallet", engine.preferences(), engine.log());

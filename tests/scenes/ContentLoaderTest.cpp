@@ -14,6 +14,7 @@
 #include "progression/UpgradeSO.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/GameScenes.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -23,10 +24,7 @@ using nlohmann::json;
 
 class ContentLoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&sink);
-    }
+    void SetUp() override {}
     void TearDown() override {
         if (!dir.empty()) fs::remove_all(dir);
     }
@@ -39,8 +37,8 @@ protected:
         fs::copy(MA_CONTENT_DIR, dir);
         return dir;
     }
-    Engine engine;
-    CapturingLogSink sink;
+    test::TestEngine engine;
+    CapturingLogSink& sink = engine.logged();
     fs::path dir;
 };
 
@@ -180,10 +178,8 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        Engine fresh;
-        CapturingLogSink log;
-        fresh.log().SetConsole(false);
-        fresh.log().AddSink(&log);
+        test::TestEngine fresh;
+        CapturingLogSink& log = fresh.logged();
         const fs::path content = CopyContent();
         const fs::path file = content / c.file;
         json doc = json::parse(std::ifstream(file));

@@ -1,0 +1,37 @@
+#include "support/TestEngine.h"
+
+#include <cmath>
+
+namespace ma::test {
+
+TestEngine::TestEngine(const EngineSettings& settings) : Engine(settings) {
+    log().SetConsole(false);
+    log().AddSink(&sink);
+}
+
+void TestEngine::Frames(int count) {
+    for (int i = 0; i < count; ++i) Step(frameSeconds);
+}
+
+void TestEngine::Seconds(float seconds) {
+    Frames(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+bool TestEngine::RunUntil(const std::function<bool()>& done, float seconds) {
+    const int frames = static_cast<int>(seconds / frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        Step(frameSeconds);
+    }
+    return done();
+}
+
+void TestEngine::RunToMs(int ms) {
+    while (NowMs() < ms) Step(frameSeconds);
+}
+
+int TestEngine::NowMs() const {
+    return static_cast<int>(time().unscaledTimeMicros() / 1000);
+}
+
+}  // namespace ma::test
