@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -74,8 +75,19 @@ public:
     // Defers destruction of this component to the end of the frame.
     void Destroy();
 
+    // "MonsterController on "Player"": the component's class and its object, for messages.
+    std::string Describe() const;
+
 protected:
     Component() = default;
+
+    // For a component whose creation or enabled hook reads its configured fields, called first
+    // in that hook: a misuse (Misuse.h) when the hook runs inside AddComponent (a live object,
+    // no LifecycleHold), that is, before anyone could have set those fields.
+    void ExpectConfigured() const;
+    // For an operation that needs what the creation hook sets up (a hub wires its parts there):
+    // a misuse when the component has not been created yet.
+    void ExpectCreated(const char* operation) const;
 
 private:
     friend class SceneObject;
@@ -93,6 +105,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyPending_ = false;
+    // While SceneObject::AddComponent attaches it.
+    bool adding_ = false;
     int listIndex_[3] = {-1, -1, -1};
     int scheduledEntries_ = 0;
 };

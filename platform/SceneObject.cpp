@@ -47,7 +47,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     c.object_ = this;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
+    // Outside a hold, on a live object, the creation and enabled hooks run right here.
+    c.adding_ = true;
     engine().Reconcile(c);
+    c.adding_ = false;
 }
 
 void SceneObject::RemoveComponent(Component& component) {

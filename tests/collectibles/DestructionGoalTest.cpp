@@ -7,7 +7,7 @@
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"

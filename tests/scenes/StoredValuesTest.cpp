@@ -31,7 +31,7 @@ PlayerStart StartWith(const std::vector<std::pair<const char*, int>>& stored) {
     for (const auto& [key, value] : stored) engine.preferences().SetInt(key, value);
     EXPECT_TRUE(RegisterGameScenes(engine, MA_CONTENT_DIR));
     engine.BuildScene(1);
-    engine.Seconds(4.0f);
+    engine.Frames(200);
     PlayerStart start;
     const auto* player = engine.FindComponent<PlayerController>();
     const auto* move = engine.FindComponent<PlayerMove>();
