@@ -1,6 +1,7 @@
 #include "ads/TavrineIntegration.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -160,7 +161,7 @@ void TavrineIntegration::OnAdClosedTimer() {
 void TavrineIntegration::RetryLoad(int& attempts, bool rewarded) {
     attempts = std::min(attempts + 1, kMaxRetryExponent);
     const Micros delay = Micros{1'000'000} << attempts;
-    engine().scheduler().Schedule(*this, delay, -1, true, [this, rewarded] {
+    engine().scheduler().Schedule(*this, delay, std::nullopt, true, [this, rewarded] {
         if (rewarded) {
             _adService->LoadRewardedAd(_settings->RewardedAdUnitID);
         } else {

@@ -5,6 +5,7 @@
 #include "ads/AddTimeReward.h"
 #include "ads/SizeUpReward.h"
 #include "foundations/IntValue.h"
+#include "platform/Excerpt.h"
 #include "scenes/ContentFields.h"
 
 namespace ma {
@@ -16,7 +17,7 @@ constexpr int kMaxSeconds = 3600;
 AdRewardType ReadPlacement(const nlohmann::json& object, const std::string& place) {
     const std::string name = ReadText(object, place, "placement");
     const auto type = AdRewardTypeFromName(name);
-    if (!type) throw ContentFault{PlaceOf(place, "placement"), "no placement \"" + name + "\""};
+    if (!type) throw ContentFault{PlaceOf(place, "placement"), "no placement " + Excerpt(name)};
     return *type;
 }
 

@@ -1,11 +1,11 @@
 #include "scenes/SkinsContent.h"
 
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "foundations/IntValue.h"
+#include "platform/Excerpt.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
 #include "progression/UnlockModelReward.h"
@@ -17,7 +17,7 @@ namespace ma {
 namespace {
 
 // A skin's name is the key of its points in the preferences store, so it must not be a key the
-// game keeps anything else under.
+// game keeps anything else under (the keys made from other content's names are claimed).
 constexpr std::string_view kReservedKeys[] = {
     "level_id",
     "player_played_times",
@@ -42,17 +42,9 @@ constexpr std::string_view kReservedKeys[] = {
     "privacy_policy_agree",
     "vibration_state",
 };
-// Keys made of a configured name and one of these endings (upgrades, game modes).
-constexpr std::string_view kReservedEndings[] = {"_level", "_location_id", "_record"};
-
 bool IsReservedKey(std::string_view name) {
     for (std::string_view key : kReservedKeys) {
         if (name == key) return true;
-    }
-    for (std::string_view ending : kReservedEndings) {
-        if (name.size() >= ending.size() && name.substr(name.size() - ending.size()) == ending) {
-            return true;
-        }
     }
     return false;
 }
@@ -73,20 +65,16 @@ void ReadBonus(const nlohmann::json& doc, UnlockModelReward& bonus) {
 SkinsContent ReadSkinsFile(const nlohmann::json& doc, ContentAssets& assets) {
     const nlohmann::json& rows = ReadArray(doc, "", "skins", 2);
     auto& catalogue = assets.staged.Create<MonsterModelsCollection>("skins");
-    std::set<std::string, std::less<>> names;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string place = PlaceOf("skins", i);
         MonsterModel model(assets.preferences);
         model._preferencesKey = ReadText(rows[i], place, "name");
-        if (!names.insert(model._preferencesKey).second) {
-            throw ContentFault{PlaceOf(place, "name"),
-                               "\"" + model._preferencesKey + "\" names two skins"};
-        }
+        const std::string namePlace = PlaceOf(place, "name");
         if (IsReservedKey(model._preferencesKey)) {
-            throw ContentFault{PlaceOf(place, "name"),
-                               "\"" + model._preferencesKey +
-                                   "\" is a preferences key the game keeps other values under"};
+            throw ContentFault{namePlace, Excerpt(model._preferencesKey) +
+                                              " is a saved key the game keeps other values under"};
         }
+        ClaimSavedKey(assets, model._preferencesKey, namePlace, namePlace + " in skins.json");
         model._pointsToUnlock = ReadFloat(rows[i], place, "pointsToUnlock", 0.0f, kContentMaxFloat);
         if (model._pointsToUnlock <= 0.0f) {
             throw ContentFault{PlaceOf(place, "pointsToUnlock"),
