@@ -125,24 +125,21 @@ void TavrineIntegration::ShowRewarded(AdRewardType rewardType) {
 }
 
 void TavrineIntegration::ShowInterstitial() {
-    if (!started_) return;
-    const std::string& unit = _settings->InterstitialAdUnitID;
-    if (!_adService->IsInterstitialReady(unit)) {
-        engine().log().Warning("Ad was not redy!");
-        return;
-    }
-    _adService->ShowInterstitial(unit, "");
-    m_OnAdOpen.Invoke();
+    ShowInterstitialAt("");
 }
 
 void TavrineIntegration::ShowInterstitial(InterstitialTypes type) {
+    ShowInterstitialAt(ToString(type));
+}
+
+void TavrineIntegration::ShowInterstitialAt(const std::string& placement) {
     if (!started_) return;
     const std::string& unit = _settings->InterstitialAdUnitID;
     if (!_adService->IsInterstitialReady(unit)) {
         engine().log().Warning("Ad was not redy!");
         return;
     }
-    _adService->ShowInterstitial(unit, ToString(type));
+    _adService->ShowInterstitial(unit, placement);
     m_OnAdOpen.Invoke();
 }
 

@@ -97,6 +97,8 @@ private:
     void OnInterstitialDisplayFailed(const std::string& adUnitId, const AdInfo& adInfo) override;
     void OnInterstitialHidden(const std::string& adUnitId, const AdInfo& adInfo) override;
 
+    // An empty placement shows the interstitial without one.
+    void ShowInterstitialAt(const std::string& placement);
     void OnAdOpened();
     void OnAdClosedTimer();
     void Queue(TavrineAnalicsEvent event);

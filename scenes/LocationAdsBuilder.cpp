@@ -7,7 +7,6 @@
 #include "ads/RebornPanelPresenter.h"
 #include "ads/RebornReward.h"
 #include "ads/SizeUpEffect.h"
-#include "foundations/TextPresenter.h"
 #include "foundations/Timer.h"
 #include "foundations/UIPanel.h"
 #include "monster/MonsterController.h"
@@ -41,12 +40,12 @@ CustomTimer::Timer& AddTimer(Scene& scene, const std::string& name, IntValue* se
 BuiltRevive BuildRevive(Scene& scene, SceneObject& canvas, const BuiltPlayer& player,
                         const LocationAdsSetup& setup) {
     BuiltRevive built;
-    OfferPanelSetup offer;
-    offer.name = "revive";
-    offer.watchLabel = "REVIVE";
-    offer.placement = setup.rewards.revivePlacement;
-    offer.noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds;
-    built.panel = BuildOfferPanel(scene, offer, canvas);
+    built.panel = BuildOfferPanel(scene,
+                                  {.name = "revive",
+                                   .watchLabel = "REVIVE",
+                                   .placement = setup.rewards.revivePlacement,
+                                   .noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds},
+                                  canvas);
     built.reward = &built.panel.root->AddComponent<RebornReward>();
     built.reward->_playerContainer = player.root;
     built.reward->_player = player.monster.hub;
@@ -60,12 +59,14 @@ BuiltRevive BuildRevive(Scene& scene, SceneObject& canvas, const BuiltPlayer& pl
 
 BuiltExtraTime BuildExtraTime(Scene& scene, SceneObject& canvas, const LocationAdsSetup& setup) {
     BuiltExtraTime built;
-    OfferPanelSetup offer;
-    offer.name = "extra time";
-    offer.watchLabel = "+" + std::to_string(setup.rewards.extraTime->_addSecondsValue) + " S";
-    offer.placement = setup.rewards.extraTimePlacement;
-    offer.noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds;
-    built.panel = BuildOfferPanel(scene, offer, canvas);
+    const std::string label =
+        "+" + std::to_string(setup.rewards.extraTime->_addSecondsValue) + " S";
+    built.panel = BuildOfferPanel(scene,
+                                  {.name = "extra time",
+                                   .watchLabel = label,
+                                   .placement = setup.rewards.extraTimePlacement,
+                                   .noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds},
+                                  canvas);
     built.timer = &AddTimer(scene, "extra time timer", setup.rewards.extraTimeSeconds);
     built.controller = &built.panel.root->AddComponent<AddTimeRewardController>();
     built.controller->_additionalTimer = built.timer;
@@ -86,12 +87,12 @@ BuiltInterstitials BuildInterstitials(Scene& scene, const LocationAdsSetup& setu
 BuiltUnlockScreen BuildUnlockScreen(Scene& scene, SceneObject& canvas, const BuiltPlayer& player,
                                     const LocationAdsSetup& setup) {
     BuiltUnlockScreen built;
-    OfferPanelSetup offer;
-    offer.name = "unlock";
-    offer.watchLabel = "GET";
-    offer.unlockBonus = setup.skins.unlockBonus;
-    offer.noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds;
-    built.panel = BuildOfferPanel(scene, offer, canvas);
+    built.panel = BuildOfferPanel(scene,
+                                  {.name = "unlock",
+                                   .watchLabel = "GET",
+                                   .unlockBonus = setup.skins.unlockBonus,
+                                   .noThanksDelaySeconds = setup.rewards.noThanksDelaySeconds},
+                                  canvas);
     SceneObject& root = *built.panel.root;
     SceneObject& content = *built.panel.content;
 
@@ -99,14 +100,7 @@ BuiltUnlockScreen BuildUnlockScreen(Scene& scene, SceneObject& canvas, const Bui
     built.reward->_unlockModelReward = setup.skins.unlockBonus;
     built.reward->_isInMenu = false;
 
-    SceneObject& bonusLabel = scene.CreateObject("unlock bonus", &built.panel.watch->object());
-    auto& bonusText = bonusLabel.AddComponent<Text>();
-    auto& bonusPresenter = bonusLabel.AddComponent<TextPresenter>();
-    bonusPresenter._textField = &bonusText;
-    bonusPresenter._mask = "+{0}%";
-    built.bonusText = &bonusLabel.AddComponent<UnlockRewardBonusPresenter>();
-    built.bonusText->_modelReward = setup.skins.unlockBonus;
-    built.bonusText->_textPresenter = &bonusPresenter;
+    built.bonusText = &BuildBonusText(scene, *built.panel.watch, setup.skins.unlockBonus);
 
     built.proceed = &BuildButton(scene, content, "unlock continue", "CONTINUE");
     built.offerButtons = &root.AddComponent<UIPanel>();

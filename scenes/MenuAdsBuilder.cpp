@@ -6,7 +6,6 @@
 #include "ads/SizeUpButton.h"
 #include "ads/SizeUpReward.h"
 #include "ads/SizeUpRewardController.h"
-#include "foundations/TextPresenter.h"
 #include "foundations/UIPanel.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -38,14 +37,7 @@ BuiltMenuSkinOffer BuildSkinOffer(Scene& scene, SceneObject& canvas, const MenuA
     built.offerRaiser->_unlockModelReward = setup.skins.unlockBonus;
     built.offerRaiser->_isInMenu = true;
 
-    SceneObject& label = scene.CreateObject("skin bonus percent", &built.watch->object());
-    auto& text = label.AddComponent<Text>();
-    auto& presenter = label.AddComponent<TextPresenter>();
-    presenter._textField = &text;
-    presenter._mask = "+{0}%";
-    built.bonusText = &label.AddComponent<UnlockRewardBonusPresenter>();
-    built.bonusText->_modelReward = setup.skins.unlockBonus;
-    built.bonusText->_textPresenter = &presenter;
+    built.bonusText = &BuildBonusText(scene, *built.watch, setup.skins.unlockBonus);
 
     built.offer = &root.AddComponent<RewardedOffer>();
     built.offer->_watch = built.watch;

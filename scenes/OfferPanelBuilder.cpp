@@ -2,6 +2,7 @@
 
 #include "ads/AdOfferRaiser.h"
 #include "ads/NoThanksButton.h"
+#include "foundations/TextPresenter.h"
 #include "foundations/UIPanel.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progression/UnlockRewardBonusPresenter.h"
 #include "scenes/AdClosedSignal.h"
 #include "scenes/RewardedOffer.h"
 
@@ -22,6 +24,19 @@ Button& BuildButton(Scene& scene, SceneObject& parent, const std::string& name,
     auto& button = object.AddComponent<Button>();
     scene.CreateObject(name + " label", &object).AddComponent<Text>().SetText(label);
     return button;
+}
+
+UnlockRewardBonusPresenter& BuildBonusText(Scene& scene, Button& button,
+                                           UnlockModelReward* unlockBonus) {
+    SceneObject& label = scene.CreateObject(button.object().name() + " bonus", &button.object());
+    auto& text = label.AddComponent<Text>();
+    auto& presenter = label.AddComponent<TextPresenter>();
+    presenter._textField = &text;
+    presenter._mask = "+{0}%";
+    auto& bonus = label.AddComponent<UnlockRewardBonusPresenter>();
+    bonus._modelReward = unlockBonus;
+    bonus._textPresenter = &presenter;
+    return bonus;
 }
 
 BuiltOfferPanel BuildOfferPanel(Scene& scene, const OfferPanelSetup& setup, SceneObject& canvas) {

@@ -15,6 +15,7 @@ class Scene;
 class SceneObject;
 class UIPanel;
 class UnlockModelReward;
+class UnlockRewardBonusPresenter;
 
 // Everything BuildOfferPanel reads.
 struct OfferPanelSetup {
@@ -45,6 +46,11 @@ struct BuiltOfferPanel {
 
 // Call inside an Engine::LifecycleHold.
 BuiltOfferPanel BuildOfferPanel(Scene& scene, const OfferPanelSetup& setup, SceneObject& canvas);
+
+// The size of the skin bonus the button's advertisement brings, printed on the button ("+40%")
+// each time it is shown.
+UnlockRewardBonusPresenter& BuildBonusText(Scene& scene, Button& button,
+                                           UnlockModelReward* unlockBonus);
 
 // A button on a UI rectangle with its label.
 Button& BuildButton(Scene& scene, SceneObject& parent, const std::string& name,
