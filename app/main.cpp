@@ -3,11 +3,11 @@
 #include <iostream>
 #include <limits>
 
+#include "ads/TavrineIntegration.h"
 #include "app/OptionChecks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "ads/TavrineIntegration.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
