@@ -48,8 +48,8 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
             __builtin_prefetch(record);
             __builtin_prefetch(record + 64);
         });
-    if (layerMask & movingLayers_) {
-        for (std::uint32_t slot : moving_) {
+    if (layerMask & awakeLayers_) {
+        for (std::uint32_t slot : awake_) {
             const ColliderRecord& c = records[slot];
             if (((layerMask >> c.layer) & 1u) && c.bounds.Overlaps(area)) consider(slot);
         }
@@ -93,7 +93,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                       // Whatever lies in later cells is farther than a hit inside this one.
                       return !(best && best->distance <= exitDistance);
                   });
-    for (std::uint32_t slot : moving_) consider(slot);
+    for (std::uint32_t slot : awake_) consider(slot);
     return best;
 }
 
@@ -125,7 +125,7 @@ std::size_t PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float ma
                       }
                       return true;
                   });
-    for (std::uint32_t slot : moving_) consider(slot);
+    for (std::uint32_t slot : awake_) consider(slot);
     std::sort(results.begin(), results.end(), [](const RaycastHit& l, const RaycastHit& r) {
         return l.distance < r.distance ||
                (l.distance == r.distance && l.collider.index < r.collider.index);

@@ -12,6 +12,8 @@
 namespace ma {
 
 inline constexpr std::uint32_t kNoBody = std::numeric_limits<std::uint32_t>::max();
+// Not in the list an index field refers to.
+inline constexpr std::uint32_t kNotListed = std::numeric_limits<std::uint32_t>::max();
 
 struct PhysicsWorld::BodyRecord {
     std::uint32_t generation = 1;
@@ -21,6 +23,9 @@ struct PhysicsWorld::BodyRecord {
     bool useGravity = true;
     bool hasMoveTarget = false;
     bool hasRotationTarget = false;
+    bool awake = false;
+    std::uint32_t awakeIndex = kNotListed;  // in the world's awake bodies
+    std::uint64_t userData = 0;
     Vector3 position;
     Quaternion rotation;
     Vector3 velocity;
@@ -34,6 +39,9 @@ struct PhysicsWorld::BodyRecord {
     float inverseMass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
+    // The pose the current step started from: whether the step moved the body.
+    Vector3 startPosition;
+    Quaternion startRotation;
     std::vector<std::uint32_t> colliders;
 };
 
@@ -45,6 +53,8 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     bool trigger = false;
     bool enabled = true;
     bool inGrid = false;
+    // In the grid, not yet looked at against the other colliders there.
+    bool fresh = false;
     std::uint8_t layer = 0;
     std::uint32_t generation = 1;
     std::uint32_t body = kNoBody;
@@ -65,6 +75,7 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     std::vector<StaticGrid::Entry> neighbours;
     Aabb neighbourArea;
     std::uint32_t neighbourRevision = 0;
+    std::uint32_t awakeIndex = kNotListed;  // in the world's awake colliders
 };
 
 }  // namespace ma

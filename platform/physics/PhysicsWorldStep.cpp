@@ -10,6 +10,8 @@ namespace ma {
 namespace {
 
 constexpr float kRadiansToDegrees = 57.29577951308232f;
+// Up to this many awake colliders are paired by a sweep along x, more through cells.
+constexpr std::size_t kSweptAwakeColliders = 96;
 
 Quaternion Integrated(Quaternion rotation, Vector3 angularVelocity, float dt) {
     const float speed = angularVelocity.magnitude();
@@ -34,19 +36,21 @@ Vector3 ProjectedVelocity(Vector3 velocity, Vector3 normal, float friction) {
 
 void PhysicsWorld::Step(float dt) {
     events_.clear();
+    moved_.clear();
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     Integrate(dt);
     Separate();
     FindContacts();
+    Settle();
 }
 
 void PhysicsWorld::Integrate(float dt) {
     const float inverseDt = 1.0f / dt;
     BodyRecord* const bodies = bodies_.data();
-    const auto count = static_cast<std::uint32_t>(bodies_.size());
-    for (std::uint32_t slot = 0; slot < count; ++slot) {
+    for (std::uint32_t slot : SortedAwakeBodies()) {
         BodyRecord& b = bodies[slot];
-        if (!b.alive) continue;
+        b.startPosition = b.position;
+        b.startRotation = b.rotation;
         bool moved = b.hasMoveTarget;
         bool turned = false;
         if (b.kinematic) {
@@ -87,11 +91,12 @@ void PhysicsWorld::Integrate(float dt) {
 // ---- separation of dynamic bodies
 
 void PhysicsWorld::Separate() {
+    const std::vector<std::uint32_t>& awake = SortedAwakeBodies();
     for (int iteration = 0; iteration < std::max(1, settings_.solverIterations); ++iteration) {
         bool pushed = false;
-        for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
+        for (std::uint32_t slot : awake) {
             const BodyRecord& b = bodies_[slot];
-            if (!b.alive || b.kinematic || !b.detectCollisions) continue;
+            if (b.kinematic || !b.detectCollisions) continue;
             for (std::size_t i = 0; i < b.colliders.size(); ++i) {
                 const ColliderRecord& c = colliders_[b.colliders[i]];
                 if (c.enabled && !c.trigger)
@@ -114,16 +119,18 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
     }
     GatherNeighbours(slot);
     const ColliderRecord& c = colliders_[slot];
+    // In the grid: static colliders and resting (so kinematic) bodies.
     for (const StaticGrid::Entry& e : c.neighbours) {
         if (!e.bounds.Overlaps(c.bounds)) continue;
         const ColliderRecord& s = colliders_[e.collider];
         if (!s.enabled || s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
+        if (!Detects(s)) continue;
         if (Collide(c.world, s.world, &m)) {
             PushOut(bodySlot, m.normal, m.depth);
             pushed = true;
         }
     }
-    for (std::uint32_t otherSlot : moving_) {
+    for (std::uint32_t otherSlot : awake_) {
         const ColliderRecord& o = colliders_[otherSlot];
         if (o.body == bodySlot || o.trigger || !o.bounds.Overlaps(c.bounds)) continue;
         if ((ignoredLayers_[c.layer] >> o.layer) & 1u) continue;
@@ -175,7 +182,7 @@ void PhysicsWorld::PushApart(std::uint32_t slotA, std::uint32_t slotB, Vector3 n
 // ---- contacts
 
 bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
-    return c.neighbourRevision == staticRevision_ && c.neighbourArea.Contains(c.bounds);
+    return c.neighbourRevision == gridRevision_ && c.neighbourArea.Contains(c.bounds);
 }
 
 void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
@@ -187,7 +194,7 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
         for (int i = 0; i < count; ++i) c.neighbours.push_back(*found[i]);
     });
     c.neighbourArea = area;
-    c.neighbourRevision = staticRevision_;
+    c.neighbourRevision = gridRevision_;
 }
 
 void PhysicsWorld::TouchStatics(std::uint32_t slot) {
@@ -210,7 +217,7 @@ void PhysicsWorld::TouchStatics(std::uint32_t slot) {
         }
         for (int i = 0; i < count; ++i) {
             const ColliderRecord& s = records[overlapping[i]];
-            if (!s.enabled) continue;
+            if (!s.enabled || !Detects(s)) continue;
             const PairKind kind = Classify(c, s);
             if (kind == PairKind::Trigger) {
                 if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, overlapping[i]);
@@ -221,14 +228,19 @@ void PhysicsWorld::TouchStatics(std::uint32_t slot) {
     }
 }
 
-PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& moving,
-                                              const ColliderRecord& other) const {
-    if (other.body == moving.body) return PairKind::None;
-    if ((ignoredLayers_[moving.layer] >> other.layer) & 1u) return PairKind::None;
-    if (moving.trigger || other.trigger) return PairKind::Trigger;
-    const bool dynamic = !bodies_[moving.body].kinematic ||
-                         (other.body != kNoBody && !bodies_[other.body].kinematic);
+// Two static colliders share the body "none", so they never pair either.
+PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& a,
+                                              const ColliderRecord& b) const {
+    if (a.body == b.body) return PairKind::None;
+    if ((ignoredLayers_[a.layer] >> b.layer) & 1u) return PairKind::None;
+    if (a.trigger || b.trigger) return PairKind::Trigger;
+    const bool dynamic = (a.body != kNoBody && !bodies_[a.body].kinematic) ||
+                         (b.body != kNoBody && !bodies_[b.body].kinematic);
     return dynamic ? PairKind::Collision : PairKind::None;
+}
+
+bool PhysicsWorld::Detects(const ColliderRecord& c) const {
+    return c.body == kNoBody || bodies_[c.body].detectCollisions;
 }
 
 void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind) {
@@ -248,7 +260,8 @@ void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, P
     touch.userDataB = o.userData;
     touch.point = m.point;
     touch.normal = m.normal;
-    touch.relativeVelocity = bodies_[c.body].stepVelocity;
+    touch.relativeVelocity = {};
+    if (c.body != kNoBody) touch.relativeVelocity += bodies_[c.body].stepVelocity;
     if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
 }
 
@@ -272,40 +285,102 @@ void PhysicsWorld::AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t other
 
 void PhysicsWorld::FindContacts() {
     tracker_.BeginStep();
-    const ColliderRecord* records = colliders_.data();
+    CarryRestingTouches();
+    TouchFresh();
+    TouchAwakePairs();
+    tracker_.EndStep(events_);
+}
+
+void PhysicsWorld::CarryRestingTouches() {
+    tracker_.ForEachPair([&](ColliderId a, ColliderId b) {
+        const ColliderRecord& ca = colliders_[a.index];
+        const ColliderRecord& cb = colliders_[b.index];
+        // An awake side finds the pair itself, and so does a fresh one.
+        if (ca.awakeIndex != kNotListed || cb.awakeIndex != kNotListed || ca.fresh || cb.fresh) {
+            return;
+        }
+        if (!ca.enabled || !cb.enabled || !Detects(ca) || !Detects(cb)) return;
+        // Without a dynamic body on either side only a trigger pair can touch.
+        if (Classify(ca, cb) == PairKind::Trigger && TriggerTouches(ca.world, cb.world)) {
+            AddTriggerTouch(a.index, b.index);
+        }
+    });
+}
+
+void PhysicsWorld::TouchFresh() {
+    for (std::uint32_t slot : fresh_) {
+        ColliderRecord& c = colliders_[slot];
+        c.fresh = false;
+        if (!c.alive || !c.inGrid || !c.enabled || !Detects(c)) continue;
+        grid_.Query(c.bounds, [&](const StaticGrid::Entry* const* found, int count) {
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t otherSlot = found[i]->collider;
+                const ColliderRecord& o = colliders_[otherSlot];
+                if (otherSlot == slot || !o.enabled || !Detects(o)) continue;
+                if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
+                    AddTriggerTouch(slot, otherSlot);
+                }
+            }
+        });
+    }
+    fresh_.clear();
+}
+
+void PhysicsWorld::TouchAwakePairs() {
+    ColliderRecord* const records = colliders_.data();
     const BodyRecord* bodies = bodies_.data();
-    std::uint32_t* moving = moving_.data();
-    const std::size_t count = moving_.size();
+    std::uint32_t* awake = awake_.data();
+    const std::size_t count = awake_.size();
     // Insertion sort: the order barely changes between steps.
     for (std::size_t i = 1; i < count; ++i) {
-        const std::uint32_t slot = moving[i];
+        const std::uint32_t slot = awake[i];
         const float key = records[slot].bounds.min.x;
         std::size_t j = i;
-        while (j > 0 && records[moving[j - 1]].bounds.min.x > key) {
-            moving[j] = moving[j - 1];
+        while (j > 0 && records[awake[j - 1]].bounds.min.x > key) {
+            awake[j] = awake[j - 1];
+            records[awake[j]].awakeIndex = static_cast<std::uint32_t>(j);
             --j;
         }
-        moving[j] = slot;
+        awake[j] = slot;
+        records[slot].awakeIndex = static_cast<std::uint32_t>(j);
     }
+    auto pair = [&](std::uint32_t slot, std::uint32_t otherSlot) {
+        const ColliderRecord& c = records[slot];
+        const ColliderRecord& o = records[otherSlot];
+        if (o.body == c.body || !bodies[o.body].detectCollisions) return;
+        const PairKind kind = Classify(c, o);
+        if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
+    };
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = moving[i];
+        const std::uint32_t slot = awake[i];
         const ColliderRecord& c = records[slot];
         const BodyRecord& body = bodies[c.body];
         if (!body.detectCollisions) continue;
-        // A solid collider on a kinematic body meets static colliders only through triggers.
-        if (c.trigger || !body.kinematic || staticTriggers_ > 0) TouchStatics(slot);
-        const float reach = c.bounds.max.x;
-        for (std::size_t j = i + 1; j < count; ++j) {
-            const std::uint32_t otherSlot = moving[j];
-            const ColliderRecord& o = records[otherSlot];
-            if (o.bounds.min.x > reach) break;
-            if (o.body == c.body || !o.bounds.Overlaps(c.bounds)) continue;
-            if (!bodies[o.body].detectCollisions) continue;
-            const PairKind kind = Classify(c, o);
-            if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
-        }
+        // A solid collider on a kinematic body meets the grid's colliders only through triggers.
+        if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
     }
-    tracker_.EndStep(events_);
+    if (count <= kSweptAwakeColliders) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t slot = awake[i];
+            const ColliderRecord& c = records[slot];
+            if (!bodies[c.body].detectCollisions) continue;
+            const float reach = c.bounds.max.x;
+            for (std::size_t j = i + 1; j < count; ++j) {
+                const ColliderRecord& o = records[awake[j]];
+                if (o.bounds.min.x > reach) break;
+                if (o.bounds.Overlaps(c.bounds)) pair(slot, awake[j]);
+            }
+        }
+        return;
+    }
+    // Many: through cells. The one lower in the sweep's order goes first, as in the sweep.
+    awakeBounds_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = records[awake[i]].bounds;
+    awakePairs_.Find(awakeBounds_, awakePairList_);
+    for (const AwakePairs::Pair& p : awakePairList_) {
+        const std::uint32_t slot = awake[p.first];
+        if (bodies[records[slot].body].detectCollisions) pair(slot, awake[p.second]);
+    }
 }
 
 }  // namespace ma
