@@ -73,6 +73,7 @@ public:
 
     // Defers destruction of this component to the end of the frame.
     void Destroy();
+    bool destroyPending() const { return destroyPending_; }
 
 protected:
     Component() = default;

@@ -25,7 +25,7 @@ public:
 
     // A new object, active, under `parent` (which must be in this scene) or at the root.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-    const std::vector<SceneObject*>& roots() const { return roots_; }
+    const std::vector<SceneObject*>& roots() const;
     std::size_t objectCount() const { return owned_.size(); }
 
     // The first root object with this name, or a path of names separated by '/'.
@@ -34,6 +34,7 @@ public:
     template <class T>
     T* FindComponent(bool includeInactive = false) const {
         for (SceneObject* root : roots_) {
+            if (!root) continue;
             if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
@@ -41,6 +42,7 @@ public:
     template <class T>
     void FindComponents(std::vector<T*>& out, bool includeInactive = false) const {
         for (SceneObject* root : roots_) {
+            if (!root) continue;
             auto found = root->GetComponentsInChildren<T>(includeInactive);
             out.insert(out.end(), found.begin(), found.end());
         }
@@ -50,9 +52,12 @@ private:
     friend class SceneObject;
     friend class Engine;
 
-    void AddRoot(SceneObject& object) { roots_.push_back(&object); }
+    void AddRoot(SceneObject& object);
+    // Leaves a hole, closed the next time the roots are read in order: removing every root of
+    // a large scene one by one stays linear.
     void RemoveRoot(SceneObject& object);
     int RootIndexOf(const SceneObject& object) const;
+    void CloseHoles() const;
     std::unique_ptr<SceneObject> Release(SceneObject& object);
     void Adopt(std::unique_ptr<SceneObject> object);
 
@@ -60,7 +65,9 @@ private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<SceneObject>> owned_;
-    std::vector<SceneObject*> roots_;
+    // In creation order; removed roots leave null holes until CloseHoles.
+    mutable std::vector<SceneObject*> roots_;
+    mutable std::size_t holes_ = 0;
 };
 
 }  // namespace ma

@@ -137,6 +137,7 @@ private:
 
     Scene* scene_;
     std::size_t ownIndex_ = 0;
+    std::size_t rootIndex_ = 0;  // in the scene's roots, while a root
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;

@@ -177,7 +177,7 @@ void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
     if (BodyRecord* b = Find(id)) {
         b->moveTarget = position;
         b->hasMoveTarget = true;
-        Wake(id.index);
+        if (!b->awake) Wake(id.index);
     }
 }
 
@@ -185,7 +185,7 @@ void PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
     if (BodyRecord* b = Find(id)) {
         b->rotationTarget = rotation.normalized();
         b->hasRotationTarget = true;
-        Wake(id.index);
+        if (!b->awake) Wake(id.index);
     }
 }
 
@@ -198,7 +198,7 @@ void PhysicsWorld::SetVelocity(BodyId id, Vector3 velocity) {
     BodyRecord* b = Find(id);
     if (!b) return;
     b->velocity = velocity;
-    if (!AtRest(*b)) Wake(id.index);
+    if (!b->awake && !AtRest(*b)) Wake(id.index);
 }
 
 Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
@@ -210,7 +210,7 @@ void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 radiansPerSecond) {
     BodyRecord* b = Find(id);
     if (!b) return;
     b->angularVelocity = radiansPerSecond;
-    if (!AtRest(*b)) Wake(id.index);
+    if (!b->awake && !AtRest(*b)) Wake(id.index);
 }
 
 float PhysicsWorld::GetMass(BodyId id) const {
@@ -256,11 +256,6 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
         b->velocity = {};
         b->angularVelocity = {};
         b->force = {};
-        if (b->awake && AtRest(*b)) {
-            // It may have moved since the last step looked for its touches.
-            Rest(id.index);
-            for (std::uint32_t slot : b->colliders) MarkFresh(slot);
-        }
     } else {
         Wake(id.index);
     }
@@ -275,10 +270,13 @@ void PhysicsWorld::SetDetectCollisions(BodyId id, bool detect) {
     BodyRecord* b = Find(id);
     if (!b || b->detectCollisions == detect) return;
     b->detectCollisions = detect;
-    if (!detect) {
-        ForgetBodyContacts(*b);
-    } else if (!b->awake) {
-        for (std::uint32_t slot : b->colliders) MarkFresh(slot);
+    if (!detect) ForgetBodyContacts(*b);
+    if (!b->awake) {
+        // The lists around it keep only colliders that detect.
+        for (std::uint32_t slot : b->colliders) {
+            if (colliders_[slot].inGrid) GridChanged(colliders_[slot].bounds);
+            if (detect) MarkFresh(slot);
+        }
     }
 }
 
@@ -372,6 +370,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderSettings& s, std::uint32_t bo
     c.staticPosition = parentPosition;
     c.staticRotation = parentRotation.normalized();
     c.neighbours.clear();
+    c.nearby.clear();
     c.neighbourRevision = 0;
     c.fresh = false;
     c.awakeIndex = kNotListed;
@@ -398,6 +397,7 @@ void PhysicsWorld::ReleaseCollider(std::uint32_t slot) {
     c.alive = false;
     c.fresh = false;
     c.neighbours = {};
+    c.nearby = {};
     c.generation = NextGeneration(c.generation);
     freeColliders_.push_back(slot);
     --colliderCount_;
@@ -457,6 +457,7 @@ void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
     // A static collider stays in the grid while disabled; one of a body leaves it.
     if (c->body != kNoBody) Unfile(id.index);
     c->enabled = enabled;
+    if (c->inGrid) GridChanged(c->bounds);
     if (!enabled) {
         tracker_.Forget(id.index);
         return;
@@ -496,6 +497,7 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     if (awake) CountAwake(c->layer, -1);
     c->layer = static_cast<std::uint8_t>(layer);
     if (awake) CountAwake(c->layer, 1);
+    if (c->inGrid) GridChanged(c->bounds);
     MarkFresh(id.index);
 }
 
@@ -505,7 +507,10 @@ std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {
 }
 
 void PhysicsWorld::SetUserData(ColliderId id, std::uint64_t userData) {
-    if (ColliderRecord* c = Find(id)) c->userData = userData;
+    ColliderRecord* c = Find(id);
+    if (!c) return;
+    c->userData = userData;
+    if (c->inGrid) GridChanged(c->bounds);
 }
 
 ColliderShape PhysicsWorld::GetShape(ColliderId id) const {

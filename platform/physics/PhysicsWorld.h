@@ -144,7 +144,8 @@ public:
     // The reports of the last Step, in a fixed order (by the pairs' slot indices). A Step with a
     // time that is not positive does nothing and reports nothing.
     const std::vector<ContactEvent>& contactEvents() const { return events_; }
-    // The bodies whose position or rotation the last Step changed, in ascending slot order.
+    // The bodies the last Step moved, in ascending slot order: the kinematic bodies that moved
+    // and every awake dynamic one.
     const std::vector<BodyId>& movedBodies() const { return moved_; }
 
     // Every enabled collider on a layer of `layerMask` that overlaps the sphere, in ascending
@@ -168,6 +169,7 @@ public:
 private:
     struct BodyRecord;
     struct ColliderRecord;
+    struct Neighbour;
     enum class PairKind : std::uint8_t { None, Trigger, Collision };
 
     BodyRecord* Find(BodyId id);
@@ -211,7 +213,8 @@ private:
     const std::vector<std::uint32_t>& SortedAwakeBodies();
     void Settle();
 
-    void Integrate(float dt);
+    // Whether any dynamic body that detects collisions moved.
+    bool Integrate(float dt);
     void Separate();
     bool SeparateCollider(std::uint32_t bodySlot, std::uint32_t colliderSlot);
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
@@ -226,10 +229,14 @@ private:
     void GatherNeighbours(std::uint32_t slot);
     // Adds the touches of a moving collider with the static colliders near it.
     void TouchStatics(std::uint32_t slot);
-    PairKind Classify(const ColliderRecord& moving, const ColliderRecord& other) const;
-    void AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind);
+    PairKind Classify(std::uint32_t bodyA, int layerA, bool triggerA, std::uint32_t bodyB,
+                      int layerB, bool triggerB) const;
+    PairKind Classify(const ColliderRecord& a, const ColliderRecord& b) const;
+    Neighbour NeighbourOf(std::uint32_t slot) const;
+    // The pair of the collider in `slot` with `other`, of the kind Classify gave, if it touches.
+    void AddTouch(std::uint32_t slot, const Neighbour& other, PairKind kind);
     static bool TriggerTouches(const WorldShape& a, const WorldShape& b);
-    void AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t otherSlot);
+    void AddTriggerTouch(std::uint32_t slot, const Neighbour& other);
     bool Accepts(const ColliderRecord& c, std::uint32_t layerMask, QueryTriggers triggers) const;
     std::uint32_t NextStamp() const;
 
@@ -260,13 +267,21 @@ private:
     std::size_t gridTriggers_ = 0;
     std::size_t restingColliders_ = 0;
     std::size_t restingTriggers_ = 0;
+    // This step's detecting awake colliders, for the pairing.
+    struct AwakeBox {
+        Aabb bounds;
+        std::uint32_t slot;
+        std::uint32_t body;
+    };
+    std::vector<AwakeBox> awakeBoxes_;
     AwakePairs awakePairs_;
     std::vector<Aabb> awakeBounds_;
     std::vector<AwakePairs::Pair> awakePairList_;
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
     std::vector<BodyId> moved_;
-    std::vector<std::uint32_t> scratchSlots_;
+    // Kinematic bodies that stood still through the step being taken.
+    std::vector<std::uint32_t> comingToRest_;
     // One mark per collider slot, so that a ray walking several cells tests a collider once.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/physics/PhysicsMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldShape.h"
 
@@ -39,11 +40,28 @@ struct PhysicsWorld::BodyRecord {
     float inverseMass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;
-    // The pose the current step started from: whether the step moved the body.
-    Vector3 startPosition;
-    Quaternion startRotation;
     std::vector<std::uint32_t> colliders;
 };
+
+// What an awake collider keeps of a collider in the grid near it, so that a step reads its own
+// short list rather than records all over memory. Whatever of it changes either files the
+// collider anew or marks the lists around it stale. Disabled colliders and those of bodies that
+// detect nothing are left out: they touch nothing.
+struct PhysicsWorld::Neighbour {
+    WorldShape world;
+    std::uint64_t userData = 0;
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+    std::uint32_t body = kNoBody;  // a resting (so kinematic) body, or none
+    std::uint8_t layer = 0;
+    bool trigger = false;
+};
+
+// Not moving, and not about to: a kinematic body without speed or a pending move.
+inline bool PhysicsWorld::AtRest(const BodyRecord& b) {
+    return b.kinematic && !b.hasMoveTarget && !b.hasRotationTarget &&
+           physics_math::IsZero(b.velocity) && physics_math::IsZero(b.angularVelocity);
+}
 
 // Ordered so that what the broad phase, the narrow phase and the queries read (flags,
 // generation, bounds, world shape) shares the record's first two cache lines, which start at a
@@ -58,6 +76,7 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     std::uint8_t layer = 0;
     std::uint32_t generation = 1;
     std::uint32_t body = kNoBody;
+    std::uint32_t awakeIndex = kNotListed;  // in the world's awake colliders
     Aabb bounds;
     WorldShape world;
     std::uint64_t userData = 0;
@@ -70,12 +89,13 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     // Static colliders: the pose the collider's offset is applied to.
     Vector3 staticPosition;
     Quaternion staticRotation;
-    // Colliders on bodies: the static colliders near them, gathered from the grid for an area
-    // around the collider and reused while the collider stays inside that area.
+    // Colliders on bodies: the colliders of the grid near them, gathered for an area around the
+    // collider and reused while the collider stays inside that area. The bounds (and slot) of
+    // each are scanned; the rest is looked at for the few that overlap.
     std::vector<StaticGrid::Entry> neighbours;
+    std::vector<Neighbour> nearby;
     Aabb neighbourArea;
     std::uint32_t neighbourRevision = 0;
-    std::uint32_t awakeIndex = kNotListed;  // in the world's awake colliders
 };
 
 }  // namespace ma

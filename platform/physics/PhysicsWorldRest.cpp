@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "platform/physics/PhysicsMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldRecords.h"
 
@@ -14,11 +13,6 @@ namespace {
 constexpr std::size_t kTargetedStaleLists = 64;
 
 }  // namespace
-
-bool PhysicsWorld::AtRest(const BodyRecord& b) {
-    return b.kinematic && !b.hasMoveTarget && !b.hasRotationTarget &&
-           physics_math::IsZero(b.velocity) && physics_math::IsZero(b.angularVelocity);
-}
 
 void PhysicsWorld::Wake(std::uint32_t bodySlot) {
     BodyRecord& b = bodies_[bodySlot];
@@ -167,20 +161,10 @@ void PhysicsWorld::MarkLayersFresh(std::uint32_t layers) {
     }
 }
 
+// The kinematic bodies that did not move in the step come to rest.
 void PhysicsWorld::Settle() {
-    moved_.clear();
-    scratchSlots_.clear();
-    for (std::uint32_t slot : SortedAwakeBodies()) {
-        const BodyRecord& b = bodies_[slot];
-        const bool still = physics_math::Identical(b.position, b.startPosition) &&
-                           physics_math::Identical(b.rotation, b.startRotation);
-        if (!still) {
-            moved_.push_back({slot, b.generation});
-        } else if (AtRest(b)) {
-            scratchSlots_.push_back(slot);
-        }
-    }
-    for (std::uint32_t slot : scratchSlots_) Rest(slot);
+    for (std::uint32_t slot : comingToRest_) Rest(slot);
+    comingToRest_.clear();
 }
 
 }  // namespace ma

@@ -38,19 +38,19 @@ void PhysicsWorld::Step(float dt) {
     events_.clear();
     moved_.clear();
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
-    Integrate(dt);
-    Separate();
+    // Only dynamic bodies are pushed apart.
+    if (Integrate(dt)) Separate();
     FindContacts();
     Settle();
 }
 
-void PhysicsWorld::Integrate(float dt) {
+bool PhysicsWorld::Integrate(float dt) {
     const float inverseDt = 1.0f / dt;
     BodyRecord* const bodies = bodies_.data();
+    bool anyDynamic = false;
+    comingToRest_.clear();
     for (std::uint32_t slot : SortedAwakeBodies()) {
         BodyRecord& b = bodies[slot];
-        b.startPosition = b.position;
-        b.startRotation = b.rotation;
         bool moved = b.hasMoveTarget;
         bool turned = false;
         if (b.kinematic) {
@@ -73,6 +73,7 @@ void PhysicsWorld::Integrate(float dt) {
             b.position += b.velocity * dt;
             b.stepVelocity = b.velocity;
             moved = true;
+            anyDynamic = anyDynamic || b.detectCollisions;
         }
         b.force = {};
         b.hasMoveTarget = false;
@@ -84,8 +85,15 @@ void PhysicsWorld::Integrate(float dt) {
             b.rotation = Integrated(b.rotation, b.angularVelocity, dt);
             turned = true;
         }
-        if (moved || turned) PlaceBodyColliders(slot, turned);
+        // A dynamic body counts as moved: separation may push it even when it stands.
+        if (moved || turned || !b.kinematic) {
+            PlaceBodyColliders(slot, turned);
+            moved_.push_back({slot, b.generation});
+        } else if (AtRest(b)) {
+            comingToRest_.push_back(slot);
+        }
     }
+    return anyDynamic;
 }
 
 // ---- separation of dynamic bodies
@@ -120,11 +128,10 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
     GatherNeighbours(slot);
     const ColliderRecord& c = colliders_[slot];
     // In the grid: static colliders and resting (so kinematic) bodies.
-    for (const StaticGrid::Entry& e : c.neighbours) {
-        if (!e.bounds.Overlaps(c.bounds)) continue;
-        const ColliderRecord& s = colliders_[e.collider];
-        if (!s.enabled || s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
-        if (!Detects(s)) continue;
+    for (std::size_t i = 0; i < c.neighbours.size(); ++i) {
+        if (!c.neighbours[i].bounds.Overlaps(c.bounds)) continue;
+        const Neighbour& s = c.nearby[i];
+        if (s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
         if (Collide(c.world, s.world, &m)) {
             PushOut(bodySlot, m.normal, m.depth);
             pushed = true;
@@ -190,8 +197,15 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     if (NeighboursFit(c)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
     c.neighbours.clear();
+    c.nearby.clear();
     grid_.Query(area, [&](const StaticGrid::Entry* const* found, int count) {
-        for (int i = 0; i < count; ++i) c.neighbours.push_back(*found[i]);
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t other = found[i]->collider;
+            const ColliderRecord& o = colliders_[other];
+            if (!o.enabled || !Detects(o)) continue;
+            c.neighbours.push_back(*found[i]);
+            c.nearby.push_back(NeighbourOf(other));
+        }
     });
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
@@ -202,8 +216,10 @@ void PhysicsWorld::TouchStatics(std::uint32_t slot) {
     if (!NeighboursFit(records[slot])) GatherNeighbours(slot);
     const ColliderRecord& c = records[slot];
     const AabbProbe bounds(c.bounds);
-    const StaticGrid::Entry* next = c.neighbours.data();
+    const StaticGrid::Entry* const first = c.neighbours.data();
+    const StaticGrid::Entry* next = first;
     const StaticGrid::Entry* const end = next + c.neighbours.size();
+    const Neighbour* const nearby = c.nearby.data();
     // The neighbours whose bounds overlap are picked out without a branch per neighbour (which
     // would be hard to predict), a few dozen at a time; only those are looked at closely.
     constexpr std::ptrdiff_t kBatch = 32;
@@ -212,49 +228,58 @@ void PhysicsWorld::TouchStatics(std::uint32_t slot) {
         const StaticGrid::Entry* const stop = next + std::min(kBatch, end - next);
         int count = 0;
         for (; next < stop; ++next) {
-            overlapping[count] = next->collider;
+            overlapping[count] = static_cast<std::uint32_t>(next - first);
             count += static_cast<int>(bounds.Overlaps(next->bounds));
         }
         for (int i = 0; i < count; ++i) {
-            const ColliderRecord& s = records[overlapping[i]];
-            if (!s.enabled || !Detects(s)) continue;
-            const PairKind kind = Classify(c, s);
+            const Neighbour& s = nearby[overlapping[i]];
+            const PairKind kind = Classify(c.body, c.layer, c.trigger, s.body, s.layer, s.trigger);
             if (kind == PairKind::Trigger) {
-                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, overlapping[i]);
+                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, s);
             } else if (kind == PairKind::Collision) {
-                AddTouch(slot, overlapping[i], kind);
+                AddTouch(slot, s, kind);
             }
         }
     }
 }
 
 // Two static colliders share the body "none", so they never pair either.
+PhysicsWorld::PairKind PhysicsWorld::Classify(std::uint32_t bodyA, int layerA, bool triggerA,
+                                              std::uint32_t bodyB, int layerB,
+                                              bool triggerB) const {
+    if (bodyA == bodyB) return PairKind::None;
+    if ((ignoredLayers_[layerA] >> layerB) & 1u) return PairKind::None;
+    if (triggerA || triggerB) return PairKind::Trigger;
+    const bool dynamic = (bodyA != kNoBody && !bodies_[bodyA].kinematic) ||
+                         (bodyB != kNoBody && !bodies_[bodyB].kinematic);
+    return dynamic ? PairKind::Collision : PairKind::None;
+}
+
 PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& a,
                                               const ColliderRecord& b) const {
-    if (a.body == b.body) return PairKind::None;
-    if ((ignoredLayers_[a.layer] >> b.layer) & 1u) return PairKind::None;
-    if (a.trigger || b.trigger) return PairKind::Trigger;
-    const bool dynamic = (a.body != kNoBody && !bodies_[a.body].kinematic) ||
-                         (b.body != kNoBody && !bodies_[b.body].kinematic);
-    return dynamic ? PairKind::Collision : PairKind::None;
+    return Classify(a.body, a.layer, a.trigger, b.body, b.layer, b.trigger);
+}
+
+PhysicsWorld::Neighbour PhysicsWorld::NeighbourOf(std::uint32_t slot) const {
+    const ColliderRecord& c = colliders_[slot];
+    return {c.world, c.userData, slot, c.generation, c.body, c.layer, c.trigger};
 }
 
 bool PhysicsWorld::Detects(const ColliderRecord& c) const {
     return c.body == kNoBody || bodies_[c.body].detectCollisions;
 }
 
-void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind) {
-    const ColliderRecord& c = colliders_[movingSlot];
-    const ColliderRecord& o = colliders_[otherSlot];
+void PhysicsWorld::AddTouch(std::uint32_t slot, const Neighbour& o, PairKind kind) {
+    const ColliderRecord& c = colliders_[slot];
     if (kind == PairKind::Trigger) {
-        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(movingSlot, otherSlot);
+        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(slot, o);
         return;
     }
     ContactManifold m;
     if (!Collide(c.world, o.world, &m)) return;
     ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {movingSlot, c.generation};
-    touch.b = {otherSlot, o.generation};
+    touch.a = {slot, c.generation};
+    touch.b = {o.slot, o.generation};
     touch.trigger = false;
     touch.userDataA = c.userData;
     touch.userDataB = o.userData;
@@ -272,12 +297,11 @@ bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
     return Collide(a, b, nullptr);
 }
 
-void PhysicsWorld::AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t otherSlot) {
-    const ColliderRecord& c = colliders_[movingSlot];
-    const ColliderRecord& o = colliders_[otherSlot];
+void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, const Neighbour& o) {
+    const ColliderRecord& c = colliders_[slot];
     ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {movingSlot, c.generation};
-    touch.b = {otherSlot, o.generation};
+    touch.a = {slot, c.generation};
+    touch.b = {o.slot, o.generation};
     touch.trigger = true;
     touch.userDataA = c.userData;
     touch.userDataB = o.userData;
@@ -292,6 +316,8 @@ void PhysicsWorld::FindContacts() {
 }
 
 void PhysicsWorld::CarryRestingTouches() {
+    // Two static colliders never pair: without resting colliders nothing is carried.
+    if (restingColliders_ == 0) return;
     tracker_.ForEachPair([&](ColliderId a, ColliderId b) {
         const ColliderRecord& ca = colliders_[a.index];
         const ColliderRecord& cb = colliders_[b.index];
@@ -302,7 +328,7 @@ void PhysicsWorld::CarryRestingTouches() {
         if (!ca.enabled || !cb.enabled || !Detects(ca) || !Detects(cb)) return;
         // Without a dynamic body on either side only a trigger pair can touch.
         if (Classify(ca, cb) == PairKind::Trigger && TriggerTouches(ca.world, cb.world)) {
-            AddTriggerTouch(a.index, b.index);
+            AddTriggerTouch(a.index, NeighbourOf(b.index));
         }
     });
 }
@@ -318,7 +344,7 @@ void PhysicsWorld::TouchFresh() {
                 const ColliderRecord& o = colliders_[otherSlot];
                 if (otherSlot == slot || !o.enabled || !Detects(o)) continue;
                 if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
-                    AddTriggerTouch(slot, otherSlot);
+                    AddTriggerTouch(slot, NeighbourOf(otherSlot));
                 }
             }
         });
@@ -329,57 +355,66 @@ void PhysicsWorld::TouchFresh() {
 void PhysicsWorld::TouchAwakePairs() {
     ColliderRecord* const records = colliders_.data();
     const BodyRecord* bodies = bodies_.data();
-    std::uint32_t* awake = awake_.data();
-    const std::size_t count = awake_.size();
-    // Insertion sort: the order barely changes between steps.
-    for (std::size_t i = 1; i < count; ++i) {
-        const std::uint32_t slot = awake[i];
-        const float key = records[slot].bounds.min.x;
-        std::size_t j = i;
-        while (j > 0 && records[awake[j - 1]].bounds.min.x > key) {
-            awake[j] = awake[j - 1];
-            records[awake[j]].awakeIndex = static_cast<std::uint32_t>(j);
-            --j;
-        }
-        awake[j] = slot;
-        records[slot].awakeIndex = static_cast<std::uint32_t>(j);
-    }
-    auto pair = [&](std::uint32_t slot, std::uint32_t otherSlot) {
-        const ColliderRecord& c = records[slot];
-        const ColliderRecord& o = records[otherSlot];
-        if (o.body == c.body || !bodies[o.body].detectCollisions) return;
-        const PairKind kind = Classify(c, o);
-        if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = awake[i];
+    // The colliders that detect, with what the pairing reads, side by side; in the order of the
+    // last step, which sorting along x barely changes.
+    awakeBoxes_.clear();
+    for (std::uint32_t slot : awake_) {
         const ColliderRecord& c = records[slot];
         const BodyRecord& body = bodies[c.body];
         if (!body.detectCollisions) continue;
         // A solid collider on a kinematic body meets the grid's colliders only through triggers.
         if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
+        awakeBoxes_.push_back({c.bounds, slot, c.body});
     }
-    if (count <= kSweptAwakeColliders) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t slot = awake[i];
-            const ColliderRecord& c = records[slot];
-            if (!bodies[c.body].detectCollisions) continue;
-            const float reach = c.bounds.max.x;
-            for (std::size_t j = i + 1; j < count; ++j) {
-                const ColliderRecord& o = records[awake[j]];
-                if (o.bounds.min.x > reach) break;
-                if (o.bounds.Overlaps(c.bounds)) pair(slot, awake[j]);
+    AwakeBox* boxes = awakeBoxes_.data();
+    const std::size_t count = awakeBoxes_.size();
+    auto pair = [&](const AwakeBox& c, const AwakeBox& o) {
+        if (o.body == c.body) return;
+        const PairKind kind = Classify(records[c.slot], records[o.slot]);
+        if (kind != PairKind::None) AddTouch(c.slot, NeighbourOf(o.slot), kind);
+    };
+    if (count > kSweptAwakeColliders) {
+        // Many: through cells. The one lower along x goes first, as in the sweep.
+        awakeBounds_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = boxes[i].bounds;
+        awakePairs_.Find(awakeBounds_, awakePairList_);
+        for (const AwakePairs::Pair& p : awakePairList_) {
+            const AwakeBox& a = boxes[p.first];
+            const AwakeBox& b = boxes[p.second];
+            if (b.bounds.min.x < a.bounds.min.x) {
+                pair(b, a);
+            } else {
+                pair(a, b);
             }
         }
         return;
     }
-    // Many: through cells. The one lower in the sweep's order goes first, as in the sweep.
-    awakeBounds_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = records[awake[i]].bounds;
-    awakePairs_.Find(awakeBounds_, awakePairList_);
-    for (const AwakePairs::Pair& p : awakePairList_) {
-        const std::uint32_t slot = awake[p.first];
-        if (bodies[records[slot].body].detectCollisions) pair(slot, awake[p.second]);
+    // Insertion sort along x, then a sweep.
+    bool reordered = false;
+    for (std::size_t i = 1; i < count; ++i) {
+        if (!(boxes[i - 1].bounds.min.x > boxes[i].bounds.min.x)) continue;
+        const AwakeBox box = boxes[i];
+        std::size_t j = i;
+        while (j > 0 && boxes[j - 1].bounds.min.x > box.bounds.min.x) {
+            boxes[j] = boxes[j - 1];
+            --j;
+        }
+        boxes[j] = box;
+        reordered = true;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const AwakeBox& c = boxes[i];
+        const float reach = c.bounds.max.x;
+        for (std::size_t j = i + 1; j < count && boxes[j].bounds.min.x <= reach; ++j) {
+            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) pair(c, boxes[j]);
+        }
+    }
+    // The next step starts from this order.
+    if (reordered && count == awake_.size()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            awake_[i] = boxes[i].slot;
+            records[boxes[i].slot].awakeIndex = static_cast<std::uint32_t>(i);
+        }
     }
 }
 
