@@ -132,9 +132,12 @@ void Physics::Dispatch(const ContactEvent& event) {
             side = Side::Exit, trigger = false;
             break;
     }
+    // A handler of the first side may switch either collider off: the second side then hears
+    // nothing.
+    auto stillBoth = [&] { return StillReports(*a, event.a) && StillReports(*b, event.b); };
     if (trigger) {
         ForEachListener(*a, [&](SceneObject& o) { NotifyTrigger(o, side, *b); });
-        ForEachListener(*b, [&](SceneObject& o) { NotifyTrigger(o, side, *a); });
+        if (stillBoth()) ForEachListener(*b, [&](SceneObject& o) { NotifyTrigger(o, side, *a); });
         return;
     }
     const Collision seenByA{b, b->attachedRigidbody(), event.point, event.normal,
@@ -142,7 +145,9 @@ void Physics::Dispatch(const ContactEvent& event) {
     const Collision seenByB{a, a->attachedRigidbody(), event.point, -event.normal,
                             -event.relativeVelocity};
     ForEachListener(*a, [&](SceneObject& o) { NotifyCollision(o, side, seenByA); });
-    ForEachListener(*b, [&](SceneObject& o) { NotifyCollision(o, side, seenByB); });
+    if (stillBoth()) {
+        ForEachListener(*b, [&](SceneObject& o) { NotifyCollision(o, side, seenByB); });
+    }
 }
 
 std::size_t Physics::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,
