@@ -415,6 +415,7 @@ void PhysicsWorld::PlaceCollider(std::uint32_t slot) {
     c.world =
         WorldShape::Make(c.shape, parentPosition + c.worldOffset, parentRotation * c.rotation);
     c.bounds = c.world.Bounds();
+    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.bounds;
 }
 
 void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
@@ -427,6 +428,7 @@ void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
         } else {
             c.world.MoveTo(b.position + c.worldOffset);
             c.bounds = c.world.Bounds();
+            if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.bounds;
         }
     }
 }

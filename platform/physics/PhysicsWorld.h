@@ -252,8 +252,15 @@ private:
     std::vector<std::uint32_t> awakeBodies_;
     bool awakeBodiesSorted_ = true;
     // The enabled colliders of awake bodies. A few are paired by a sweep along x, kept sorted by
-    // their bounds' lower x; many through cells (AwakePairs).
+    // their bounds' lower x; many through cells (AwakePairs). Their bounds and bodies are kept
+    // side by side too (awakeBoxes_[i] is awake_[i]'s), for the loops that walk them all.
+    struct AwakeBox {
+        Aabb bounds;
+        std::uint32_t slot;
+        std::uint32_t body;
+    };
     std::vector<std::uint32_t> awake_;
+    std::vector<AwakeBox> awakeBoxes_;
     // How many of them are on each layer, and the layers with any: a query for other layers
     // need not look at them.
     std::uint32_t awakeOnLayer_[kLayerCount] = {};
@@ -267,13 +274,6 @@ private:
     std::size_t gridTriggers_ = 0;
     std::size_t restingColliders_ = 0;
     std::size_t restingTriggers_ = 0;
-    // This step's detecting awake colliders, for the pairing.
-    struct AwakeBox {
-        Aabb bounds;
-        std::uint32_t slot;
-        std::uint32_t body;
-    };
-    std::vector<AwakeBox> awakeBoxes_;
     AwakePairs awakePairs_;
     std::vector<Aabb> awakeBounds_;
     std::vector<AwakePairs::Pair> awakePairList_;

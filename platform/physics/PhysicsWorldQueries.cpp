@@ -49,9 +49,8 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
             __builtin_prefetch(record + 64);
         });
     if (layerMask & awakeLayers_) {
-        for (std::uint32_t slot : awake_) {
-            const ColliderRecord& c = records[slot];
-            if (((layerMask >> c.layer) & 1u) && c.bounds.Overlaps(area)) consider(slot);
+        for (const AwakeBox& box : awakeBoxes_) {
+            if (box.bounds.Overlaps(area)) consider(box.slot);
         }
     }
     std::sort(results.begin(), results.end(),

@@ -106,6 +106,7 @@ void PhysicsWorld::AddAwake(std::uint32_t slot) {
     // Whatever it gathered before it rested may be out of date.
     c.neighbourRevision = 0;
     awake_.push_back(slot);
+    awakeBoxes_.push_back({c.bounds, slot, c.body});
     CountAwake(c.layer, 1);
 }
 
@@ -114,8 +115,10 @@ void PhysicsWorld::RemoveAwake(std::uint32_t slot) {
     const std::uint32_t index = c.awakeIndex;
     const std::uint32_t last = awake_.back();
     awake_[index] = last;
+    awakeBoxes_[index] = awakeBoxes_.back();
     colliders_[last].awakeIndex = index;
     awake_.pop_back();
+    awakeBoxes_.pop_back();
     c.awakeIndex = kNotListed;
     CountAwake(c.layer, -1);
 }

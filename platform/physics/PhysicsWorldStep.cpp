@@ -137,9 +137,10 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
             pushed = true;
         }
     }
-    for (std::uint32_t otherSlot : awake_) {
-        const ColliderRecord& o = colliders_[otherSlot];
-        if (o.body == bodySlot || o.trigger || !o.bounds.Overlaps(c.bounds)) continue;
+    for (const AwakeBox& box : awakeBoxes_) {
+        if (box.body == bodySlot || !box.bounds.Overlaps(c.bounds)) continue;
+        const ColliderRecord& o = colliders_[box.slot];
+        if (o.trigger) continue;
         if ((ignoredLayers_[c.layer] >> o.layer) & 1u) continue;
         const BodyRecord& ob = bodies_[o.body];
         if (!ob.detectCollisions) continue;
@@ -355,21 +356,18 @@ void PhysicsWorld::TouchFresh() {
 void PhysicsWorld::TouchAwakePairs() {
     ColliderRecord* const records = colliders_.data();
     const BodyRecord* bodies = bodies_.data();
-    // The colliders that detect, with what the pairing reads, side by side; in the order of the
-    // last step, which sorting along x barely changes.
-    awakeBoxes_.clear();
-    for (std::uint32_t slot : awake_) {
+    const std::size_t count = awake_.size();
+    AwakeBox* boxes = awakeBoxes_.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t slot = boxes[i].slot;
         const ColliderRecord& c = records[slot];
         const BodyRecord& body = bodies[c.body];
         if (!body.detectCollisions) continue;
         // A solid collider on a kinematic body meets the grid's colliders only through triggers.
         if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
-        awakeBoxes_.push_back({c.bounds, slot, c.body});
     }
-    AwakeBox* boxes = awakeBoxes_.data();
-    const std::size_t count = awakeBoxes_.size();
     auto pair = [&](const AwakeBox& c, const AwakeBox& o) {
-        if (o.body == c.body) return;
+        if (!bodies[c.body].detectCollisions || !bodies[o.body].detectCollisions) return;
         const PairKind kind = Classify(records[c.slot], records[o.slot]);
         if (kind != PairKind::None) AddTouch(c.slot, NeighbourOf(o.slot), kind);
     };
@@ -381,6 +379,7 @@ void PhysicsWorld::TouchAwakePairs() {
         for (const AwakePairs::Pair& p : awakePairList_) {
             const AwakeBox& a = boxes[p.first];
             const AwakeBox& b = boxes[p.second];
+            if (a.body == b.body) continue;
             if (b.bounds.min.x < a.bounds.min.x) {
                 pair(b, a);
             } else {
@@ -389,31 +388,26 @@ void PhysicsWorld::TouchAwakePairs() {
         }
         return;
     }
-    // Insertion sort along x, then a sweep.
-    bool reordered = false;
+    // Insertion sort along x (the order of the last step barely changes), then a sweep.
     for (std::size_t i = 1; i < count; ++i) {
         if (!(boxes[i - 1].bounds.min.x > boxes[i].bounds.min.x)) continue;
         const AwakeBox box = boxes[i];
         std::size_t j = i;
         while (j > 0 && boxes[j - 1].bounds.min.x > box.bounds.min.x) {
             boxes[j] = boxes[j - 1];
+            awake_[j] = boxes[j].slot;
+            records[boxes[j].slot].awakeIndex = static_cast<std::uint32_t>(j);
             --j;
         }
         boxes[j] = box;
-        reordered = true;
+        awake_[j] = box.slot;
+        records[box.slot].awakeIndex = static_cast<std::uint32_t>(j);
     }
     for (std::size_t i = 0; i < count; ++i) {
         const AwakeBox& c = boxes[i];
         const float reach = c.bounds.max.x;
         for (std::size_t j = i + 1; j < count && boxes[j].bounds.min.x <= reach; ++j) {
             if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) pair(c, boxes[j]);
-        }
-    }
-    // The next step starts from this order.
-    if (reordered && count == awake_.size()) {
-        for (std::size_t i = 0; i < count; ++i) {
-            awake_[i] = boxes[i].slot;
-            records[boxes[i].slot].awakeIndex = static_cast<std::uint32_t>(i);
         }
     }
 }

@@ -174,13 +174,27 @@ struct Eater : Component {
     }
 };
 
+// What the prop hears, kept outside it: the prop may be gone by the time it is read.
+struct PropEars : Component {
+    std::vector<std::string>* heard = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        heard->push_back("enter " + other.object().name());
+    }
+    void OnTriggerStay(Collider& other) override {
+        heard->push_back("stay " + other.object().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        heard->push_back("exit " + other.object().name());
+    }
+};
+
 class SwitchedOffInAStepTest : public ::testing::TestWithParam<SwitchOff> {};
 
 TEST_P(SwitchedOffInAStepTest, StopsReportingAtOnce) {
     Engine engine;
     Scene& scene = engine.CreateScene("s");
     std::vector<std::string> heard;
-    ContactLog* propLog = nullptr;
+    std::vector<std::string> propHeard;
     {
         Engine::LifecycleHold hold(engine);
         for (const float x : {-0.8f, 0.8f}) {
@@ -197,16 +211,17 @@ TEST_P(SwitchedOffInAStepTest, StopsReportingAtOnce) {
         SceneObject& prop = scene.CreateObject("prop");
         prop.transform().SetPosition({0, 1, 0});
         prop.AddComponent<SphereCollider>().radius = 0.4f;
-        propLog = &prop.AddComponent<ContactLog>();
+        prop.AddComponent<PropEars>().heard = &propHeard;
         SceneObject& other = scene.CreateObject("other prop");
         other.transform().SetPosition({-1.5f, 1, 0});
         other.AddComponent<SphereCollider>().radius = 0.4f;
     }
     engine.Step(0.02f);
     EXPECT_EQ(heard, GetParam().heard);
-    EXPECT_TRUE(propLog->heard.empty()) << testing::PrintToString(propLog->heard);
+    EXPECT_TRUE(propHeard.empty()) << testing::PrintToString(propHeard);
     engine.Run(0.1f);
     EXPECT_EQ(heard, GetParam().heard) << "no exit, no stay and no enter again";
+    EXPECT_TRUE(propHeard.empty()) << testing::PrintToString(propHeard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SwitchedOffInAStepTest, ::testing::ValuesIn(kSwitchOffs),
