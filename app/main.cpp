@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
+#include "app/OptionChecks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-int Play(const std::filesystem::path& contentDir, int buildIndex, float seconds, bool save) {
+int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, bool save) {
     ma::EngineSettings settings;
     if (save) {
         // Coins, upgrade levels and settings live in the user's preferences file.
@@ -19,7 +21,7 @@ int Play(const std::filesystem::path& contentDir, int buildIndex, float seconds,
         settings.preferencesFile = ma::Preferences::DefaultFile(log);
     }
     ma::Engine engine(settings);
-    const auto content = ma::RegisterGameScenesWithContent(engine, contentDir);
+    const auto content = ma::RegisterGameScenesFromList(engine, sceneList);
     if (!content) return 1;
     if (!engine.sceneRegistry().Find(buildIndex)) {
         std::cerr << "no scene with build index " << buildIndex << "\n";
@@ -47,24 +49,24 @@ int main(int argc, char** argv) {
     bool version = false;
     std::string sceneList = ma::DefaultSceneListFile().string();
     int playIndex = -1;
-    float seconds = 60.0f;
+    double seconds = 60.0;
     bool noSave = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_option("--scenes", sceneList, "the scene list file")->check(CLI::ExistingFile);
-    app.add_option("--play", playIndex, "build the scene with this build index and play it")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", seconds, "seconds of play with --play (frames of 0.02 s)")
-        ->check(CLI::Range(0.0f, 3600.0f));
+    ma::cli::AddNumberOption(
+        app, "--play",
+        {"a build index", true, 0.0, static_cast<double>(std::numeric_limits<int>::max())},
+        playIndex, "build the scene with this build index (0 to 2147483647) and play it");
+    ma::cli::AddNumberOption(
+        app, "--seconds", {"a number of seconds", false, 0.0, 3600.0}, seconds,
+        "seconds of play with --play, 0 to 3600 (default 60; frames of 0.02 s)");
     app.add_flag("--no-save", noSave,
                  "with --play, keep preferences in memory instead of the user's preferences file");
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "monster-arena " << MA_VERSION << "\n";
     if (version) return 0;
-    if (playIndex >= 0) {
-        return Play(std::filesystem::absolute(sceneList).parent_path(), playIndex, seconds,
-                    !noSave);
-    }
+    if (playIndex >= 0) return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave);
 
     ma::Log log;
     const auto scenes = ma::LoadSceneList(sceneList, log);

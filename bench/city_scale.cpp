@@ -127,13 +127,10 @@ void BM_CityMatch(benchmark::State& state) {
             BuildLocationScene(scene, *content, layout);
             for (int i = 1; i < kMonsters; ++i) {
                 Walk walk(layout.map, 100u + static_cast<std::uint32_t>(i));
-                MonsterSetup setup;
+                MonsterSetup setup = MonsterSetupFrom(*content, layout.map);
                 setup.name = "bot " + std::to_string(i);
                 setup.nickname = setup.name;
                 setup.position = walk.start();
-                setup.map = layout.map;
-                setup.levels = content->levels;
-                setup.mutagenKind = content->mutagenKind;
                 bots.push_back({BuildMonster(scene, setup).mover, std::move(walk)});
             }
         });

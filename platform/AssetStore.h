@@ -52,6 +52,12 @@ public:
     }
     std::size_t size() const { return assets_.size(); }
 
+    // Takes over every asset of `other`, in its order; pointers and handles to them stay valid.
+    void Adopt(AssetStore&& other) {
+        for (auto& asset : other.assets_) assets_.push_back(std::move(asset));
+        other.assets_.clear();
+    }
+
 private:
     std::vector<std::unique_ptr<DataAsset>> assets_;
 };

@@ -18,6 +18,11 @@ struct ListenerToken {
     explicit operator bool() const { return id != 0; }
 };
 
+// Owns listeners for code that is no component (a test's probe, a headless session): a function
+// listener added with a scope as its owner is never called once the scope is gone, so it needs
+// no mirrored remove.
+class ListenerScope : public Object {};
+
 // An ordered list of listeners. A raise calls them in the order they were added, over the list
 // as it stood when the raise began (a listener added during a raise is first called by the
 // next one). The same listener added twice runs twice; removing takes out its latest

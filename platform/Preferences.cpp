@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +16,10 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/Excerpt.h"
+#include "platform/JsonInput.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 
 namespace ma {
 
@@ -27,52 +31,14 @@ namespace fs = std::filesystem;
 constexpr int kFormat = 1;
 constexpr const char* kFileName = "preferences.json";
 constexpr const char* kAppFolder = "monster-arena";
+constexpr const char* kTemporaryInfix = ".tmp.";
+// Paths from the environment are shown whole unless absurdly long.
+constexpr std::size_t kPathCharacters = 4096;
+// As many links as the kernel follows before it gives up with ELOOP.
+constexpr int kMaxLinkHops = 40;
 
 std::string OsError(int error) {
     return std::system_category().message(error);
-}
-
-std::string Quoted(std::string_view text) {
-    // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on "\"" + std::string(...).
-    std::string quoted;
-    quoted.reserve(text.size() + 2);
-    quoted.push_back('"');
-    quoted.append(text);
-    quoted.push_back('"');
-    return quoted;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. The JSON writer refuses
-// anything else, so it is stopped at the door instead.
-bool IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, code = lead & 0x1F, least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, code = lead & 0x0F, least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, code = lead & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (text.size() - i < length) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
 }
 
 bool SameValue(const std::variant<std::int32_t, float, std::string>& a,
@@ -164,6 +130,64 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
     return 0;
 }
 
+// The file that saves replace: the path itself, or the file a chain of symbolic links ends at,
+// so that a link keeps pointing at what receives the saves. None for a chain that loops.
+std::optional<fs::path> SaveTarget(const fs::path& file) {
+    fs::path target = file;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) return target;
+        const fs::path link = fs::read_symlink(target, error);
+        if (error) return target;
+        target = link.is_absolute() ? link : FolderOf(target) / link;
+    }
+    return std::nullopt;
+}
+
+// Past a file size limit (ulimit -f) the kernel's default for SIGXFSZ ends the process in the
+// middle of a save; ignored, the write fails with EFBIG and is reported like a full disk. A
+// handler the program installed itself is left alone.
+void IgnoreFileSizeSignal() {
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0) return;
+    if ((current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The process id in a temporary file name "<target>.tmp.<pid>.<n>", if it is one.
+std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dot = name.find('.');
+    if (dot == std::string_view::npos || dot + 1 == name.size()) return std::nullopt;
+    long long pid = 0;
+    unsigned long long sequence = 0;
+    const auto pidEnd = name.data() + dot;
+    const auto end = name.data() + name.size();
+    if (std::from_chars(name.data(), pidEnd, pid).ptr != pidEnd || pid <= 0 ||
+        pid > std::numeric_limits<pid_t>::max() ||
+        std::from_chars(pidEnd + 1, end, sequence).ptr != end)
+        return std::nullopt;
+    return static_cast<pid_t>(pid);
+}
+
+// A save that was killed between creating its temporary file and renaming it leaves the file
+// behind. Those of processes that no longer run (and of this one, which writes only while a
+// change is being stored) can never be finished; a live writer's are left to it.
+int RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + kTemporaryInfix;
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator it(FolderOf(target), error), end; !error && it != end;
+         it.increment(error)) {
+        const auto owner = TemporaryOwner(it->path().filename().string(), prefix);
+        if (!owner) continue;
+        const bool ended = *owner == ::getpid() || (::kill(*owner, 0) != 0 && errno == ESRCH);
+        if (ended && ::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 // Describes what is wrong with a document, or fills `out` and returns nothing.
 std::optional<std::string> Decode(
     const json& document,
@@ -172,13 +196,13 @@ std::optional<std::string> Decode(
     const auto format = document.find("format");
     if (format == document.end()) return "no \"format\" entry";
     if (!format->is_number_integer() || *format != kFormat)
-        return "unsupported format " + format->dump();
+        return "unsupported format " + DescribeJson(*format);
     const auto values = document.find("values");
     if (values == document.end()) return "no \"values\" entry";
     if (!values->is_object()) return "\"values\" is not an object";
 
     for (const auto& [key, entry] : values->items()) {
-        const std::string where = "value " + Quoted(key);
+        const std::string where = "value " + Excerpt(key);
         if (key.empty()) return "a value has an empty key";
         if (!entry.is_object() || entry.size() != 1)
             return where + " is not an object with one of \"int\", \"float\" or \"string\"";
@@ -204,7 +228,7 @@ std::optional<std::string> Decode(
             if (!value.is_string()) return where + ": string is not a text";
             out.emplace(key, value.get<std::string>());
         } else {
-            return where + ": unknown type " + Quoted(typed.key());
+            return where + ": unknown type " + Excerpt(typed.key());
         }
     }
     return std::nullopt;
@@ -252,19 +276,19 @@ std::optional<std::filesystem::path> Preferences::DefaultFile(Log& log) {
     if (const std::string own = variable("MONSTER_ARENA_DATA_DIR"); !own.empty()) {
         if (fs::path(own).is_absolute()) return fs::path(own) / kFileName;
         log.Error("preferences: MONSTER_ARENA_DATA_DIR must be an absolute folder path, not " +
-                  Quoted(own) + "; values will be kept in memory only");
+                  Excerpt(own, kPathCharacters) + "; values will be kept in memory only");
         return std::nullopt;
     }
     if (const std::string xdg = variable("XDG_DATA_HOME"); !xdg.empty()) {
         if (fs::path(xdg).is_absolute()) return fs::path(xdg) / kAppFolder / kFileName;
-        log.Warning("preferences: ignoring XDG_DATA_HOME " + Quoted(xdg) +
+        log.Warning("preferences: ignoring XDG_DATA_HOME " + Excerpt(xdg, kPathCharacters) +
                     ", which is not an absolute path");
     }
     const std::string home = variable("HOME");
     if (!home.empty() && fs::path(home).is_absolute())
         return fs::path(home) / ".local" / "share" / kAppFolder / kFileName;
-    log.Error("preferences: HOME is not set to an absolute path (" + Quoted(home) +
-              "); values will be kept in memory only");
+    log.Error("preferences: HOME is not set to an absolute path (" +
+              Excerpt(home, kPathCharacters) + "); values will be kept in memory only");
     return std::nullopt;
 }
 
@@ -303,8 +327,8 @@ bool Preferences::SetFloat(std::string_view key, float value) {
     if (!AcceptKey(key, "SetFloat")) return false;
     // JSON has no NaN or infinity; writing one would damage the whole file.
     if (!std::isfinite(value)) {
-        log_.Error("preferences: SetFloat(" + Quoted(key) + ") rejected: " + std::to_string(value) +
-                   " is not a finite number; nothing changed");
+        log_.Error("preferences: SetFloat(" + Excerpt(key) + ") rejected: " +
+                   std::to_string(value) + " is not a finite number; nothing changed");
         return false;
     }
     return Store(key, value);
@@ -313,7 +337,7 @@ bool Preferences::SetFloat(std::string_view key, float value) {
 bool Preferences::SetString(std::string_view key, std::string_view value) {
     if (!AcceptKey(key, "SetString")) return false;
     if (!IsUtf8(value)) {
-        log_.Error("preferences: SetString(" + Quoted(key) +
+        log_.Error("preferences: SetString(" + Excerpt(key) +
                    ") rejected: the text is not valid UTF-8; nothing changed");
         return false;
     }
@@ -368,6 +392,12 @@ void Preferences::Load() {
                          ")");
         return;
     }
+    IgnoreFileSizeSignal();
+    if (const auto target = SaveTarget(file_)) {
+        if (const int removed = RemoveStaleTemporaries(*target); removed > 0)
+            log_.Info("preferences: removed " + std::to_string(removed) +
+                      " temporary file(s) left by saves that were cut off");
+    }
 
     FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -394,14 +424,8 @@ void Preferences::Load() {
     }
 
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& e) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where.
-        std::string problem = e.what();
-        if (const auto tagEnd = problem.find("] "); tagEnd != std::string::npos)
-            problem.erase(0, tagEnd + 2);
-        MoveAsideDamaged(problem);
+    if (const auto problem = ParseJson(text, document)) {
+        MoveAsideDamaged(*problem);
         return;
     }
     decltype(values_) loaded;
@@ -413,12 +437,14 @@ void Preferences::Load() {
 }
 
 void Preferences::MoveAsideDamaged(const std::string& problem) {
-    const std::string base = file_.string() + ".damaged-" + Timestamp();
+    // Through a link the damaged file itself is moved, so the link is kept for the next save.
+    const fs::path target = SaveTarget(file_).value_or(file_);
+    const std::string base = target.string() + ".damaged-" + Timestamp();
     int error = EEXIST;
     fs::path aside;
     for (int attempt = 1; attempt <= 1000 && error == EEXIST; ++attempt) {
         aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        error = RenameNoReplace(file_, aside);
+        error = RenameNoReplace(target, aside);
     }
     if (error != 0) {
         // Left where it is, so the next write must not replace it.
@@ -427,7 +453,7 @@ void Preferences::MoveAsideDamaged(const std::string& problem) {
                          "); starting from defaults");
         return;
     }
-    SyncFolder(FolderOf(file_));
+    SyncFolder(FolderOf(target));
     log_.Error("preferences: " + file_.string() + " is damaged (" + problem + "); moved aside to " +
                aside.string() + "; starting from defaults");
 }
@@ -443,7 +469,16 @@ bool Preferences::WriteFile() {
         return true;
     }
     const std::string text = Encode(values_).dump(2) + "\n";
-    const fs::path folder = FolderOf(file_);
+    const auto fail = [&](const std::string& step, int error) {
+        log_.Error("preferences: cannot save " + file_.string() + " (" + step + ": " +
+                   OsError(error) + "); the change is kept in memory only");
+        unsaved_ = true;
+        return false;
+    };
+    // The new file is made beside the one it replaces: a rename is atomic only within a folder.
+    const auto target = SaveTarget(file_);
+    if (!target) return fail("following its symbolic links", ELOOP);
+    const fs::path folder = FolderOf(*target);
 
     // A fresh name per attempt: a leftover from a crashed run with the same process id, or a
     // second store on the same file, must never be written into.
@@ -451,18 +486,12 @@ bool Preferences::WriteFile() {
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = file_.string() + ".tmp." + std::to_string(::getpid()) + "." +
+        temporary = target->string() + kTemporaryInfix + std::to_string(::getpid()) + "." +
                     std::to_string(sequence++);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
 
-    const auto fail = [&](const std::string& step, int error) {
-        log_.Error("preferences: cannot save " + file_.string() + " (" + step + ": " +
-                   OsError(error) + "); the change is kept in memory only");
-        unsaved_ = true;
-        return false;
-    };
     if (fd < 0) return fail("creating " + temporary.string(), errno);
 
     FileDescriptor file(fd);
@@ -470,7 +499,7 @@ bool Preferences::WriteFile() {
     const char* step = "writing ";
     if (error == 0 && ::fsync(file.get()) != 0) error = errno, step = "flushing ";
     if (error == 0 && (error = file.Close()) != 0) step = "closing ";
-    if (error == 0 && ::rename(temporary.c_str(), file_.c_str()) != 0)
+    if (error == 0 && ::rename(temporary.c_str(), target->c_str()) != 0)
         error = errno, step = "renaming ";
     if (error != 0) {
         ::unlink(temporary.c_str());

@@ -15,20 +15,26 @@ class Log;
 // The persistent key-value store: 32-bit integers, 32-bit floats and texts by key, kept in one
 // JSON file. Reads come from memory; every change is written to the file at once and atomically
 // (a new file beside the old one, flushed, then renamed over it), so a crash at any moment leaves
-// the last good state on disk.
+// the last good state on disk. A file that is a symbolic link is written through: the file the
+// link points at is replaced in its own folder, and the link stays. Temporary files of saves
+// that were cut off (a killed process) are removed by the next start.
 //
 // A key holds one type at a time; reading it as another type gives the caller's default. Getters
 // never store their default: game code does that where its rules say so.
 //
-// Loading is all or nothing: a file that is not JSON, is truncated, has the wrong structure or
-// holds one entry of the wrong type is reported as damaged, moved aside under a new name (its
-// bytes untouched) and the store starts empty. Half a file would hand the game a mix of saved and
-// default values that no earlier run ever wrote.
+// Loading is all or nothing: a file that is not JSON, is truncated, is nested deeper than the
+// format ever is, has the wrong structure or holds one entry of the wrong type is reported as
+// damaged, moved aside under a new name (its bytes untouched) and the store starts empty. Half a
+// file would hand the game a mix of saved and default values that no earlier run ever wrote.
 //
 // When the file can be neither read nor safely replaced (an unreadable file, a damaged file that
 // could not be moved aside, a folder that cannot be created, an unusable data folder setting), the
 // problem is logged and the store keeps its values in memory only for this run, so nothing on
-// disk is overwritten.
+// disk is overwritten. A failed save (a full disk, a file size limit) is logged and the values
+// stay in memory; a persistent store ignores SIGXFSZ, unless the program handles it, so that a
+// file size limit fails the write instead of ending the process.
+//
+// Messages name the file and the place; keys and texts from the file are shown cut short.
 //
 // Main thread only, like the rest of the engine.
 class Preferences {

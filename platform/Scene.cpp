@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
+
 namespace ma {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
@@ -10,6 +12,7 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
 Scene::~Scene() = default;
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    engine_.HierarchyChanged();
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& result = *object;
     result.ownIndex_ = owned_.size();
@@ -24,9 +27,9 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     return result;
 }
 
-const std::vector<SceneObject*>& Scene::roots() const {
+std::span<SceneObject* const> Scene::roots() const {
     CloseHoles();
-    return roots_;
+    return {roots_.data() + first_, roots_.size() - first_};
 }
 
 void Scene::AddRoot(SceneObject& object) {
@@ -37,29 +40,49 @@ void Scene::AddRoot(SceneObject& object) {
 void Scene::RemoveRoot(SceneObject& object) {
     const std::size_t index = object.rootIndex_;
     if (index >= roots_.size() || roots_[index] != &object) return;
+    roots_[index] = nullptr;
     if (index + 1 == roots_.size()) {
         roots_.pop_back();
+    } else if (index == first_) {
+        ++first_;
     } else {
-        roots_[index] = nullptr;
         ++holes_;
+        return;
+    }
+    // Holes that now lead or trail are no longer inside.
+    while (first_ < roots_.size() && !roots_[first_]) {
+        ++first_;
+        --holes_;
+    }
+    while (roots_.size() > first_ && !roots_.back()) {
+        roots_.pop_back();
+        --holes_;
+    }
+    if (first_ == roots_.size()) {
+        roots_.clear();
+        first_ = 0;
     }
 }
 
 int Scene::RootIndexOf(const SceneObject& object) const {
     CloseHoles();
     const std::size_t index = object.rootIndex_;
-    return index < roots_.size() && roots_[index] == &object ? static_cast<int>(index) : -1;
+    return index < roots_.size() && roots_[index] == &object ? static_cast<int>(index - first_)
+                                                             : -1;
 }
 
 void Scene::CloseHoles() const {
-    if (holes_ == 0) return;
+    // A lead of holes is closed once it outgrows the rest.
+    if (holes_ == 0 && first_ * 2 <= roots_.size()) return;
     std::size_t out = 0;
-    for (SceneObject* root : roots_) {
+    for (std::size_t i = first_; i < roots_.size(); ++i) {
+        SceneObject* root = roots_[i];
         if (!root) continue;
         root->rootIndex_ = out;
         roots_[out++] = root;
     }
     roots_.resize(out);
+    first_ = 0;
     holes_ = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,8 @@ public:
 
     // A new object, active, under `parent` (which must be in this scene) or at the root.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-    const std::vector<SceneObject*>& roots() const;
+    // In creation order.
+    std::span<SceneObject* const> roots() const;
     std::size_t objectCount() const { return owned_.size(); }
 
     // The first root object with this name, or a path of names separated by '/'.
@@ -53,8 +55,9 @@ private:
     friend class Engine;
 
     void AddRoot(SceneObject& object);
-    // Leaves a hole, closed the next time the roots are read in order: removing every root of
-    // a large scene one by one stays linear.
+    // Removing the first or the last root costs nothing; any other leaves a hole, closed the next
+    // time the roots are read in order. Removing every root of a large scene one by one, from
+    // either end, stays linear.
     void RemoveRoot(SceneObject& object);
     int RootIndexOf(const SceneObject& object) const;
     void CloseHoles() const;
@@ -65,9 +68,12 @@ private:
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<SceneObject>> owned_;
-    // In creation order; removed roots leave null holes until CloseHoles.
+    // In creation order from first_ on; removed roots leave null holes until CloseHoles, and
+    // those before first_ until more than half are.
     mutable std::vector<SceneObject*> roots_;
+    mutable std::size_t first_ = 0;
     mutable std::size_t holes_ = 0;
+    bool unloading_ = false;
 };
 
 }  // namespace ma

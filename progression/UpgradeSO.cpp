@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/Excerpt.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -19,13 +20,18 @@ std::int32_t Saturated(std::int64_t value) {
 }  // namespace
 
 std::string UpgradeSO::LevelKey() const {
-    return _upgradeName + "_level";
+    return _upgradeName + std::string(kLevelKeySuffix);
 }
 
 std::int32_t UpgradeSO::CurrentLevel() const {
     const std::string key = LevelKey();
     if (!preferences_.HasKey(key)) preferences_.SetInt(key, kFirstLevel);
-    return preferences_.GetInt(key, kFirstLevel);
+    const std::int32_t level = preferences_.GetInt(key, kFirstLevel);
+    if (level >= kFirstLevel) return level;
+    log_.Warning("upgrade " + Excerpt(_upgradeName) + ": the stored " + Excerpt(key) + " is " +
+                 std::to_string(level) + ", below the first level 1; it is set to 1");
+    preferences_.SetInt(key, kFirstLevel);
+    return kFirstLevel;
 }
 
 void UpgradeSO::SetCurrentLevel(std::int32_t level) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/AssetStore.h"
 #include "platform/render/Sprite.h"
@@ -18,6 +19,9 @@ class Preferences;
 // creation: assets().Create<UpgradeSO>(name, engine.preferences(), engine.log()).
 class UpgradeSO : public DataAsset, public ICostable {
 public:
+    // The level's key is the upgrade's name followed by this.
+    static constexpr std::string_view kLevelKeySuffix = "_level";
+
     UpgradeSO(Preferences& preferences, Log& log) : preferences_(preferences), log_(log) {}
 
     // The base price.
@@ -34,7 +38,8 @@ public:
     std::string _upgradeName;
     Sprite _upgradeIcon;
 
-    // Starts at 1; a missing key is created with 1.
+    // Starts at 1; a missing key is created with 1, and a stored level below 1, which no
+    // purchase makes, is reported with its key and replaced by 1.
     std::int32_t CurrentLevel() const;
     // _priceN + level * _priceM, kept inside the 32-bit range instead of wrapping.
     std::int32_t Price() const override;

@@ -1,8 +1,10 @@
 #include "progression/WalletSO.h"
 
 #include <limits>
+#include <string>
 
 #include "foundations/GameEvent.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "progression/ICostable.h"
 
@@ -19,7 +21,13 @@ std::int32_t Saturated(std::int64_t value) {
 
 std::int32_t WalletSO::Read(std::string_view key) const {
     if (!preferences_.HasKey(key)) preferences_.SetInt(key, 0);
-    return preferences_.GetInt(key, 0);
+    const std::int32_t value = preferences_.GetInt(key, 0);
+    if (value >= 0) return value;
+    // The setters never store one, so the file was edited or damaged; the rest of it stays.
+    log_.Warning("wallet: the stored \"" + std::string(key) + "\" is " + std::to_string(value) +
+                 ", below 0; it is set to 0");
+    preferences_.SetInt(key, 0);
+    return 0;
 }
 
 std::int32_t WalletSO::Balance() const {

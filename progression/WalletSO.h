@@ -9,17 +9,19 @@ namespace ma {
 
 class GameEvent;
 class ICostable;
+class Log;
 class Preferences;
 
 // The player's coin balance. Nothing is cached: both values live only in the preferences store,
-// so every read sees the latest write of anyone. The store is handed over at creation:
-// assets().Create<WalletSO>(name, engine.preferences()).
+// so every read sees the latest write of anyone. A stored value below 0, which no write of the
+// wallet makes, is reported with its key and replaced by 0. The store and the log are handed
+// over at creation: assets().Create<WalletSO>(name, engine.preferences(), engine.log()).
 class WalletSO : public DataAsset {
 public:
     static constexpr std::string_view WALLET_KEY = "wallet";
     static constexpr std::string_view OLD_WALLET_KEY = "old_wallet";
 
-    explicit WalletSO(Preferences& preferences) : preferences_(preferences) {}
+    WalletSO(Preferences& preferences, Log& log) : preferences_(preferences), log_(log) {}
 
     // Raised, without arguments, every time the balance is written.
     GameEvent* _balanceChangedEvent = nullptr;
@@ -42,6 +44,7 @@ private:
     std::int32_t Read(std::string_view key) const;
 
     Preferences& preferences_;
+    Log& log_;
 };
 
 }  // namespace ma

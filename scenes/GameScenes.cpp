@@ -19,7 +19,13 @@ bool RegisterGameScenes(Engine& engine, const std::filesystem::path& contentDir)
 
 std::shared_ptr<const GameContent> RegisterGameScenesWithContent(
     Engine& engine, const std::filesystem::path& contentDir) {
-    const auto scenes = LoadSceneList(contentDir / "scenes.json", engine.log());
+    return RegisterGameScenesFromList(engine, contentDir / "scenes.json");
+}
+
+std::shared_ptr<const GameContent> RegisterGameScenesFromList(
+    Engine& engine, const std::filesystem::path& sceneList) {
+    const std::filesystem::path contentDir = std::filesystem::absolute(sceneList).parent_path();
+    const auto scenes = LoadSceneList(sceneList, engine.log());
     if (!scenes) return nullptr;
     std::vector<std::string> locations;
     int firstLocation = -1;
@@ -29,7 +35,7 @@ std::shared_ptr<const GameContent> RegisterGameScenesWithContent(
         if (firstLocation < 0) firstLocation = entry.buildIndex;
     }
     if (firstLocation < 0) {
-        engine.log().Error("content: " + (contentDir / "scenes.json").string() +
+        engine.log().Error("content: " + sceneList.string() +
                            ": the scene list has no location to play");
         return nullptr;
     }

@@ -16,4 +16,8 @@ bool RegisterGameScenes(Engine& engine, const std::filesystem::path& contentDir)
 std::shared_ptr<const GameContent> RegisterGameScenesWithContent(
     Engine& engine, const std::filesystem::path& contentDir);
 
+// The same for the scenes of the list `sceneList`, with the content read from the list's folder.
+std::shared_ptr<const GameContent> RegisterGameScenesFromList(
+    Engine& engine, const std::filesystem::path& sceneList);
+
 }  // namespace ma

@@ -13,10 +13,10 @@
 #include "hud/LevelProgressView.h"
 #include "hud/PointsAmountOutput.h"
 #include "match/ColorPresenter.h"
-#include "match/MonsterUI.h"
 #include "match/NickNamePresenter.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "monster/NewJoystickHandler.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -24,6 +24,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text3D.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -101,32 +102,6 @@ LevelProgressBar& BuildLevelRing(Scene& scene, SceneObject& monster) {
     return bar;
 }
 
-CollectedPointsPresenter& BuildBites(Scene& scene, SceneObject& monster,
-                                     const BiteTextSettings& settings) {
-    SceneObject& root = scene.CreateObject("bite texts", &monster);
-    auto& presenter = root.AddComponent<CollectedPointsPresenter>();
-    presenter._prefix = settings.prefix;
-    presenter._postfix = settings.postfix;
-    presenter._minScale = settings.minScale;
-    presenter._maxScale = settings.maxScale;
-    presenter._pointsAmountGradient = settings.gradient;
-    presenter._maxPointsAmount = settings.maxPoints;
-    presenter._triesAmount = settings.tries;
-    // The texts stay active with nothing printed: the presenter takes only active children.
-    for (int i = 0; i < settings.texts; ++i) {
-        SceneObject& o = scene.CreateObject("bite text " + std::to_string(i), &root);
-        o.transform().SetLocalPosition(settings.from);
-        o.transform().SetLocalScale(settings.minScale);
-        auto& text = o.AddComponent<FloatingText>();
-        text._outputField = &AddWorldText(o);
-        text._endPosition = settings.to;
-        text._endScale = settings.endScale;
-        text._duration = settings.seconds;
-        o.AddComponent<Billboard>();
-    }
-    return presenter;
-}
-
 LevelProgressView& BuildLevelView(Scene& scene, SceneObject& canvas) {
     SceneObject& o = scene.CreateObject("level view", &canvas);
     AddRect(o, {0, 1}, {0, 1}, {kHudMargin, -kHudMargin}, {320, 60});
@@ -155,6 +130,13 @@ PointsAmountOutput& BuildPointsDisplay(Scene& scene, SceneObject& canvas,
 }
 
 }  // namespace
+
+SceneObject& BuildCanvas(Scene& scene) {
+    SceneObject& canvas = scene.CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    return canvas;
+}
 
 NewJoystickHandler& BuildJoystick(Scene& scene, SceneObject& canvas) {
     SceneObject& area = scene.CreateObject("joystick area", &canvas);
@@ -205,15 +187,41 @@ MonsterHud BuildMonsterHud(Scene& scene, const BuiltMonster& monster) {
 }
 
 PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& player,
-                         const HudSettings& settings) {
+                         const HudContent& setup) {
     PlayerHud hud;
-    hud.points = &BuildPointsDisplay(scene, canvas, *player.counter, settings.pointsCountUpSeconds);
+    hud.points = &BuildPointsDisplay(scene, canvas, *player.counter, setup.pointsCountUpSeconds);
     hud.levelView = &BuildLevelView(scene, canvas);
     if (auto* presenter = player.object->GetComponent<LevelProgressPresenter>()) {
         presenter->_progressView = hud.levelView;
     }
-    hud.bites = &BuildBites(scene, *player.object, settings.bites);
+    hud.bites = &BuildBiteTexts(scene, *player.object, setup.bites);
     return hud;
+}
+
+CollectedPointsPresenter& BuildBiteTexts(Scene& scene, SceneObject& monster,
+                                         const BiteTextSettings& settings) {
+    SceneObject& root = scene.CreateObject("bite texts", &monster);
+    auto& presenter = root.AddComponent<CollectedPointsPresenter>();
+    presenter._prefix = settings.prefix;
+    presenter._postfix = settings.postfix;
+    presenter._minScale = settings.minScale;
+    presenter._maxScale = settings.maxScale;
+    presenter._pointsAmountGradient = settings.gradient;
+    presenter._maxPointsAmount = settings.maxPoints;
+    presenter._triesAmount = settings.tries;
+    // The texts stay active with nothing printed: the presenter takes only active children.
+    for (int i = 0; i < settings.texts; ++i) {
+        SceneObject& o = scene.CreateObject("bite text " + std::to_string(i), &root);
+        o.transform().SetLocalPosition(settings.from);
+        o.transform().SetLocalScale(settings.minScale);
+        auto& text = o.AddComponent<FloatingText>();
+        text._outputField = &AddWorldText(o);
+        text._endPosition = settings.to;
+        text._endScale = settings.endScale;
+        text._duration = settings.seconds;
+        o.AddComponent<Billboard>();
+    }
+    return presenter;
 }
 
 }  // namespace ma

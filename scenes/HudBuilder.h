@@ -11,8 +11,9 @@ class NickNamePresenter;
 class PointsAmountOutput;
 class Scene;
 class SceneObject;
+struct BiteTextSettings;
 struct BuiltMonster;
-struct HudSettings;
+struct HudContent;
 
 // What every monster wears: the level ring around its feet, and its nickname and colour mark
 // over its head. The label presenters read the identity when the match calls them.
@@ -29,6 +30,9 @@ struct PlayerHud {
     LevelProgressView* levelView = nullptr;
 };
 
+// The screen-space canvas every display of a scene sits on.
+SceneObject& BuildCanvas(Scene& scene);
+
 // The floating joystick over the whole canvas. Build it before the other canvas children: the
 // topmost picture takes a press, so the joystick must lie below every control.
 NewJoystickHandler& BuildJoystick(Scene& scene, SceneObject& canvas);
@@ -40,6 +44,10 @@ MonsterHud BuildMonsterHud(Scene& scene, const BuiltMonster& monster);
 // The points display and the level view on the canvas, and the bite texts over the monster.
 // The level view joins the monster's LevelProgressPresenter.
 PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& player,
-                         const HudSettings& settings);
+                         const HudContent& setup);
+
+// The pool of texts that pop up with each bite, under `monster`.
+CollectedPointsPresenter& BuildBiteTexts(Scene& scene, SceneObject& monster,
+                                         const BiteTextSettings& settings);
 
 }  // namespace ma

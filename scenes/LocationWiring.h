@@ -3,10 +3,10 @@
 namespace ma {
 
 class Scene;
-struct LocationObjects;
+struct BuiltLocation;
 struct MatchChannels;
 
 // The match of a location: which listener calls which entry point on which channel or signal.
-void WireLocation(Scene& scene, const MatchChannels& channels, const LocationObjects& objects);
+void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location);
 
 }  // namespace ma

@@ -5,17 +5,15 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
 #include "scenes/LoadingPanel.h"
 
 namespace ma {
 
 void BuildMenuScene(Scene& scene, int locationBuildIndex) {
-    SceneObject& canvas = scene.CreateObject("canvas");
-    canvas.AddComponent<Canvas>();
-    canvas.AddComponent<RectTransform>();
+    SceneObject& canvas = BuildCanvas(scene);
     SceneLoader& loader = BuildLoadingPanel(scene, canvas);
 
     SceneObject& start = scene.CreateObject("start button", &canvas);

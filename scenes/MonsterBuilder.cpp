@@ -4,13 +4,13 @@
 #include "collectibles/PointsCollectible.h"
 #include "collectibles/PointsCollectiblePicker.h"
 #include "hud/LevelProgressPresenter.h"
-#include "match/MonsterUI.h"
 #include "monster/AttackAnimationConstraint.h"
 #include "monster/BlendAnimationWithBlendShapeValue.h"
 #include "monster/BlendingShapeWithCurrentLevel.h"
 #include "monster/DestroyableMonster.h"
 #include "monster/ExplosionImpulse.h"
 #include "monster/JumpPunch.h"
+#include "monster/JumpPunchVFX.h"
 #include "monster/JumpPunchVFXDirector.h"
 #include "monster/ModelChanger.h"
 #include "monster/MonsterAnimateController.h"
@@ -20,28 +20,27 @@
 #include "monster/MonsterLevelScaler.h"
 #include "monster/MonsterMove.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "monster/PlayerController.h"
 #include "monster/PlayerMove.h"
 #include "monster/PowerUpgrade.h"
 #include "monster/SpeedModifyByLevel.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Template.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "scenes/GameContent.h"
 
 namespace ma {
 
 namespace {
-
-// Body and mouth at level 0; both grow with the monster's scale.
-constexpr float kBodyRadius = 1.0f;
-constexpr float kMouthRadius = 1.2f;
-constexpr float kJumpPunchRadius = 8.0f;
-constexpr float kExplosionForce = 60.0f;
 
 Template DeathEffect() {
     return Template{"death effect", [](SceneObject& root) {
@@ -55,19 +54,20 @@ Template Bone() {
 }
 
 // A mutagen is eaten like any small prop: it shrinks away when taken.
-Template Mutagen() {
-    return Template{"mutagen", [](SceneObject& root) {
+Template Mutagen(float radius) {
+    return Template{"mutagen", [radius](SceneObject& root) {
                         auto& body = root.AddComponent<Rigidbody>();
                         body.isKinematic = true;
                         body.useGravity = false;
-                        root.AddComponent<SphereCollider>().radius = 0.3f;
+                        root.AddComponent<SphereCollider>().radius = radius;
                         auto& collectible = root.AddComponent<PointsCollectible>();
                         collectible.DestroyableBegaviour =
                             &root.AddComponent<DestroyableToZeroScale>();
                     }};
 }
 
-void AddModel(Scene& scene, SceneObject& monster, BuiltMonster& built) {
+void AddModel(SceneObject& monster, BuiltMonster& built) {
+    Scene& scene = monster.scene();
     SceneObject& model = scene.CreateObject("model", &monster);
     built.animator = &model.AddComponent<Animator>();
     built.animator->parameterList = {{kModelSize, Animator::ParameterType::Float},
@@ -77,20 +77,34 @@ void AddModel(Scene& scene, SceneObject& monster, BuiltMonster& built) {
     built.animator->states = {"Idle", "Tap1", "Tap2", "Tap3", "BottleTap", "Win"};
     built.animator->defaultState = "Idle";
     SceneObject& skin = scene.CreateObject("skin", &model);
-    skin.AddComponent<SkinnedMeshRenderer>().SetSharedMesh(Mesh{"monster body", {"Fat"}});
+    built.mesh = &skin.AddComponent<SkinnedMeshRenderer>();
+    built.mesh->SetSharedMesh(Mesh{"monster body", {"Fat"}});
 }
 
 }  // namespace
 
+MonsterSetup MonsterSetupFrom(const GameContent& content, const MapRect& map) {
+    MonsterSetup setup;
+    setup.map = map;
+    setup.levels = content.monster.levels;
+    setup.mutagenKind = content.collectibles.mutagenKind;
+    setup.tuning = content.monster.tuning;
+    return setup;
+}
+
 BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* parent) {
+    return BuildMonster(scene.CreateObject(setup.name, parent), setup);
+}
+
+BuiltMonster BuildMonster(SceneObject& o, const MonsterSetup& setup) {
+    const MonsterTuning& tuning = setup.tuning;
     BuiltMonster built;
-    SceneObject& o = scene.CreateObject(setup.name, parent);
     built.object = &o;
     o.transform().SetPosition(setup.position);
 
     built.counter = &o.AddComponent<MonsterPointsCounter>();
-    auto& level = o.AddComponent<MonsterLevelController>();
-    level._levelSystem = setup.levels;
+    built.level = &o.AddComponent<MonsterLevelController>();
+    built.level->_levelSystem = setup.levels;
     o.AddComponent<MonsterLevelScaler>();
 
     built.mover = &o.AddComponent<MonsterMove>();
@@ -98,72 +112,90 @@ BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* 
     built.mover->_maxX = setup.map.maxX;
     built.mover->_minZ = setup.map.minZ;
     built.mover->_maxZ = setup.map.maxZ;
-    built.mover->_baseMoveSpeed = 7.0f;
-    built.mover->_minSpeed = 5.0f;
-    built.mover->_maxSpeed = 20.0f;
-    built.mover->_rotationSpeed = 10.0f;
+    built.mover->_baseMoveSpeed = tuning.baseMoveSpeed;
+    built.mover->_minSpeed = tuning.minSpeed;
+    built.mover->_maxSpeed = tuning.maxSpeed;
+    built.mover->_rotationSpeed = tuning.rotationSpeed;
     o.AddComponent<SpeedModifyByLevel>();
 
     o.AddComponent<BlendingShapeWithCurrentLevel>();
     o.AddComponent<BlendAnimationWithBlendShapeValue>();
     o.AddComponent<MonsterAnimateController>();
-    o.AddComponent<AttackAnimationConstraint>();
-    o.AddComponent<MonsterKiller>();
+    built.attackConstraint = &o.AddComponent<AttackAnimationConstraint>();
+    built.killer = &o.AddComponent<MonsterKiller>();
 
-    auto& punch = o.AddComponent<JumpPunch>();
-    punch._radius = kJumpPunchRadius;
+    built.punch = &o.AddComponent<JumpPunch>();
+    built.punch->_radius = tuning.jumpPunchRadius;
     auto& explosion = o.AddComponent<ExplosionImpulse>();
-    explosion._explosionForce = kExplosionForce;
-    punch._explosion = &explosion;
+    explosion._explosionForce = tuning.explosionForce;
+    built.punch->_explosion = &explosion;
 
-    // The monster walks on the ground plane; nothing pulls it down.
+    // The monster walks on the ground plane; nothing pulls it down. Body and mouth are sized for
+    // level 0 and grow with the monster's scale.
     built.body = &o.AddComponent<Rigidbody>();
     built.body->useGravity = false;
-    o.AddComponent<SphereCollider>().radius = kBodyRadius;
+    o.AddComponent<SphereCollider>().radius = tuning.bodyRadius;
     auto& mouth = o.AddComponent<SphereCollider>();
     mouth.isTrigger = true;
-    mouth.radius = kMouthRadius;
+    mouth.radius = tuning.mouthRadius;
     built.picker = &o.AddComponent<PointsCollectiblePicker>();
 
     o.AddComponent<LevelProgressPresenter>();
     auto& ui = o.AddComponent<MonsterUI>();
     ui.Init(setup.nickname, setup.color);
-    auto& changer = o.AddComponent<ModelChanger>();
+    built.modelChanger = &o.AddComponent<ModelChanger>();
 
-    auto& death = o.AddComponent<DestroyableMonster>();
-    death._pointsCounter = built.counter;
-    death._deathVFX = DeathEffect();
-    death._boneTemplate = Bone();
-    death._mutagenTemplate = PointsCollectibleTemplate{Mutagen(), setup.mutagenKind};
+    built.death = &o.AddComponent<DestroyableMonster>();
+    built.death->_pointsCounter = built.counter;
+    built.death->_deathVFX = DeathEffect();
+    built.death->_boneTemplate = Bone();
+    built.death->_mutagenTemplate =
+        PointsCollectibleTemplate{Mutagen(tuning.mutagenRadius), setup.mutagenKind};
 
     built.hub = &o.AddComponent<MonsterController>();
-    built.hub->_destroyableBehaviour = &death;
+    built.hub->_destroyableBehaviour = built.death;
     built.hub->_monsterUI = &ui;
-    built.hub->_modelChanger = &changer;
+    built.hub->_modelChanger = built.modelChanger;
     built.hub->_jumpPunchVFXDirector = setup.punchMarks;
 
-    AddModel(scene, o, built);
+    AddModel(o, built);
     return built;
 }
 
-BuiltPlayer BuildPlayer(Scene& scene, const MonsterSetup& setup, UpgradeSO& powerUpgrade,
-                        UpgradeSO& moveSpeedUpgrade) {
+BuiltPlayer BuildPlayer(Scene& scene, const PlayerSetup& setup) {
     BuiltPlayer player;
     SceneObject& root = scene.CreateObject("player");
     player.root = &root;
     // The controller finds the finger on its own object.
     player.move = &root.AddComponent<PlayerMove>();
     auto& power = root.AddComponent<PowerUpgrade>();
-    power._upgradeSO = &powerUpgrade;
+    power._upgradeSO = setup.powerUpgrade;
     player.controller = &root.AddComponent<PlayerController>();
     player.controller->_powerUpgrade = &power;
-    player.controller->_moveSpeedUpgrade = &moveSpeedUpgrade;
-    player.controller->_winRotation = {0, 180, 0};
+    player.controller->_moveSpeedUpgrade = setup.moveSpeedUpgrade;
+    player.controller->_winRotation = setup.monster.tuning.winRotation;
 
-    player.monster = BuildMonster(scene, setup, &root);
+    player.monster = BuildMonster(scene, setup.monster, &root);
     player.move->_moveHandler = player.monster.mover;
     player.controller->_monsterController = player.monster.hub;
     return player;
+}
+
+JumpPunchVFXDirector& BuildPunchMarks(Scene& scene, int marks) {
+    SceneObject& root = scene.CreateObject("punch marks");
+    root.transform().SetPosition({0, 0.1f, 0});
+    auto& director = root.AddComponent<JumpPunchVFXDirector>();
+    Material* material = scene.engine().assets().Find<Material>("punch mark");
+    if (!material) material = &scene.engine().assets().Create<Material>("punch mark");
+    for (int i = 0; i < marks; ++i) {
+        SceneObject& mark = scene.CreateObject("punch mark " + std::to_string(i), &root);
+        auto& renderer = mark.AddComponent<MeshRenderer>();
+        renderer.SetSharedMaterial(material);
+        auto& vfx = mark.AddComponent<JumpPunchVFX>();
+        vfx._renderer = &renderer;
+        vfx._vfx = &mark.AddComponent<ParticleEffect>();
+    }
+    return director;
 }
 
 }  // namespace ma

@@ -4,14 +4,21 @@
 
 #include "platform/Color.h"
 #include "platform/Vector3.h"
-#include "scenes/GameContent.h"
+#include "scenes/LocationLayout.h"
+#include "scenes/MonsterContent.h"
 
 namespace ma {
 
 class Animator;
+class AttackAnimationConstraint;
+class DestroyableMonster;
+class JumpPunch;
 class JumpPunchVFXDirector;
 class LevelSystem;
+class ModelChanger;
 class MonsterController;
+class MonsterKiller;
+class MonsterLevelController;
 class MonsterMove;
 class MonsterPointsCounter;
 class PlayerController;
@@ -21,9 +28,11 @@ class PointsCollectiblePicker;
 class Rigidbody;
 class Scene;
 class SceneObject;
+class SkinnedMeshRenderer;
 class UpgradeSO;
+struct GameContent;
 
-// What a monster is made of, for the builder's caller.
+// Everything BuildMonster reads.
 struct MonsterSetup {
     std::string name = "monster";
     // The identity the monster starts with; the identity dealer may deal another.
@@ -33,17 +42,37 @@ struct MonsterSetup {
     MapRect map;
     LevelSystem* levels = nullptr;
     const PointsCollectibleInfo* mutagenKind = nullptr;
+    MonsterTuning tuning;
+    // Shared by the monsters of a scene (BuildPunchMarks); none: punches leave no mark.
     JumpPunchVFXDirector* punchMarks = nullptr;
 };
 
+// A monster of `content` on `map`: the level table, the mutagen and the tuning.
+MonsterSetup MonsterSetupFrom(const GameContent& content, const MapRect& map);
+
+// What a monster is made of, for the builder's caller.
 struct BuiltMonster {
     SceneObject* object = nullptr;
     MonsterController* hub = nullptr;
     MonsterPointsCounter* counter = nullptr;
+    MonsterLevelController* level = nullptr;
     MonsterMove* mover = nullptr;
     PointsCollectiblePicker* picker = nullptr;
+    MonsterKiller* killer = nullptr;
+    AttackAnimationConstraint* attackConstraint = nullptr;
+    JumpPunch* punch = nullptr;
+    DestroyableMonster* death = nullptr;
+    ModelChanger* modelChanger = nullptr;
     Rigidbody* body = nullptr;
+    // The model's, the first child of the monster's object.
     Animator* animator = nullptr;
+    SkinnedMeshRenderer* mesh = nullptr;
+};
+
+struct PlayerSetup {
+    MonsterSetup monster;
+    UpgradeSO* powerUpgrade = nullptr;
+    UpgradeSO* moveSpeedUpgrade = nullptr;
 };
 
 struct BuiltPlayer {
@@ -60,14 +89,22 @@ inline const char* const kModelMoving = "Moving";
 inline const char* const kModelAttack = "Attack";
 inline const char* const kModelJumpPunch = "JumpPunch";
 
+// Every builder below runs inside an Engine::LifecycleHold (a scene builder runs in one), so
+// that each configured field is set before the creation calls; a caller may set more of them,
+// and add parts, until the hold ends.
+
 // A monster as the game puts it together: its parts on one object with the hub added last, the
-// model (animation and skinned mesh) as its first child. Call inside an Engine::LifecycleHold
-// (a scene builder runs in one), so every configured field is set before creation.
+// model (animation and skinned mesh) as its first child.
 BuiltMonster BuildMonster(Scene& scene, const MonsterSetup& setup, SceneObject* parent = nullptr);
+// The same on an object the caller made; parts already on it come first, so the monster's parts
+// that look for a neighbour (the level's speed modifier finds the mover) find those.
+BuiltMonster BuildMonster(SceneObject& object, const MonsterSetup& setup);
 
 // The player's monster: a parent object with the controller, the finger and the power upgrade,
 // and the monster below it.
-BuiltPlayer BuildPlayer(Scene& scene, const MonsterSetup& setup, UpgradeSO& powerUpgrade,
-                        UpgradeSO& moveSpeedUpgrade);
+BuiltPlayer BuildPlayer(Scene& scene, const PlayerSetup& setup);
+
+// The ground marks that jump punches leave, used in turn.
+JumpPunchVFXDirector& BuildPunchMarks(Scene& scene, int marks);
 
 }  // namespace ma

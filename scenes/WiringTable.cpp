@@ -2,16 +2,24 @@
 
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 namespace ma {
 
-void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings) {
+ConfiguredEvent<>& ListenerOn(Scene& scene, GameEvent& channel) {
+    // The listener registers when enabled, so the channel must be set before that.
+    Engine::LifecycleHold hold(scene.engine());
     SceneObject& object = scene.CreateObject("on " + channel.name());
     auto& listener = object.AddComponent<GameEventListener>();
     listener.GameEvent = &channel;
-    for (const Binding& bind : bindings) bind(listener.EventRaised);
+    return listener.EventRaised;
+}
+
+void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings) {
+    ConfiguredEvent<>& raised = ListenerOn(scene, channel);
+    for (const Binding& bind : bindings) bind(raised);
 }
 
 }  // namespace ma

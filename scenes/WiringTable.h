@@ -25,6 +25,10 @@ auto Calls(C& target) {
 // A listener object for the channel, calling the bindings in order when it is raised.
 void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings);
 
+// The configured event of a new listener object for the channel in `scene`: what is wired to it
+// runs on every raise. Works inside a builder's hold and outside one.
+ConfiguredEvent<>& ListenerOn(Scene& scene, GameEvent& channel);
+
 // The bindings on a configured event of a component.
 template <class... Args>
 void Signal(ConfiguredEvent<Args...>& signal,

@@ -19,6 +19,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/PropsBuilder.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -27,12 +29,12 @@ constexpr float kFrame = 0.05f;
 
 class DestroyablesTest : public ::testing::Test {
 protected:
-    DestroyablesTest() { engine.log().SetConsole(false); }
+    DestroyablesTest() { engine.frameSeconds = kFrame; }
 
-    // Steps frames of 0.05 s until `seconds` have passed since the last Reset.
+    // Steps frames of 0.05 s until `seconds` have passed in the frames stepped here.
     void RunTo(float seconds) {
         while (elapsed + kFrame / 2 < seconds) {
-            engine.Step(kFrame);
+            engine.Frames(1);
             elapsed += kFrame;
         }
     }
@@ -42,37 +44,37 @@ protected:
         BoxCollider* collider = nullptr;
         DestroyableToZeroScale* destroyable = nullptr;
         PointsCollectible* collectible = nullptr;
+        DestroyableObjectRepair* repair = nullptr;
         int destroyed = 0;
         int repaired = 0;
     };
-    Prop& AddProp(Vector3 position, float destroyDelay = 0.0f) {
+    // A prop as the props builder makes it, with a unit box; with a repair of a timer of
+    // `repairSeconds` beside it unless that is 0.
+    Prop& AddProp(Vector3 position, float destroyDelay = 0.0f, int repairSeconds = 0) {
+        Engine::LifecycleHold hold(engine);
+        PropSetup setup;
+        setup.kind = &kind;
+        setup.position = position;
+        if (repairSeconds > 0) {
+            setup.repairSeconds = &engine.assets().Create<IntValue>("repair delay");
+            setup.repairSeconds->SetValue(repairSeconds);
+        }
+        const BuiltProp built = BuildProp(scene, setup);
         Prop& p = props.emplace_back();
-        p.object = &scene.CreateObject("prop");
-        p.object->transform().SetPosition(position);
-        p.collider = &p.object->AddComponent<BoxCollider>();
-        p.destroyable = &p.object->AddComponent<DestroyableToZeroScale>();
+        p.object = built.object;
+        p.collider = built.object->GetComponent<BoxCollider>();
+        p.destroyable = built.object->GetComponent<DestroyableToZeroScale>();
         p.destroyable->SetDestroyDelay(destroyDelay);
-        p.collectible = &p.object->AddComponent<PointsCollectible>();
-        p.collectible->SetCollectibleInfo(&kind);
-        p.collectible->DestroyableBegaviour = p.destroyable;
+        p.collectible = built.collectible;
+        p.repair = built.repair;
         int* destroyed = &p.destroyed;
         int* repaired = &p.repaired;
         p.destroyable->Destroyed.AddListener([destroyed] { ++*destroyed; });
         p.destroyable->Repaired.AddListener([repaired] { ++*repaired; });
         return p;
     }
-    // A repair with a timer of `seconds` beside the prop.
-    DestroyableObjectRepair& AddRepair(Prop& prop, int seconds) {
-        auto& duration = engine.assets().Create<IntValue>("repair delay");
-        duration.SetValue(seconds);
-        SceneObject& o = scene.CreateObject("repair");
-        o.AddComponent<CustomTimer::Timer>()._timerValue = &duration;
-        auto& repair = o.AddComponent<DestroyableObjectRepair>();
-        repair._destroyableObject = prop.destroyable;
-        return repair;
-    }
 
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("city");
     PointsCollectibleInfo& kind = [this]() -> PointsCollectibleInfo& {
         auto& k = engine.assets().Create<PointsCollectibleInfo>("prop kind");
@@ -98,36 +100,38 @@ struct House {
     int repaired = 0;
 };
 
-// The body has a rigid body without gravity; four pieces sit around its centre, each with its
-// own body and box.
-House BuildHouse(Scene& scene) {
+// A house as the props builder makes it (a kinematic body and four pieces, each with its own
+// body and box), 4 units wide; the pieces are raised and turned, to show that a repair puts them
+// back as they were.
+House BuildHouse(Scene& scene, const PointsCollectibleInfo& kind) {
     Engine::LifecycleHold hold(scene.engine());
+    PropSetup setup;
+    setup.name = "house";
+    setup.kind = &kind;
+    setup.size = {4, 4, 4};
+    setup.destroyStyle = DestroyStyle::Parts;
+    const BuiltProp built = BuildProp(scene, setup);
     House h;
-    h.object = &scene.CreateObject("house");
-    h.body = &h.object->AddComponent<Rigidbody>();
-    h.body->useGravity = false;
-    h.collider = &h.object->AddComponent<BoxCollider>();
-    h.collider->size = {4, 4, 4};
-    h.renderer = &h.object->AddComponent<MeshRenderer>();
-    h.destroyable = &h.object->AddComponent<DestroyableIntoParts>();
-    for (const Vector3 offset :
-         {Vector3{1, 1, 1}, Vector3{-1, 1, 1}, Vector3{1, 1, -1}, Vector3{-1, 1, -1}}) {
-        SceneObject& piece = scene.CreateObject("piece", h.object);
-        piece.transform().SetLocalPosition(offset);
+    h.object = built.object;
+    h.body = h.object->GetComponent<Rigidbody>();
+    h.collider = h.object->GetComponent<BoxCollider>();
+    h.renderer = h.object->GetComponent<MeshRenderer>();
+    h.destroyable = h.object->GetComponent<DestroyableIntoParts>();
+    for (DestroyableObjectPart* part : h.object->GetComponentsInChildren<DestroyableObjectPart>()) {
+        SceneObject& piece = part->object();
+        const Vector3 at = piece.transform().localPosition();
+        piece.transform().SetLocalPosition({at.x, 1, at.z});
         piece.transform().SetLocalEulerAngles({0, 15, 0});
-        piece.AddComponent<Rigidbody>().useGravity = false;
-        piece.AddComponent<BoxCollider>();
-        piece.AddComponent<DestroyableObjectPart>();
         h.pieces.push_back(&piece);
     }
     return h;
 }
 
 TEST_F(DestroyablesTest, HouseBurstsIntoPiecesThatShrinkAwayAndComesBackWhole) {
-    House h = BuildHouse(scene);
+    House h = BuildHouse(scene, kind);
     h.destroyable->Destroyed.AddListener([&] { ++h.destroyed; });
     h.destroyable->Repaired.AddListener([&] { ++h.repaired; });
-    engine.Step(kFrame);
+    engine.Frames(1);
     for (SceneObject* piece : h.pieces) {
         EXPECT_FALSE(piece->activeSelf());
         EXPECT_TRUE(piece->GetComponent<Rigidbody>()->isKinematic);
@@ -200,7 +204,7 @@ TEST_F(DestroyablesTest, PropLosesItsColliderAtOnceAndShrinksAfterItsDelay) {
         onStart = &AddProp({-3, 0, 0});
         onStart->destroyable->_destroyOnStart = true;
     }
-    engine.Step(kFrame);
+    engine.Frames(1);
     EXPECT_FALSE(onStart->collider->enabled()) << "destroyed before the first frame";
 
     prop->destroyable->Destroy();
@@ -235,12 +239,11 @@ TEST_F(DestroyablesTest, RepairWaitsForAMomentWhenTheObjectIsOffScreen) {
         cameraObject = &scene.CreateObject("camera");
         cameraObject->transform().SetPosition({0, 0, -10});
         cameraObject->AddComponent<Camera>();
-        prop = &AddProp({0, 0, 0});
+        prop = &AddProp({0, 0, 0}, 0.0f, 1);
         prop->object->transform().SetLocalEulerAngles({0, 30, 0});
         prop->object->transform().SetLocalScale({2, 2, 2});
-        AddRepair(*prop, 1);
     }
-    engine.Step(kFrame);
+    engine.Frames(1);
 
     prop->collectible->Collect();
     EXPECT_TRUE(prop->collectible->IsDestroyed());
@@ -273,16 +276,15 @@ TEST_F(DestroyablesTest, RepairsSwitchedOffLeaveDestroyedObjectsDestroyed) {
     DestroyableObjectRepair* waitingRepair = nullptr;
     {
         Engine::LifecycleHold hold(engine);
-        prop = &AddProp({0, 0, 0});
-        AddRepair(*prop, 1);
+        prop = &AddProp({0, 0, 0}, 0.0f, 1);
         scene.CreateObject("no repairs").AddComponent<RepairObjectDisabler>();
     }
     {
         Engine::LifecycleHold hold(engine);
-        waiting = &AddProp({5, 0, 0});
-        waitingRepair = &AddRepair(*waiting, 1);
+        waiting = &AddProp({5, 0, 0}, 0.0f, 1);
+        waitingRepair = waiting->repair;
     }
-    engine.Step(kFrame);
+    engine.Frames(1);
 
     prop->destroyable->Destroy();
     waiting->destroyable->Destroy();
@@ -315,7 +317,7 @@ TEST_F(DestroyablesTest, EatenHouseIsAnnouncedWithItsPositionTheConfiguredNumber
         listener.GameEvent = &channel;
         listener.Vector3Raised.Wire([&](Vector3 p) { heard.push_back(p); }, &hearer);
     }
-    engine.Step(kFrame);
+    engine.Frames(1);
 
     house->collectible->Collect();
     EXPECT_EQ(heard, (std::vector<Vector3>(3, Vector3{3, 0, 4})));

@@ -6,14 +6,16 @@
 #include "collectibles/PlayerDestroyProgress.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
-#include "foundations/GameEventListener.h"
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
+#include "platform/Event.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/WiringTable.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -22,9 +24,8 @@ namespace {
 // counter, a progress bar and the win channel.
 struct DestructionMatch {
     DestructionMatch(int active, float share) {
-        engine.log().SetConsole(false);
         Build(active, share);
-        engine.Step(0.02f);
+        engine.Frames(1);
     }
 
     void Build(int active, float share) {
@@ -43,10 +44,7 @@ struct DestructionMatch {
         auto& view = bar.AddComponent<LoadingProgressView>();
         view._progressFillAmount = fill;
         view._percentsField = percents;
-        SceneObject& hearer = scene.CreateObject("win hearer");
-        auto& listener = hearer.AddComponent<GameEventListener>();
-        listener.GameEvent = &win;
-        listener.EventRaised.Wire([this] { ++wins; }, &hearer);
+        ListenerOn(scene, win).Wire([this] { ++wins; }, &listeners);
         progress = &scene.CreateObject("goal").AddComponent<PlayerDestroyProgress>();
         progress->_winEvent = &win;
         progress->_player = hub;
@@ -54,7 +52,8 @@ struct DestructionMatch {
         progress->_destroyPercent = share;
     }
 
-    Engine engine;
+    TestEngine engine;
+    ListenerScope listeners;
     Scene& scene = engine.CreateScene("destruction");
     PointsCollectibleInfo& kind = engine.assets().Create<PointsCollectibleInfo>("kind");
     GameEvent& win = engine.assets().Create<GameEvent>("player win");
@@ -114,7 +113,7 @@ TEST(DestructionGoalTest, GoalOfNoObjectsIsWonByTheFirstReport) {
 }
 
 TEST(LoadingProgressViewTest, ShowsTheFillAndTheTruncatedPercentage) {
-    Engine engine;
+    TestEngine engine;
     SceneObject& bar = engine.CreateScene("menu").CreateObject("bar");
     auto& fill = bar.AddComponent<Image>();
     auto& percents = bar.AddComponent<Text>();

@@ -1,18 +1,95 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "collectibles/CollectedPointsIncrease.h"
-#include "collectibles/EatingScene.h"
+#include "collectibles/CollectibleInfoOutput.h"
+#include "collectibles/DestroyableObjectBehaviour.h"
+#include "collectibles/PointsCollectible.h"
+#include "collectibles/PointsCollectiblePicker.h"
+#include "monster/MonsterLevelController.h"
+#include "monster/MonsterPointsCounter.h"
+#include "monster/PointsCollectibleInfo.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "support/MonsterArena.h"
+#include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
+
+// Records what the eating trigger tells the heads-up display.
+struct RecordingInfoOutput : CollectibleInfoOutput {
+    void ShowDestroyProgress(PointsCollectible& collectible) override {
+        destroyBars.push_back(&collectible);
+    }
+    void ShowLevelToDestroy(PointsCollectible& collectible) override {
+        levelLabels.push_back(&collectible);
+    }
+    std::vector<PointsCollectible*> destroyBars;
+    std::vector<PointsCollectible*> levelLabels;
+};
+
+// Monsters of the game with a mouth of radius 1 on kinematic bodies, and props with a unit box,
+// on a physics world stepped 64 times a second, so that eating durations come out in whole
+// steps. Row i of the level table costs 10 * i points. Monsters do not report each other.
+struct EatingScene {
+    static constexpr float kStep = 1.0f / 64.0f;
+    static constexpr int kMonsterLayer = 8;
+
+    EatingScene() {
+        arena.engine.frameSeconds = kStep;
+        arena.engine.time().SetFixedDeltaTime(kStep);
+        arena.engine.physics().IgnoreLayerCollision(kMonsterLayer, kMonsterLayer);
+        arena.content.monster.levels =
+            &MakeLevelTable(arena.engine, {0, 10, 20, 30, 40, 50, 60, 70}, 0.0f);
+        arena.content.monster.tuning.mouthRadius = 1.0f;
+    }
+
+    PointsCollectibleInfo& Kind(int minLevel, float points, float timeToDestroy, int momental,
+                                float maxMultiply = 1.0f) {
+        return MakeKind(arena.engine, minLevel, points, timeToDestroy, momental, maxMultiply);
+    }
+    // At `level` from its first frame on.
+    ArenaMonster& AddMonster(int level, Vector3 position, bool withDisplay = false) {
+        return arena.AddMonster(MonsterOptions()
+                                    .Named("monster " + std::to_string(++monsters))
+                                    .At(position)
+                                    .WithPoints(10.0f * static_cast<float>(level))
+                                    .Kinematic()
+                                    .Varied([this, withDisplay](BuiltMonster& m) {
+                                        m.object->SetLayer(kMonsterLayer);
+                                        if (withDisplay)
+                                            m.picker->_collectibleInfoPresenter = &display;
+                                    }));
+    }
+    // With a shrinking destroy behaviour unless `destroyable` is false.
+    ArenaProp& AddProp(const PointsCollectibleInfo& kind, Vector3 position,
+                       bool destroyable = true) {
+        return arena.AddProp(kind, position, {1, 1, 1}, [destroyable](BuiltProp& p) {
+            if (!destroyable) p.collectible->DestroyableBegaviour = nullptr;
+        });
+    }
+    void Step(int steps = 1) { arena.Frames(steps); }
+
+    MonsterArena arena;
+    Scene& scene = arena.scene;
+    RecordingInfoOutput& display = scene.CreateObject("hud").AddComponent<RecordingInfoOutput>();
+    int monsters = 0;
+};
+
+void MoveTo(const ArenaMonster& monster, Vector3 position) {
+    monster.body->SetPosition(position);
+}
 
 constexpr Vector3 kAway{50, 0, 0};
 constexpr Vector3 kOrigin{0, 0, 0};
 
 // Steps until `prop` is taken once more, at most `limit` steps; returns the steps taken, or -1.
-int StepsUntilTaken(EatingScene& s, const EatableProp& prop, int limit = 300) {
+int StepsUntilTaken(EatingScene& s, const ArenaProp& prop, int limit = 300) {
     const int before = prop.collected;
     for (int step = 1; step <= limit; ++step) {
         s.Step();
@@ -40,13 +117,13 @@ TEST(EatingTest, ContactTimeFollowsTheLevelsAboveTheMinimum) {
         SCOPED_TRACE(c.levelsAbove);
         EatingScene s;
         const PointsCollectibleInfo& kind = s.Kind(1, 7.0f, 2.0f, 3);
-        EatableProp& prop = s.AddProp(kind, kOrigin);
-        EatingMonster& monster = s.AddMonster(1 + c.levelsAbove, kAway, true);
+        ArenaProp& prop = s.AddProp(kind, kOrigin);
+        ArenaMonster& monster = s.AddMonster(1 + c.levelsAbove, kAway, true);
         s.Step();
         ASSERT_EQ(monster.level->CurrentLevelIndex(), 1 + c.levelsAbove);
         const float pointsBefore = monster.counter->PointsAmount();
 
-        monster.MoveTo(kOrigin);
+        MoveTo(monster, kOrigin);
         s.Step();  // enters
         ASSERT_EQ(monster.picker->Collectibles().size(), 1u);
         EXPECT_EQ(StepsUntilTaken(s, prop), c.passes);
@@ -63,20 +140,20 @@ TEST(EatingTest, ContactTimeFollowsTheLevelsAboveTheMinimum) {
 
 TEST(EatingTest, LeavingKeepsTheDurabilityAndComingBackGoesOnFromIt) {
     EatingScene s;
-    EatableProp& prop = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin);
-    EatingMonster& monster = s.AddMonster(1, kAway);
+    ArenaProp& prop = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin);
+    ArenaMonster& monster = s.AddMonster(1, kAway);
     s.Step();
 
-    monster.MoveTo(kOrigin);
+    MoveTo(monster, kOrigin);
     s.Step(1 + 64);
     EXPECT_EQ(prop.collectible->DestroyProgress(), 0.5f);
 
-    monster.MoveTo(kAway);
+    MoveTo(monster, kAway);
     s.Step(20);
     EXPECT_TRUE(monster.picker->Collectibles().empty());
     EXPECT_EQ(prop.collectible->DestroyProgress(), 0.5f);
 
-    monster.MoveTo(kOrigin);
+    MoveTo(monster, kOrigin);
     s.Step();  // enters again
     EXPECT_EQ(StepsUntilTaken(s, prop), 64);
 }
@@ -85,12 +162,12 @@ TEST(EatingTest, TooSmallAMonsterIsRefusedWithFeedbackOnce) {
     for (const bool withDisplay : {true, false}) {
         SCOPED_TRACE(withDisplay ? "player" : "bot");
         EatingScene s;
-        EatableProp& prop = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin);
-        EatingMonster& monster = s.AddMonster(0, kAway, withDisplay);
+        ArenaProp& prop = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin);
+        ArenaMonster& monster = s.AddMonster(0, kAway, withDisplay);
         s.Step();
         const Vector3 rest = prop.object->transform().localPosition();
 
-        monster.MoveTo(kOrigin);
+        MoveTo(monster, kOrigin);
         bool shook = false;
         for (int i = 0; i < 8; ++i) {
             s.Step();
@@ -115,15 +192,15 @@ TEST(EatingTest, TooSmallAMonsterIsRefusedWithFeedbackOnce) {
 // monster that did not finish it never steps it again while its disabled collider stays unreported.
 TEST(EatingTest, TwoMonstersShareTheDurabilityAndOnlyTheFinisherGainsThePoints) {
     EatingScene s;
-    EatableProp& prop = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin);
-    EatingMonster& first = s.AddMonster(1, kAway);
-    EatingMonster& second = s.AddMonster(1, Vector3{-50, 0, 0});
+    ArenaProp& prop = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin);
+    ArenaMonster& first = s.AddMonster(1, kAway);
+    ArenaMonster& second = s.AddMonster(1, Vector3{-50, 0, 0});
     s.Step();
 
-    first.MoveTo(kOrigin);
+    MoveTo(first, kOrigin);
     s.Step(1 + 32);
     EXPECT_EQ(prop.collectible->DestroyProgress(), 0.75f);
-    second.MoveTo(Vector3{0.2f, 0, 0});
+    MoveTo(second, Vector3{0.2f, 0, 0});
     ASSERT_GT(StepsUntilTaken(s, prop), 0);
 
     EXPECT_EQ(first.collectingFailed + second.collectingFailed, 128) << "passes of both together";
@@ -154,13 +231,13 @@ TEST(EatingTest, TwoMonstersShareTheDurabilityAndOnlyTheFinisherGainsThePoints) 
 TEST(EatingTest, EntriesTakenInAPassDoNotCostTheOthersTheirTurn) {
     EatingScene s;
     const PointsCollectibleInfo& instant = s.Kind(1, 3.0f, 0.0f, 0);
-    EatableProp& left = s.AddProp(instant, Vector3{-0.5f, 0, 0}, false);
-    EatableProp& slow = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin, false);
-    EatableProp& right = s.AddProp(instant, Vector3{0.5f, 0, 0}, false);
-    EatingMonster& monster = s.AddMonster(1, kAway);
+    ArenaProp& left = s.AddProp(instant, Vector3{-0.5f, 0, 0}, false);
+    ArenaProp& slow = s.AddProp(s.Kind(1, 7.0f, 2.0f, 3), kOrigin, false);
+    ArenaProp& right = s.AddProp(instant, Vector3{0.5f, 0, 0}, false);
+    ArenaMonster& monster = s.AddMonster(1, kAway);
     s.Step();
 
-    monster.MoveTo(kOrigin);
+    MoveTo(monster, kOrigin);
     s.Step();
     const std::vector<Ref<PointsCollectible>> expected{left.collectible, slow.collectible,
                                                        right.collectible};
@@ -179,15 +256,15 @@ TEST(EatingTest, EntriesTakenInAPassDoNotCostTheOthersTheirTurn) {
 TEST(EatingTest, PointsIncreaseGivesEachCollectibleItsOwnScaledKind) {
     EatingScene s;
     PointsCollectibleInfo& shared = s.Kind(1, 10.0f, 0.0f, 0);
-    EatableProp& a = s.AddProp(shared, kOrigin);
-    EatableProp& b = s.AddProp(shared, Vector3{20, 0, 0});
-    EatableProp& hidden = s.AddProp(shared, Vector3{-20, 0, 0});
+    ArenaProp& a = s.AddProp(shared, kOrigin);
+    ArenaProp& b = s.AddProp(shared, Vector3{20, 0, 0});
+    ArenaProp& hidden = s.AddProp(shared, Vector3{-20, 0, 0});
     hidden.object->SetActive(false);
-    EatingMonster& monster = s.AddMonster(1, kAway);
+    ArenaMonster& monster = s.AddMonster(1, kAway);
     s.scene.CreateObject("tuning").AddComponent<CollectedPointsIncrease>();
     s.Step();
 
-    for (const EatableProp* p : {&a, &b, &hidden}) {
+    for (const ArenaProp* p : {&a, &b, &hidden}) {
         ASSERT_NE(p->collectible->CollectibleInfo(), &shared);
         EXPECT_FLOAT_EQ(p->collectible->CollectibleInfo()->Points(), 50.0f);
         EXPECT_EQ(p->collectible->CollectibleInfo()->MinLevelToCollect(), 1);
@@ -195,12 +272,12 @@ TEST(EatingTest, PointsIncreaseGivesEachCollectibleItsOwnScaledKind) {
     EXPECT_NE(a.collectible->CollectibleInfo(), b.collectible->CollectibleInfo());
     EXPECT_FLOAT_EQ(shared.Points(), 10.0f);
 
-    monster.MoveTo(kOrigin);
+    MoveTo(monster, kOrigin);
     s.Step(2);
     EXPECT_EQ(a.collected, 1);
     EXPECT_FLOAT_EQ(monster.counter->PointsAmount(), 10.0f + 50.0f);
 
-    s.engine.FindComponent<CollectedPointsIncrease>()->Increase();
+    s.arena.engine.FindComponent<CollectedPointsIncrease>()->Increase();
     EXPECT_FLOAT_EQ(b.collectible->CollectibleInfo()->Points(), 250.0f);
 }
 

@@ -3,14 +3,31 @@
 #include <string>
 #include <vector>
 
-#include "combat/CombatArena.h"
+#include "collectibles/PointsCollectible.h"
+#include "monster/DestroyableMonster.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterLevelController.h"
+#include "monster/MonsterPointsCounter.h"
+#include "monster/PointsCollectibleInfo.h"
 #include "platform/Quaternion.h"
+#include "platform/SceneObject.h"
+#include "platform/Template.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleEffect.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
 
 namespace ma::test {
 namespace {
 
 constexpr Vector3 kHome{10, 1, -5};
+
+// A bone turned in its template, to show that the monster's death keeps the template's turn.
+void WithTurnedBone(BuiltMonster& m) {
+    m.death->_boneTemplate = Template{"bone", [](SceneObject& root) {
+                                          root.transform().SetLocalEulerAngles({0, 30, 0});
+                                      }};
+}
 
 TEST(DeathTest, LeavesABoneAnEffectAndMutagensForHalfThePoints) {
     struct Case {
@@ -22,10 +39,10 @@ TEST(DeathTest, LeavesABoneAnEffectAndMutagensForHalfThePoints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " points, mutagens of " +
                      std::to_string(c.mutagenPoints));
-        CombatArena arena;
+        MonsterArena arena;
         arena.mutagenKind._points = c.mutagenPoints;
-        ArenaMonster& monster =
-            arena.AddMonster(MonsterOptions().At(kHome).WithPoints(c.points).Kinematic());
+        ArenaMonster& monster = arena.AddMonster(
+            MonsterOptions().At(kHome).WithPoints(c.points).Kinematic().Varied(WithTurnedBone));
         arena.Frames(30);
         const Vector3 scale = monster.object->transform().localScale();
         std::vector<std::string> order;
@@ -55,7 +72,7 @@ TEST(DeathTest, LeavesABoneAnEffectAndMutagensForHalfThePoints) {
 }
 
 TEST(DeathTest, MutagensJumpOutUntouchableAndLandWhereOthersCanEatThem) {
-    CombatArena arena;
+    MonsterArena arena;
     arena.mutagenKind._points = 5;
     ArenaMonster& victim = arena.AddMonster(MonsterOptions().At(kHome).WithPoints(40).Kinematic());
     ArenaMonster& eater =
@@ -85,12 +102,12 @@ TEST(DeathTest, MutagensJumpOutUntouchableAndLandWhereOthersCanEatThem) {
     const float before = eater.Points();
     eater.body->SetPosition(mutagens[0]->transform().position());
     arena.Frames(3);
-    EXPECT_FALSE(mutagens[0]->activeSelf());
+    EXPECT_TRUE(mutagens[0]->GetComponent<PointsCollectible>()->IsDestroyed());
     EXPECT_GE(eater.Points(), before + 5);
 }
 
 TEST(DeathTest, RespawnBringsTheMonsterBackWithItsDefaultPoints) {
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster& monster = arena.AddMonster(MonsterOptions().At(kHome).WithPoints(12));
     arena.Frames(1);
     monster.hub->SizeUp(3);

@@ -1,6 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "combat/CombatArena.h"
+#include <vector>
+
+#include "collectibles/PointsCollectible.h"
+#include "monster/ExplosionImpulse.h"
+#include "monster/JumpPunch.h"
+#include "monster/JumpPunchVFX.h"
+#include "monster/JumpPunchVFXDirector.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterPointsCounter.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
 
 namespace ma::test {
@@ -15,8 +32,12 @@ protected:
         arena.Frames(1);
     }
 
-    SceneObject& Prop(Vector3 offset, int minLevel = 0) {
-        return arena.AddCollectible(minLevel == 0 ? food : arena.Kind(minLevel, 7), kHome + offset);
+    ArenaProp& Prop(Vector3 offset, int minLevel = 0) {
+        return arena.AddProp(minLevel == 0 ? food : arena.Kind(minLevel, 7), kHome + offset);
+    }
+    // The punch marks of the arena's director, in the order it uses them.
+    std::vector<JumpPunchVFX*> Marks() const {
+        return arena.punchMarks->object().GetComponentsInChildren<JumpPunchVFX>();
     }
     // A free body with a small collider, thrown by explosions only on their layer.
     Rigidbody& Crate(Vector3 offset, int layer) {
@@ -30,33 +51,33 @@ protected:
         return body;
     }
 
-    CombatArena arena;
+    MonsterArena arena;
     PointsCollectibleInfo& food = arena.Kind(0, 3);
     ArenaMonster* monster = nullptr;
 };
 
 TEST_F(JumpPunchTest, LandsHalfASecondAfterTheAnimationAndEatsWhatItReaches) {
-    SceneObject& near = Prop({1.9f, 0, 0});
-    SceneObject& diagonal = Prop({1.3f, 0, -1.3f});
-    SceneObject& far = Prop({0, 0, 2.1f});
-    SceneObject& tooBig = Prop({-1.5f, 0, 0}, 4);
+    ArenaProp& near = Prop({1.9f, 0, 0});
+    ArenaProp& diagonal = Prop({1.3f, 0, -1.3f});
+    ArenaProp& far = Prop({0, 0, 2.1f});
+    ArenaProp& tooBig = Prop({-1.5f, 0, 0}, 4);
     Rigidbody& thrown = Crate({0, 0, -1.8f}, ExplosionImpulse::TARGET_LAYER);
     Rigidbody& untouched = Crate({-1.8f, 0, 0.5f}, 0);
     arena.Frames(1);
 
     monster->hub->MakeJumpPunch();
-    EXPECT_TRUE(monster->animator->IsTriggerSet(kJumpPunch));
+    EXPECT_TRUE(monster->animator->IsTriggerSet(kModelJumpPunch));
     arena.Frames(24);
-    EXPECT_TRUE(near.activeSelf());
+    EXPECT_FALSE(near.Taken());
     EXPECT_FLOAT_EQ(monster->Points(), 1);
 
     arena.Frames(1);
     // Radius 10 × scale modifier 0.2 at the starting scale.
     EXPECT_FLOAT_EQ(monster->punch->Radius(), 2.0f);
-    EXPECT_FALSE(near.activeSelf());
-    EXPECT_FALSE(diagonal.activeSelf());
-    EXPECT_TRUE(far.activeSelf());
-    EXPECT_TRUE(tooBig.activeSelf());
+    EXPECT_TRUE(near.Taken());
+    EXPECT_TRUE(diagonal.Taken());
+    EXPECT_FALSE(far.Taken());
+    EXPECT_FALSE(tooBig.Taken());
     EXPECT_FLOAT_EQ(monster->Points(), 1 + 3 + 3);
     EXPECT_LT(thrown.velocity().z, -1.0f);
     EXPECT_EQ(untouched.velocity(), Vector3::zero());
@@ -66,34 +87,35 @@ TEST_F(JumpPunchTest, TheReachGrowsWithTheMonstersScale) {
     monster->hub->SizeUp(2);  // row 2: scale 2
     arena.Frames(30);
     ASSERT_FLOAT_EQ(monster->object->transform().localScale().x, 2.0f);
-    SceneObject& reached = Prop({3.9f, 0, 0}, 2);
-    SceneObject& beyond = Prop({-4.1f, 0, 0});
+    ArenaProp& reached = Prop({3.9f, 0, 0}, 2);
+    ArenaProp& beyond = Prop({-4.1f, 0, 0});
     arena.Frames(1);
 
     monster->hub->MakeJumpPunch();
     arena.Frames(25);
     EXPECT_FLOAT_EQ(monster->punch->Radius(), 4.0f);
-    EXPECT_FALSE(reached.activeSelf());
-    EXPECT_TRUE(beyond.activeSelf());
+    EXPECT_TRUE(reached.Taken());
+    EXPECT_FALSE(beyond.Taken());
 }
 
 TEST_F(JumpPunchTest, EachCollectibleIsEatenOnceEvenWithSeveralColliders) {
-    SceneObject& prop = Prop({1, 0, 1});
+    ArenaProp& prop = Prop({1, 0, 1});
     {
         Engine::LifecycleHold hold(arena.engine);
-        prop.AddComponent<SphereCollider>().radius = 0.2f;
+        prop.object->AddComponent<SphereCollider>().radius = 0.2f;
     }
     arena.Frames(1);
     monster->punch->Punch();
-    EXPECT_FALSE(prop.activeSelf());
+    EXPECT_TRUE(prop.Taken());
     EXPECT_FLOAT_EQ(monster->Points(), 1 + 3);
 }
 
 TEST_F(JumpPunchTest, PunchMarksAreUsedInTurnAndFadeOutAfterThreeSeconds) {
     auto alpha = [](JumpPunchVFX& mark) { return mark._renderer->material()->color().a; };
-    ASSERT_EQ(arena.marks.size(), 2u);
-    JumpPunchVFX& first = *arena.marks[0];
-    JumpPunchVFX& second = *arena.marks[1];
+    const std::vector<JumpPunchVFX*> marks = Marks();
+    ASSERT_EQ(marks.size(), 2u);
+    JumpPunchVFX& first = *marks[0];
+    JumpPunchVFX& second = *marks[1];
     EXPECT_FLOAT_EQ(alpha(first), 0);
 
     monster->hub->MakeJumpPunch();
@@ -123,7 +145,7 @@ TEST_F(JumpPunchTest, PunchMarksAreUsedInTurnAndFadeOutAfterThreeSeconds) {
 }
 
 TEST_F(JumpPunchTest, AMarkShownAgainIsNotFadedByItsEarlierShow) {
-    JumpPunchVFX& mark = *arena.marks[0];
+    JumpPunchVFX& mark = *Marks()[0];
     mark.Show();
     arena.Frames(100);  // 2 s
     mark.Show();

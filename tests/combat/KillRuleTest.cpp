@@ -2,7 +2,15 @@
 
 #include <string>
 
-#include "combat/CombatArena.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterKiller.h"
+#include "monster/MonsterMove.h"
+#include "monster/MonsterPointsCounter.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
 
 namespace ma::test {
@@ -22,8 +30,8 @@ const char* Name(Bodies bodies) {
     return "";
 }
 
-// Two monsters three units apart on the x axis; the dynamic ones walk toward each other until
-// their bodies touch.
+// Two monsters two units apart on the x axis (between their bodies); the dynamic ones are steered
+// toward each other, as a finger or a bot steers, until their bodies touch.
 struct Duel {
     Duel(float firstPoints, float secondPoints, Bodies bodies) {
         first = &arena.AddMonster(MonsterOptions()
@@ -41,8 +49,8 @@ struct Duel {
 
     // Walks until the bodies met, and one frame more.
     void Meet() {
-        if (!first->body->isKinematic) first->body->SetVelocity({4, 0, 0});
-        if (!second->body->isKinematic) second->body->SetVelocity({-4, 0, 0});
+        if (!first->body->isKinematic) first->mover->MovementDirection = {1, 0, 0};
+        if (!second->body->isKinematic) second->mover->MovementDirection = {-1, 0, 0};
         for (int i = 0; i < 50 && !met; ++i) {
             const Vector3 before = second->body->velocity() - first->body->velocity();
             arena.Frames(1);
@@ -53,7 +61,7 @@ struct Duel {
         arena.Frames(1);
     }
 
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster* first = nullptr;
     ArenaMonster* second = nullptr;
     bool met = false;
@@ -155,7 +163,7 @@ TEST(KillRuleTest, AMonsterWithCollectingSwitchedOffNeverKills) {
 }
 
 TEST(KillRuleTest, ContactWithSomethingThatIsNoMonsterIsIgnored) {
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster& monster = arena.AddMonster(MonsterOptions().At({0, 1, 0}).WithPoints(50));
     {
         Engine::LifecycleHold hold(arena.engine);
@@ -165,7 +173,7 @@ TEST(KillRuleTest, ContactWithSomethingThatIsNoMonsterIsIgnored) {
         crate.AddComponent<SphereCollider>();
     }
     arena.Frames(1);
-    monster.body->SetVelocity({4, 0, 0});
+    monster.mover->MovementDirection = {1, 0, 0};
     arena.Frames(40);
     EXPECT_TRUE(monster.Alive());
     EXPECT_EQ(monster.killer->KilledAmount(), 0);

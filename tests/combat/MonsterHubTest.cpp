@@ -3,11 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "combat/CombatArena.h"
 #include "foundations/UITextPresenter.h"
+#include "hud/LevelProgressPresenter.h"
 #include "hud/LevelProgressView.h"
+#include "monster/AttackAnimationConstraint.h"
+#include "monster/ModelChanger.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterLevelController.h"
+#include "monster/MonsterMove.h"
+#include "monster/MonsterPointsCounter.h"
 #include "monster/MoveHandler.h"
+#include "monster/PointsCollectibleInfo.h"
+#include "platform/SceneObject.h"
+#include "platform/Template.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/tween/TweenEngine.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
 
 namespace ma::test {
@@ -28,7 +41,7 @@ TEST(MonsterHubTest, SizeUpMovesAlongTheTableAndPastItsTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " + " + std::to_string(c.levels));
-        CombatArena arena;
+        MonsterArena arena;
         ArenaMonster& monster = arena.AddMonster(MonsterOptions().WithPoints(c.points));
         arena.Frames(1);
         std::vector<float> reported;
@@ -48,11 +61,11 @@ TEST(MonsterHubTest, SizeUpMovesAlongTheTableAndPastItsTop) {
 }
 
 TEST(MonsterHubTest, EatingBitesOnlyAtPreyCloseToTheOwnLevel) {
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster& monster = arena.AddMonster(MonsterOptions().WithPoints(30));  // level 3
-    monster.constraint->_maxCollectibleLevelDifference = 1;
+    monster.attackConstraint->_maxCollectibleLevelDifference = 1;
     const PointsCollectibleInfo& favourite = arena.Kind(0, 0);
-    monster.constraint->_ignoreObjects = {&favourite};
+    monster.attackConstraint->_ignoreObjects = {&favourite};
     arena.Frames(1);
     ASSERT_EQ(monster.level->CurrentLevelIndex(), 3);
 
@@ -68,44 +81,44 @@ TEST(MonsterHubTest, EatingBitesOnlyAtPreyCloseToTheOwnLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind->MinLevelToCollect());
-        monster.animator->ResetTrigger(kAttack);
+        monster.animator->ResetTrigger(kModelAttack);
         monster.counter->Collect(*c.kind);
-        EXPECT_EQ(monster.animator->IsTriggerSet(kAttack), c.bites);
+        EXPECT_EQ(monster.animator->IsTriggerSet(kModelAttack), c.bites);
     }
 
     // The kind eaten last stays, so any later change of the points bites again.
     monster.counter->Collect(arena.Kind(3, 0));
-    monster.animator->ResetTrigger(kAttack);
+    monster.animator->ResetTrigger(kModelAttack);
     monster.hub->SizeUp(1);
-    EXPECT_TRUE(monster.animator->IsTriggerSet(kAttack));
+    EXPECT_TRUE(monster.animator->IsTriggerSet(kModelAttack));
 }
 
 TEST(MonsterHubTest, AKillBitesOnlyAtAVictimCloseToTheOwnLevel) {
     for (int maxDifference : {1, 2}) {
         SCOPED_TRACE(maxDifference);
-        CombatArena arena;
+        MonsterArena arena;
         ArenaMonster& killer =
             arena.AddMonster(MonsterOptions().At({0, 1, 0}).WithPoints(30));  // level 3
-        killer.constraint->_maxMonsterLevelDifference = maxDifference;
+        killer.attackConstraint->_maxMonsterLevelDifference = maxDifference;
         ArenaMonster& victim =
             arena.AddMonster(MonsterOptions().At({5, 1, 0}).WithPoints(10).Kinematic());  // 1
         arena.Frames(1);
-        killer.body->SetVelocity({5, 0, 0});
+        killer.mover->MovementDirection = {1, 0, 0};
         for (int i = 0; i < 40 && victim.Alive(); ++i) arena.Frames(1);
         ASSERT_FALSE(victim.Alive());
-        EXPECT_EQ(killer.animator->IsTriggerSet(kAttack), maxDifference >= 2);
+        EXPECT_EQ(killer.animator->IsTriggerSet(kModelAttack), maxDifference >= 2);
     }
 }
 
 TEST(MonsterHubTest, ARefusedCollectibleMakesTheMonsterBite) {
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster& monster = arena.AddMonster(MonsterOptions().At({0, 1, 0}).Kinematic());
-    arena.AddCollectible(arena.Kind(5, 10), {3, 1, 0});
+    arena.AddProp(arena.Kind(5, 10), {3, 1, 0});
     arena.Frames(1);
-    EXPECT_FALSE(monster.animator->IsTriggerSet(kAttack));
+    EXPECT_FALSE(monster.animator->IsTriggerSet(kModelAttack));
     monster.body->SetPosition({2.5f, 1, 0});
     arena.Frames(2);
-    EXPECT_TRUE(monster.animator->IsTriggerSet(kAttack));
+    EXPECT_TRUE(monster.animator->IsTriggerSet(kModelAttack));
     EXPECT_FLOAT_EQ(monster.Points(), 1);
 }
 
@@ -124,7 +137,7 @@ struct ProbeMover : MoveHandler {
         seen.push_back(
             {object().GetComponentInChildren<SkinnedMeshRenderer>()->GetBlendShapeWeight(0),
              engine().tweens().ActiveCount(),
-             object().GetComponentInChildren<Animator>()->GetFloat(kSize)});
+             object().GetComponentInChildren<Animator>()->GetFloat(kModelSize)});
     }
     void SpeedModify(float) override {}
 
@@ -133,14 +146,14 @@ struct ProbeMover : MoveHandler {
 };
 
 TEST(MonsterHubTest, ALevelChangeReachesShapeScaleSpeedAndAnimationSizeInThatOrder) {
-    CombatArena arena;
+    MonsterArena arena;
     ProbeMover* probe = nullptr;
-    ArenaMonster& monster = arena.AddMonster(
-        MonsterOptions().WithParts([&](SceneObject& o) { probe = &o.AddComponent<ProbeMover>(); }));
+    ArenaMonster& monster = arena.AddMonster(MonsterOptions().WithFirstParts(
+        [&](SceneObject& o) { probe = &o.AddComponent<ProbeMover>(); }));
     arena.Frames(30);
     // The first frame's points sit at the first row, where the body is fully lean.
     ASSERT_FLOAT_EQ(monster.mesh->GetBlendShapeWeight(0), 100);
-    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kSize), 100);
+    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kModelSize), 100);
     ASSERT_EQ(arena.engine.tweens().ActiveCount(), 0);
     probe->seen.clear();
 
@@ -151,11 +164,11 @@ TEST(MonsterHubTest, ALevelChangeReachesShapeScaleSpeedAndAnimationSizeInThatOrd
     EXPECT_EQ(probe->seen[0].tweens, 1);
     EXPECT_FLOAT_EQ(probe->seen[0].animationSize, 100);
     EXPECT_FLOAT_EQ(probe->actual, 12);
-    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kSize), 0);
+    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kModelSize), 0);
 }
 
 TEST(MonsterHubTest, ASkinChangeCarriesShapeAndAnimationOverToTheNewModel) {
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster& monster = arena.AddMonster(MonsterOptions().WithPoints(50));
     arena.Frames(1);
     const Template skin{
@@ -167,9 +180,9 @@ TEST(MonsterHubTest, ASkinChangeCarriesShapeAndAnimationOverToTheNewModel) {
                                       {"Stomp", Animator::ParameterType::Trigger}};
             root.AddComponent<SkinnedMeshRenderer>().SetSharedMesh(Mesh{"skin", {"Fat"}});
         }};
-    monster.changer->ChangeModel(skin);
-    Animator& animator = *monster.changer->animator();
-    SkinnedMeshRenderer& mesh = *monster.changer->meshRenderer();
+    monster.modelChanger->ChangeModel(skin);
+    Animator& animator = *monster.modelChanger->animator();
+    SkinnedMeshRenderer& mesh = *monster.modelChanger->meshRenderer();
     const float weight = 100.0f - 100.0f * 5.0f / 9.0f;
     EXPECT_FLOAT_EQ(mesh.GetBlendShapeWeight(0), weight);
 
@@ -181,20 +194,20 @@ TEST(MonsterHubTest, ASkinChangeCarriesShapeAndAnimationOverToTheNewModel) {
 }
 
 TEST(MonsterHubTest, ADisabledHubStopsBitingAndFollowingTheShapeInTheAnimation) {
-    CombatArena arena;
+    MonsterArena arena;
     ArenaMonster& monster = arena.AddMonster(MonsterOptions().WithPoints(30));
-    monster.constraint->_maxCollectibleLevelDifference = 9;
+    monster.attackConstraint->_maxCollectibleLevelDifference = 9;
     arena.Frames(1);
-    const float size = monster.animator->GetFloat(kSize);
+    const float size = monster.animator->GetFloat(kModelSize);
     monster.hub->SetEnabled(false);
     monster.counter->Collect(arena.Kind(0, 30));
-    EXPECT_FALSE(monster.animator->IsTriggerSet(kAttack));
-    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kSize), size);
+    EXPECT_FALSE(monster.animator->IsTriggerSet(kModelAttack));
+    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kModelSize), size);
 
     monster.hub->SetEnabled(true);
-    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kSize), monster.mesh->GetBlendShapeWeight(0));
+    EXPECT_FLOAT_EQ(monster.animator->GetFloat(kModelSize), monster.mesh->GetBlendShapeWeight(0));
     monster.counter->Collect(arena.Kind(0, 1));
-    EXPECT_TRUE(monster.animator->IsTriggerSet(kAttack));
+    EXPECT_TRUE(monster.animator->IsTriggerSet(kModelAttack));
 }
 
 struct PrintedNumbers : UITextPresenter {
@@ -206,10 +219,11 @@ struct PrintedNumbers : UITextPresenter {
 };
 
 TEST(MonsterHubTest, TheLevelDisplayFollowsThePointsFromTheFirstFrameOn) {
-    CombatArena arena;
+    MonsterArena arena;
     PrintedNumbers* numbers = nullptr;
     ArenaMonster& monster =
-        arena.AddMonster(MonsterOptions().WithPoints(20).WithParts([&](SceneObject& o) {
+        arena.AddMonster(MonsterOptions().WithPoints(20).Varied([&](BuiltMonster& m) {
+            SceneObject& o = *m.object;
             numbers = &o.AddComponent<PrintedNumbers>();
             auto& view = o.AddComponent<LevelProgressView>();
             view._levelNumber = numbers;

@@ -12,6 +12,7 @@
 #include "foundations/Vector3GameEventRaiser.h"
 #include "platform/Engine.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -20,10 +21,7 @@ using Names = std::vector<std::string>;
 
 class GameEventTest : public ::testing::Test {
 protected:
-    GameEventTest() {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&logSink);
-    }
+    GameEventTest() {}
 
     // A listener on `channel` that records its name when called, then runs its reaction.
     GameEventListener& Listen(const std::string& name, bool enabled = true) {
@@ -50,8 +48,8 @@ protected:
         return std::exchange(calls, {});
     }
 
-    Engine engine;
-    CapturingLogSink logSink;
+    test::TestEngine engine;
+    CapturingLogSink& logSink = engine.logged();
     Scene* scene = &engine.CreateScene("channels");
     GameEvent& channel = engine.assets().Create<GameEvent>("channel");
     std::map<std::string, GameEventListener*> listeners;

@@ -11,6 +11,7 @@
 #include "foundations/RandomObjectPool.h"
 #include "platform/Engine.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -31,10 +32,7 @@ struct NotifierProbe : Component, IObjectPoolNotifier {
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    ObjectPoolTest() {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&logSink);
-    }
+    ObjectPoolTest() {}
 
     // Objects named A, B, C... in order of making, with a PooledObject and a probe.
     Template Lettered() {
@@ -66,8 +64,8 @@ protected:
         return object->name();
     }
 
-    Engine engine;
-    CapturingLogSink logSink;
+    test::TestEngine engine;
+    CapturingLogSink& logSink = engine.logged();
     Scene& scene = engine.CreateScene("pools");
     int made = 0;
     Lines lines;

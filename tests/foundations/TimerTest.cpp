@@ -10,6 +10,7 @@
 #include "foundations/TimerView.h"
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -20,10 +21,7 @@ using Stamps = std::vector<std::string>;
 // Timers in one scene; every event is stamped "<timer> <event> <Seconds> @<real ms>".
 class TimerScene {
 public:
-    TimerScene() {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&logSink);
-    }
+    TimerScene() {}
 
     Timer& Add(const std::string& name, int seconds, bool allowZero = true, bool realtime = false) {
         IntValue& duration = engine.assets().Create<IntValue>(name + " duration");
@@ -51,8 +49,8 @@ public:
     }
     Stamps Take() { return std::exchange(stamps, {}); }
 
-    Engine engine;
-    CapturingLogSink logSink;
+    test::TestEngine engine;
+    CapturingLogSink& logSink = engine.logged();
     Scene& scene = engine.CreateScene("timers");
     Stamps stamps;
 };

@@ -3,17 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "foundations/TextMeshPresenter.h"
 #include "hud/CollectedPointsPresenter.h"
 #include "hud/FloatingText.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/render/Text3D.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenEngine.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/HudContent.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
 
 constexpr Vector3 kStart{0, 1, 0};
@@ -31,44 +34,34 @@ struct PooledText {
     FloatingText* floating = nullptr;
 };
 
-// A bite presenter with six floating texts under it, as a scene builder would set them up.
+// The bite texts as the HUD builder makes them: a presenter with six floating texts under it.
 class FloatingTextsTest : public ::testing::Test {
 protected:
     FloatingTextsTest() {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&log);
+        BiteTextSettings settings;
+        settings.texts = 6;
+        settings.prefix = "+";
+        settings.postfix = " pts";
+        settings.from = kStart;
+        settings.to = kEnd;
+        settings.minScale = kMinScale;
+        settings.maxScale = kMaxScale;
+        settings.endScale = kEndScale;
+        settings.seconds = kDuration;
+        settings.gradient.SetKeys({{kLow, 0.0f}, {kHigh, 1.0f}});
         Engine::LifecycleHold hold(engine);
-        SceneObject& root = scene.CreateObject("points popups");
-        presenter = &root.AddComponent<CollectedPointsPresenter>();
-        presenter->_prefix = "+";
-        presenter->_postfix = " pts";
-        presenter->_minScale = kMinScale;
-        presenter->_maxScale = kMaxScale;
-        presenter->_pointsAmountGradient.SetKeys({{kLow, 0.0f}, {kHigh, 1.0f}});
-        for (int i = 0; i < 6; ++i) texts.push_back(MakeText(root, i));
+        presenter = &BuildBiteTexts(scene, scene.CreateObject("monster"), settings);
+        for (FloatingText* floating :
+             presenter->object().GetComponentsInChildren<FloatingText>(true)) {
+            texts.push_back(
+                {&floating->object(), floating->object().GetComponent<Text3D>(), floating});
+        }
     }
 
-    PooledText MakeText(SceneObject& parent, int index) {
-        PooledText t;
-        t.object = &scene.CreateObject("text " + std::to_string(index), &parent);
-        t.object->transform().SetLocalPosition(kStart);
-        t.mesh = &t.object->AddComponent<Text3D>();
-        auto& output = t.object->AddComponent<TextMeshPresenter>();
-        output._textMesh = t.mesh;
-        t.floating = &t.object->AddComponent<FloatingText>();
-        t.floating->_outputField = &output;
-        t.floating->_endPosition = kEnd;
-        t.floating->_endScale = kEndScale;
-        t.floating->_duration = kDuration;
-        return t;
-    }
+    void Frames(int count) { engine.Frames(count); }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
-
-    Engine engine;
-    CapturingLogSink log;
+    TestEngine engine;
+    CapturingLogSink& log = engine.logged();
     Scene& scene = engine.CreateScene("arena");
     CollectedPointsPresenter* presenter = nullptr;
     std::vector<PooledText> texts;
@@ -165,4 +158,4 @@ TEST_F(FloatingTextsTest, PresenterWithoutTextsLogsAnErrorOnEveryPrint) {
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

@@ -4,80 +4,57 @@
 #include "hud/LevelProgressBar.h"
 #include "hud/LevelProgressPresenter.h"
 #include "hud/LevelProgressView.h"
-#include "match/MonsterUI.h"
 #include "monster/Level.h"
 #include "monster/LevelSystem.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
+#include "support/TestAssets.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
 
 constexpr Color kTeal{0.0f, 0.5f, 0.5f, 1.0f};
 
-// A monster with a level ring and a level view, wired the way the monster hub wires them.
-// Levels every 10 points; the ring and the view both animate over 0.5 s (25 frames).
+// A monster of the game with the level ring and the player's level view, as a location builds
+// them, on a table with a level every 10 points; the ring and the view both animate over 0.5 s
+// (25 frames).
 class LevelProgressTest : public ::testing::Test {
 protected:
     LevelProgressTest() {
-        engine.log().SetConsole(false);
-        table._levels = {{0, 1}, {10, 1}, {20, 1}, {30, 1}};
-        ringMaterial.SetFloat("_Arc1", 360.0f);
-        {
-            Engine::LifecycleHold hold(engine);
-            SceneObject& monster = scene.CreateObject("monster");
-            counter = &monster.AddComponent<MonsterPointsCounter>();
-            counter->DefaultPointsAmount = 1.0f;
-            level = &monster.AddComponent<MonsterLevelController>();
-            level->_levelSystem = &table;
-            identity = &monster.AddComponent<MonsterUI>();
-            presenter = &monster.AddComponent<LevelProgressPresenter>();
-
-            ring = &scene.CreateObject("ring", &monster);
-            sprite = &ring->AddComponent<SpriteRenderer>();
-            sprite->SetSharedMaterial(&ringMaterial);
-            auto& bar = ring->AddComponent<LevelProgressBar>();
-            bar._progressBar = sprite;
-
-            SceneObject& view = scene.CreateObject("level view");
-            number = &view.AddComponent<Text>();
-            auto& numberPresenter = view.AddComponent<TextPresenter>();
-            numberPresenter._textField = number;
-            fill = &view.AddComponent<Image>();
-            auto& progressView = view.AddComponent<LevelProgressView>();
-            progressView._levelNumber = &numberPresenter;
-            progressView._progressBar = fill;
-
-            presenter->_levelProgressBar = &bar;
-            presenter->_progressView = &progressView;
-        }
-        identity->Init("Chomper", kTeal);
-        level->Init(*counter);
-        presenter->Init(*level, *identity);
-        counter->PointsAmountChanged.AddListener<&LevelProgressPresenter::ShowProgress>(*presenter);
+        arena.content.monster.levels = &MakeLevelTable(arena.engine, {0, 10, 20, 30}, 0.0f);
+        arena.AddMonster(MonsterOptions().Varied([this](BuiltMonster& m) {
+            m.object->GetComponent<MonsterUI>()->Init("Chomper", kTeal);
+            Scene& scene = m.object->scene();
+            const MonsterHud labels = BuildMonsterHud(scene, m);
+            const PlayerHud hud = BuildPlayerHud(scene, BuildCanvas(scene), m, arena.content.hud);
+            counter = m.counter;
+            ring = &labels.levelRing->object();
+            sprite = labels.levelRing->_progressBar.get();
+            number = hud.levelView->_levelNumber->object().GetComponent<Text>();
+            fill = hud.levelView->_progressBar.get();
+        }));
         Frames(30);  // settles on 1 point: progress 0.1
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
-    void SetPoints(float points) { counter->ChangeLevel(Level(points, 0)); }
+    void Frames(int count) { arena.Frames(count); }
+    void SetPoints(float points) { test::SetPoints(*counter, points); }
     float Arc() const { return sprite->material()->GetFloat("_Arc1"); }
+    // The rings' shared material.
+    const Material& ringMaterial() { return *arena.engine.assets().Find<Material>("level ring"); }
 
-    Engine engine;
-    Scene& scene = engine.CreateScene("arena");
-    LevelSystem& table = engine.assets().Create<LevelSystem>("levels");
-    Material& ringMaterial = engine.assets().Create<Material>("ring");
+    MonsterArena arena;
     MonsterPointsCounter* counter = nullptr;
-    MonsterLevelController* level = nullptr;
-    MonsterUI* identity = nullptr;
-    LevelProgressPresenter* presenter = nullptr;
     SceneObject* ring = nullptr;
     SpriteRenderer* sprite = nullptr;
     Text* number = nullptr;
@@ -87,7 +64,7 @@ protected:
 TEST_F(LevelProgressTest, RingTakesTheMonsterColourAndEasesOnItsOwnMaterialOverEaseDuration) {
     EXPECT_EQ(sprite->color(), kTeal);
     ASSERT_FLOAT_EQ(Arc(), 324.0f);
-    EXPECT_FLOAT_EQ(ringMaterial.GetFloat("_Arc1"), 360.0f) << "the shared material is untouched";
+    EXPECT_FLOAT_EQ(ringMaterial().GetFloat("_Arc1"), 360.0f) << "the shared material is untouched";
 
     SetPoints(6.0f);  // progress 0.6: arc 144
     Frames(1);
@@ -131,4 +108,4 @@ TEST_F(LevelProgressTest, FillJumpsToEmptyWhenProgressFallsAndGrowsFromWhereItIs
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

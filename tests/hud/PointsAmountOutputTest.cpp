@@ -6,11 +6,14 @@
 
 #include "foundations/UITextPresenter.h"
 #include "hud/PointsAmountOutput.h"
-#include "monster/Level.h"
 #include "monster/MonsterPointsCounter.h"
-#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "scenes/HudBuilder.h"
+#include "support/MonsterArena.h"
+#include "support/TestAssets.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
 
 // Keeps every text printed, so a second count-up writing alongside the first would show.
@@ -26,34 +29,28 @@ std::string Whole(double value) {
     return std::to_string(std::lround(value));
 }
 
+// The player's points display as the HUD builder makes it, printing into a recording text.
 class PointsAmountOutputTest : public ::testing::Test {
 protected:
     PointsAmountOutputTest() {
-        engine.log().SetConsole(false);
-        {
-            Engine::LifecycleHold hold(engine);
-            monster = &scene.CreateObject("player");
-            counter = &monster->AddComponent<MonsterPointsCounter>();
-            counter->DefaultPointsAmount = 1.0f;
-            SceneObject& hud = scene.CreateObject("points hud");
-            text = &hud.AddComponent<RecordingText>();
-            output = &hud.AddComponent<PointsAmountOutput>();
-            output->_pointsCounter = counter;
+        arena.content.hud.pointsCountUpSeconds = 0.5f;  // 25 frames
+        ArenaMonster& player = arena.AddMonster(MonsterOptions().Varied([this](BuiltMonster& m) {
+            Scene& scene = m.object->scene();
+            output = BuildPlayerHud(scene, BuildCanvas(scene), m, arena.content.hud).points;
+            text = &output->object().AddComponent<RecordingText>();
             output->_textPresenter = text;
-            output->_counterDuration = 0.5f;  // 25 frames
-        }
+        }));
+        monster = player.object;
+        counter = player.counter;
         Frames(1);
         text->printed.clear();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
+    void Frames(int count) { arena.Frames(count); }
     // A gain reported through PointsCollected, as eating does.
-    void Gain(float points) { counter->ChangeLevel(Level(counter->PointsAmount() + points, 0)); }
+    void Gain(float points) { SetPoints(*counter, counter->PointsAmount() + points); }
 
-    Engine engine;
-    Scene& scene = engine.CreateScene("arena");
+    MonsterArena arena;
     SceneObject* monster = nullptr;
     MonsterPointsCounter* counter = nullptr;
     RecordingText* text = nullptr;
@@ -96,4 +93,4 @@ TEST_F(PointsAmountOutputTest, GainsOfADeadMonsterAreNotCountedAndEnablingShowsT
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

@@ -3,12 +3,13 @@
 #include "foundations/ImagePresenter.h"
 #include "foundations/TextPresenter.h"
 #include "match/ColorPresenter.h"
-#include "match/MonsterUI.h"
 #include "match/NickNamePresenter.h"
+#include "monster/MonsterUI.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -20,7 +21,6 @@ constexpr Color kOrange{1.0f, 0.5f, 0.0f, 1.0f};
 class IdentityLabelsTest : public ::testing::Test {
 protected:
     IdentityLabelsTest() {
-        engine.log().SetConsole(false);
         Engine::LifecycleHold hold(engine);
         identity = &scene.CreateObject("monster").AddComponent<MonsterUI>();
 
@@ -42,7 +42,7 @@ protected:
         color->_monsterUI = identity;
     }
 
-    Engine engine;
+    test::TestEngine engine;
     Scene& scene = engine.CreateScene("arena");
     MonsterUI* identity = nullptr;
     Text* text = nullptr;

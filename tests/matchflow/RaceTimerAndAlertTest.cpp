@@ -5,61 +5,51 @@
 #include "hud/PauseAlertView.h"
 #include "hud/RaceTimerView.h"
 #include "platform/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/MatchFlowBuilder.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
 
-// The race timer and the pause alert on one canvas, with the game paused unless a test resumes
-// it: both play their parts on real time except the alert's appearance.
+// The race timer and the pause alert on one canvas, as the match flow builds them, with the game
+// paused unless a test resumes it: both play their parts on real time except the alert's
+// appearance.
 class HudTest : public ::testing::Test {
 protected:
     HudTest() {
-        engine.log().SetConsole(false);
         Engine::LifecycleHold hold(engine);
-        SceneObject& canvas = scene.CreateObject("canvas");
-        canvas.AddComponent<Canvas>();
-        auto& canvasRect = canvas.AddComponent<RectTransform>();
-
-        SceneObject& race = scene.CreateObject("race timer", &canvas);
-        raceTimer = &race.AddComponent<RaceTimerView>();
-        raceText = &scene.CreateObject("race text", &race).AddComponent<Text>();
+        SceneObject& canvas = BuildCanvas(scene);
+        raceTimer = &BuildRaceTimer(scene, canvas);
+        raceText = raceTimer->_textField.get();
         raceText->SetColor(Color(1.0f, 0.5f, 0.0f, 1.0f));
-        raceTimer->_textField = raceText;
         raceTimer->_startFade = 0.2f;
 
-        SceneObject& alertObject = scene.CreateObject("pause alert", &canvas);
-        alertRect = &alertObject.AddComponent<RectTransform>();
-        alert = &alertObject.AddComponent<PauseAlertView>();
-        alert->_startScale = Vector3(0.2f, 0.2f, 0.2f);
-        alert->_angleScale = Vector3(0.6f, 0.6f, 0.6f);
-        alert->_startPosition = Vector3(-1.0f, 300.0f, 5.0f);
-        alert->_endPosition = Vector3(400.0f, 800.0f, 0.0f);
-        alert->_canvas = &canvasRect;
-        halftime = &scene.CreateObject("halftime", &alertObject).AddComponent<Image>();
-        alert->_timerHalftimeImage = halftime;
-        SceneObject& timerObject = scene.CreateObject("alert timer", &alertObject);
-        alertTimer = &timerObject.AddComponent<Text>();
-        alert->_timerText = alertTimer;
-        timerObject.SetActive(false);
-        alert->Showed.Wire([this] { ++showed; }, &alertObject);
-        alert->Hid.Wire([this] { ++hid; }, &alertObject);
-        alertObject.SetActive(false);
+        PauseAlertMotion motion;
+        motion.startScale = Vector3(0.2f, 0.2f, 0.2f);
+        motion.angleScale = Vector3(0.6f, 0.6f, 0.6f);
+        motion.startPosition = Vector3(-1.0f, 300.0f, 5.0f);
+        motion.endPosition = Vector3(400.0f, 800.0f, 0.0f);
+        const BuiltPauseAlert built = BuildPauseAlert(scene, canvas, motion);
+        alert = built.view;
+        alertRect = alert->object().GetComponent<RectTransform>();
+        halftime = built.halftimeImage;
+        alertTimer = built.timerText;
+        alert->Showed.Wire([this] { ++showed; }, &alert->object());
+        alert->Hid.Wire([this] { ++hid; }, &alert->object());
 
         engine.time().SetTimeScale(0.0f);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
+    void Frames(int count) { engine.Frames(count); }
     float RaceScale() const { return raceText->transform().localScale().x; }
     float RaceAlpha() const { return raceText->color().a; }
 
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("hud");
     RaceTimerView* raceTimer = nullptr;
     Text* raceText = nullptr;
@@ -155,4 +145,4 @@ TEST_F(HudTest, AlertHidesOnRealTimeAndStaysActive) {
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "foundations/LoadingProgressView.h"
 #include "match/LevelManager.h"
 #include "match/LoadingProgressPresenter.h"
-#include "match/LoadingProgressView.h"
 #include "match/SceneLoader.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoadOperation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/LoadingPanel.h"
+#include "support/TestEngine.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
 
 // A location scene (build index 1) with a scene loader and its loading panel, a menu (0) and two
@@ -27,35 +30,23 @@ protected:
     static constexpr int kPark = 3;
 
     SceneLoadingTest() : engine(Settings()) {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&log);
         RegisterSmallScene(kMenu, "Menu");
         RegisterSmallScene(kArena, "Arena");
         RegisterSmallScene(kPark, "Park");
         engine.sceneRegistry().Register(kLocation, "Location", [this](Scene& scene) {
             ++builds["Location"];
-            SceneObject& flow = scene.CreateObject("scene flow");
-            loader = &flow.AddComponent<SceneLoader>();
-            loader->LoadStarted.Wire([this] { ++loadsStarted; }, &flow);
-            levelManager = &flow.AddComponent<LevelManager>();
-
-            SceneObject& panel = scene.CreateObject("loading panel");
-            SceneObject& bar = scene.CreateObject("progress bar", &panel);
-            fill = &bar.AddComponent<Image>();
+            loader = &BuildLoadingPanel(scene, BuildCanvas(scene));
+            loader->LoadStarted.Wire([this] { ++loadsStarted; }, &loader->object());
+            levelManager = &scene.CreateObject("level manager").AddComponent<LevelManager>();
+            presenter = loader->object().GetComponent<LoadingProgressPresenter>();
+            LoadingProgressView& view = *presenter->_progressView;
+            fill = view._progressFillAmount.get();
+            // Full before the load, to show that the panel sets it.
             fill->SetFillAmount(1.0f);
-            percents = &scene.CreateObject("percents", &bar).AddComponent<Text>();
-            auto& view = bar.AddComponent<LoadingProgressView>();
-            view._progressFillAmount = fill;
-            view._percentsField = percents;
-            panel.SetActive(false);
-
-            presenter = &flow.AddComponent<LoadingProgressPresenter>();
-            presenter->_sceneLoader = loader;
-            presenter->_loadPanel = &panel;
-            presenter->_progressView = &view;
+            percents = view._percentsField.get();
         });
         engine.BuildScene(kLocation);
-        engine.Step(0.02f);
+        engine.Frames(1);
     }
 
     static EngineSettings Settings() {
@@ -75,13 +66,12 @@ protected:
         return names;
     }
     // Steps until the location scene is gone, at most `maxFrames` frames.
-    void RunUntilReplaced(int maxFrames = 100) {
+    void RunUntilReplaced(float seconds = 2.0f) {
         const Ref<SceneLoader> alive = loader;
-        for (int i = 0; i < maxFrames && alive; ++i) engine.Step(0.02f);
+        engine.RunUntil([&] { return !alive; }, seconds);
     }
 
-    Engine engine;
-    CapturingLogSink log;
+    TestEngine engine;
     std::map<std::string, int> builds;
     int loadsStarted = 0;
     SceneLoader* loader = nullptr;
@@ -128,7 +118,7 @@ TEST_F(SceneLoadingTest, PanelFollowsTheLoadUntilTheNewSceneReplacesTheLocation)
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(load->progress(), 1.0f);
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Arena"});
-    EXPECT_TRUE(log.entries().empty());
+    EXPECT_TRUE(engine.logged().entries().empty());
 }
 
 TEST_F(SceneLoadingTest, EveryLoadSceneCallStartsAndReportsALoad) {
@@ -159,4 +149,4 @@ TEST_F(SceneLoadingTest, ExitToMenuLoadsTheMenuOnce) {
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

@@ -3,58 +3,77 @@
 #include <string>
 #include <vector>
 
+#include "monster/BlendingShapeWithCurrentLevel.h"
+#include "monster/ModelChanger.h"
 #include "monster/MonsterAnimControllerIniter.h"
+#include "monster/MonsterAnimateController.h"
+#include "monster/MonsterLevelController.h"
 #include "monster/MonsterMove.h"
-#include "monster/MonsterRig.h"
+#include "monster/MonsterPointsCounter.h"
+#include "monster/SpeedModifyByLevel.h"
+#include "platform/SceneObject.h"
+#include "platform/Template.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/tween/Ease.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
+#include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
 
-constexpr float kFrame = 0.02f;
+// A skin to swap in: an animation controller with the four parameters in the expected order
+// (names prefixed, to show they are taken by position) and the tap, bottle and win states, and a
+// skinned mesh with one blend shape on a child. It comes turned, moved and scaled, to show that
+// the swap puts it in place.
+Template MonsterModel(std::string name, std::string prefix = "") {
+    return Template{name, [prefix](SceneObject& root) {
+                        auto& animator = root.AddComponent<Animator>();
+                        animator.parameterList = {
+                            {prefix + "Size", Animator::ParameterType::Float},
+                            {prefix + "IsMoving", Animator::ParameterType::Bool},
+                            {prefix + "Attack", Animator::ParameterType::Trigger},
+                            {prefix + "JumpPunch", Animator::ParameterType::Trigger},
+                        };
+                        animator.states = {"Idle", "Tap1", "Tap2", "Tap3", "BottleTap", "Win"};
+                        animator.defaultState = "Idle";
+                        SceneObject& body = root.scene().CreateObject("body", &root);
+                        body.AddComponent<SkinnedMeshRenderer>().SetSharedMesh(
+                            Mesh{root.name() + " mesh", {"Fat"}});
+                        root.transform().SetLocalScale({3, 3, 3});
+                        root.transform().SetLocalPosition({1, 2, 3});
+                        root.transform().SetLocalEulerAngles({0, 45, 0});
+                    }};
+}
 
-// A monster wired by the test hub, on a five-row table (last index 4, scales 1 to 3), whose
-// mover's speed range reaches the level modifier's target.
+// A monster on a five-row table (last index 4, scales 1 to 3), whose mover's speed range reaches
+// the level modifier's target.
 class GrowthTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.log().SetConsole(false);
-        Engine::LifecycleHold hold(engine);
-        monster = &scene.CreateObject("monster");
-        hub = &monster->AddComponent<TestMonsterHub>();
-        counter = &monster->AddComponent<MonsterPointsCounter>();
-        level = &monster->AddComponent<MonsterLevelController>();
-        level->_levelSystem = &table;
-        monster->AddComponent<MonsterLevelScaler>();
-        speed = &monster->AddComponent<SpeedModifyByLevel>();
-        shape = &monster->AddComponent<BlendingShapeWithCurrentLevel>();
-        monster->AddComponent<BlendAnimationWithBlendShapeValue>();
-        animate = &monster->AddComponent<MonsterAnimateController>();
-        monster->AddComponent<Rigidbody>().useGravity = false;
-        mover = &monster->AddComponent<MonsterMove>();
-        mover->_minX = mover->_minZ = -100;
-        mover->_maxX = mover->_maxZ = 100;
-        mover->_baseMoveSpeed = 7;
-        mover->_maxSpeed = 12;
-        changer = &monster->AddComponent<ModelChanger>();
-        hub->modelChanger = changer;
-        engine.Instantiate(MonsterModel("Lean"), monster->transform());
+        arena.content.monster.levels = &MakeLevelTable(arena.engine, {1, 10, 20, 30, 40});
+        arena.content.monster.tuning.baseMoveSpeed = 7;
+        arena.content.monster.tuning.maxSpeed = 12;
+        ArenaMonster& m = arena.AddMonster(MonsterOptions());
+        monster = m.object;
+        counter = m.counter;
+        level = m.level;
+        mover = m.mover;
+        changer = m.modelChanger;
+        speed = monster->GetComponent<SpeedModifyByLevel>();
+        shape = monster->GetComponent<BlendingShapeWithCurrentLevel>();
+        animate = monster->GetComponent<MonsterAnimateController>();
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
-    }
+    void Frames(int count) { arena.Frames(count); }
     float Scale() const { return monster->transform().localScale().x; }
     SkinnedMeshRenderer& Mesh() const { return *changer->meshRenderer(); }
     Animator& ModelAnimator() const { return *changer->animator(); }
 
-    Engine engine;
-    Scene& scene = engine.CreateScene("arena");
-    LevelSystem& table = MakeLevelTable(engine, {1, 10, 20, 30, 40});
+    MonsterArena arena;
     SceneObject* monster = nullptr;
-    TestMonsterHub* hub = nullptr;
     MonsterPointsCounter* counter = nullptr;
     MonsterLevelController* level = nullptr;
     SpeedModifyByLevel* speed = nullptr;
@@ -85,7 +104,7 @@ TEST_F(GrowthTest, ALevelChangeSetsShapeSpeedAndAnimationSizeAlongTheLevelFracti
         EXPECT_FLOAT_EQ(shape->BlendShapeValue(), c.weight);
         EXPECT_FLOAT_EQ(Mesh().GetBlendShapeWeight(0), c.weight);
         EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), c.speed);
-        EXPECT_FLOAT_EQ(ModelAnimator().GetFloat("Size"), c.weight)
+        EXPECT_FLOAT_EQ(ModelAnimator().GetFloat(kModelSize), c.weight)
             << "the animation size reads the weight the shape has just set";
     }
 }
@@ -158,22 +177,22 @@ TEST_F(GrowthTest, TheAnimationFacadeSetsTheModelsParameters) {
     Frames(1);
     Animator& a = ModelAnimator();
     animate->Move();
-    EXPECT_TRUE(a.GetBool("IsMoving"));
+    EXPECT_TRUE(a.GetBool(kModelMoving));
     animate->StopMoving();
-    EXPECT_FALSE(a.GetBool("IsMoving"));
+    EXPECT_FALSE(a.GetBool(kModelMoving));
     animate->SetSize(33);
-    EXPECT_FLOAT_EQ(a.GetFloat("Size"), 33);
+    EXPECT_FLOAT_EQ(a.GetFloat(kModelSize), 33);
 
     animate->JumpPunch();
     animate->JumpPunch();
-    EXPECT_TRUE(a.ConsumeTrigger("JumpPunch"));
-    EXPECT_FALSE(a.ConsumeTrigger("JumpPunch")) << "a pending trigger is not stacked";
+    EXPECT_TRUE(a.ConsumeTrigger(kModelJumpPunch));
+    EXPECT_FALSE(a.ConsumeTrigger(kModelJumpPunch)) << "a pending trigger is not stacked";
 
     animate->Move();
     animate->PlayBottleTapAnimation();
     EXPECT_EQ(a.currentState(), "BottleTap");
     animate->Win();
-    EXPECT_FALSE(a.GetBool("IsMoving")) << "the controller was reset";
+    EXPECT_FALSE(a.GetBool(kModelMoving)) << "the controller was reset";
     EXPECT_EQ(a.currentState(), "Win");
     EXPECT_EQ(a.PlayCount("Win"), 1);
 }
@@ -189,7 +208,7 @@ TEST_F(GrowthTest, ARandomTapPicksEachTapState) {
 
 TEST(MonsterAnimControllerIniterTest,
      InitialisesTheFacadeWithTheModelsControllerAfterATenthOfASecond) {
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("menu");
     SceneObject& shown = scene.CreateObject("menu monster");
     MonsterAnimateController* facade;
@@ -199,7 +218,7 @@ TEST(MonsterAnimControllerIniterTest,
         shown.AddComponent<MonsterAnimControllerIniter>();
         engine.Instantiate(MonsterModel("Menu"), shown.transform());
     }
-    engine.Step(kFrame);
+    engine.Frames(1);
     EXPECT_EQ(facade->animator(), nullptr);
     engine.Step(0.06f);
     EXPECT_EQ(facade->animator(), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -40,7 +41,7 @@ protected:
         engine.Step(0.02f);
     }
 
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("hud");
     Canvas* canvas = nullptr;
     NewJoystickHandler* handler = nullptr;

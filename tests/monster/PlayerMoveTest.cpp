@@ -7,6 +7,7 @@
 #include "monster/PlayerMove.h"
 #include "platform/Engine.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -42,7 +43,7 @@ protected:
     }
 
     std::vector<std::string> heard;  // before the engine: its teardown still raises MoveStoped
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("arena");
     RecordingMover* mover = nullptr;
     PlayerMove* move = nullptr;

@@ -5,50 +5,60 @@
 #include <vector>
 
 #include "collectibles/PointsCollectible.h"
-#include "monster/MonsterRig.h"
+#include "monster/LevelSystem.h"
+#include "monster/MonsterLevelController.h"
+#include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
+#include "platform/Engine.h"
+#include "platform/Event.h"
+#include "platform/SceneObject.h"
+#include "support/MonsterArena.h"
+#include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
 
+// A monster of the game on the arena's ten-row table (last index 9; row 3 scales to 2.5).
 class PointsAndLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.log().SetConsole(false);
-        monster = MakePointsMonster(scene, table);
-        monster.level->LevelChanged.AddListener([this] { ++levelChanges; }, monster.object);
-        engine.Step(0.02f);
+        monster = &arena.AddMonster(MonsterOptions());
+        monster->level->LevelChanged.AddListener([this] { ++levelChanges; }, monster->object);
+        arena.Frames(1);
         levelChanges = 0;
     }
 
     PointsCollectibleInfo& Kind(int minLevel, float points, int momental = 0,
                                 float maxMultiply = 2) {
-        auto& kind = engine.assets().Create<PointsCollectibleInfo>("kind");
-        kind.Init(minLevel, points, 1.0f, momental, maxMultiply);
-        return kind;
+        return MakeKind(arena.engine, minLevel, points, 1.0f, momental, maxMultiply);
+    }
+    // A collectible of no kind and no destroy behaviour, created.
+    PointsCollectible& Collectible(const char* name) {
+        Engine::LifecycleHold hold(arena.engine);
+        return arena.scene.CreateObject(name).AddComponent<PointsCollectible>();
+    }
+    // Another monster, far from the first.
+    ArenaMonster& Other(const char* name, float points) {
+        return arena.AddMonster(MonsterOptions().Named(name).At({50, 0, 50}).WithPoints(points));
     }
 
-    Engine engine;
-    Scene& scene = engine.CreateScene("arena");
-    // Ten rows, last index 9.
-    LevelSystem& table = MakeLevelTable(engine, {1, 10, 20, 30, 40, 50, 60, 70, 80, 90});
-    PointsMonster monster;
+    MonsterArena arena;
+    ArenaMonster* monster = nullptr;
     int levelChanges = 0;
 };
 
 TEST_F(PointsAndLevelsTest, CreationRaisesLevelZeroAndTheFirstFrameAppliesTheDefaultPoints) {
-    Scene& other = engine.CreateScene("other");
     std::vector<int> seenIndexes;
-    PointsMonster m;
-    {
-        Engine::LifecycleHold hold(engine);
-        m = MakePointsMonster(other, table, 35.0f, "big");
-        m.level->LevelChanged.AddListener(
-            [&] { seenIndexes.push_back(m.level->CurrentLevelIndex()); }, m.object);
-    }
+    ArenaMonster& m = arena.AddMonster(
+        MonsterOptions().Named("big").At({50, 0, 50}).WithPoints(35).Varied([&](BuiltMonster& b) {
+            MonsterLevelController* level = b.level;
+            level->LevelChanged.AddListener(
+                [&seenIndexes, level] { seenIndexes.push_back(level->CurrentLevelIndex()); },
+                b.object);
+        }));
     EXPECT_EQ(seenIndexes, std::vector<int>{0});
     EXPECT_FLOAT_EQ(m.counter->PointsAmount(), 1.0f) << "the default waits for the first frame";
-    engine.Step(0.02f);
+    arena.Frames(1);
     EXPECT_FLOAT_EQ(m.counter->PointsAmount(), 35.0f);
     EXPECT_EQ(seenIndexes, (std::vector<int>{0, 3}));
 }
@@ -71,25 +81,25 @@ TEST_F(PointsAndLevelsTest, LevelIsTheLastRowWhosePriceThePointsReach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
-        SetPoints(*monster.counter, c.from);
+        SetPoints(*monster->counter, c.from);
         levelChanges = 0;
-        SetPoints(*monster.counter, c.to);
-        EXPECT_EQ(monster.level->CurrentLevelIndex(), c.expectedIndex);
+        SetPoints(*monster->counter, c.to);
+        EXPECT_EQ(monster->level->CurrentLevelIndex(), c.expectedIndex);
         EXPECT_EQ(levelChanges, c.expectedChanges);
-        if (monster.level->CurrentLevelIndex() == monster.level->LastLevelIndex()) break;
+        if (monster->level->CurrentLevelIndex() == monster->level->LastLevelIndex()) break;
     }
 }
 
 TEST_F(PointsAndLevelsTest, TheLastLevelIsKeptWhateverHappensToThePoints) {
-    SetPoints(*monster.counter, 95);
-    ASSERT_EQ(monster.level->CurrentLevelIndex(), 9);
+    SetPoints(*monster->counter, 95);
+    ASSERT_EQ(monster->level->CurrentLevelIndex(), 9);
     levelChanges = 0;
-    monster.counter->Reset();
-    EXPECT_FLOAT_EQ(monster.counter->PointsAmount(), 1.0f);
-    SetPoints(*monster.counter, 15);
-    EXPECT_EQ(monster.level->CurrentLevelIndex(), 9);
+    monster->counter->Reset();
+    EXPECT_FLOAT_EQ(monster->counter->PointsAmount(), 1.0f);
+    SetPoints(*monster->counter, 15);
+    EXPECT_EQ(monster->level->CurrentLevelIndex(), 9);
     EXPECT_EQ(levelChanges, 0);
-    EXPECT_FLOAT_EQ(monster.level->LevelProgress(), 1.0f);
+    EXPECT_FLOAT_EQ(monster->level->LevelProgress(), 1.0f);
 }
 
 TEST_F(PointsAndLevelsTest, EatingGivesPointsScaledByHowHardTheKindIsForThisMonster) {
@@ -113,13 +123,13 @@ TEST_F(PointsAndLevelsTest, EatingGivesPointsScaledByHowHardTheKindIsForThisMons
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.levelPrice) + " min " + std::to_string(c.minLevel) +
                      " span " + std::to_string(c.momental));
-        SetPoints(*monster.counter, c.levelPrice);
+        SetPoints(*monster->counter, c.levelPrice);
         std::vector<float> reported;
-        const ListenerToken token = monster.counter->PointsCollected.AddListener(
-            [&](float gained) { reported.push_back(gained); });
-        monster.counter->Collect(Kind(c.minLevel, 10, c.momental, c.maxMultiply));
-        monster.counter->PointsCollected.RemoveListener(token);
-        EXPECT_FLOAT_EQ(monster.counter->PointsAmount(), c.levelPrice + c.expectedGain);
+        ListenerScope hearing;
+        monster->counter->PointsCollected.AddListener(
+            [&](float gained) { reported.push_back(gained); }, &hearing);
+        monster->counter->Collect(Kind(c.minLevel, 10, c.momental, c.maxMultiply));
+        EXPECT_FLOAT_EQ(monster->counter->PointsAmount(), c.levelPrice + c.expectedGain);
         EXPECT_EQ(reported, std::vector<float>{c.expectedGain});
     }
 }
@@ -127,9 +137,9 @@ TEST_F(PointsAndLevelsTest, EatingGivesPointsScaledByHowHardTheKindIsForThisMons
 TEST_F(PointsAndLevelsTest, EatingRaisesInOrderWithTheLevelAlreadyFollowed) {
     PointsCollectibleInfo& kind = Kind(0, 12);
     std::vector<std::string> heard;
-    MonsterPointsCounter& c = *monster.counter;
+    MonsterPointsCounter& c = *monster->counter;
     c.PointsAmountChanged.AddListener([&] {
-        heard.push_back("changed level " + std::to_string(monster.level->CurrentLevelIndex()) +
+        heard.push_back("changed level " + std::to_string(monster->level->CurrentLevelIndex()) +
                         (c.LastCollected() == &kind ? " last set" : " last unset"));
     });
     c.Collected.AddListener([&](const PointsCollectibleInfo& info) {
@@ -145,7 +155,7 @@ TEST_F(PointsAndLevelsTest, EatingRaisesInOrderWithTheLevelAlreadyFollowed) {
 }
 
 TEST_F(PointsAndLevelsTest, TheBonusGoesToTheNextEatingOrKillOnly) {
-    MonsterPointsCounter& c = *monster.counter;
+    MonsterPointsCounter& c = *monster->counter;
     std::vector<float> eaten;
     std::vector<float> killed;
     c.PointsCollected.AddListener([&](float v) { eaten.push_back(v); });
@@ -160,9 +170,8 @@ TEST_F(PointsAndLevelsTest, TheBonusGoesToTheNextEatingOrKillOnly) {
 
     c.AddOnCollect(9);
     c.AddOnCollect(2);  // replaces, does not add
-    Scene& other = engine.CreateScene("other");
-    PointsMonster victim = MakePointsMonster(other, table, 40, "victim");
-    engine.Step(0.02f);
+    ArenaMonster& victim = Other("victim", 40);
+    arena.Frames(1);
     const float before = c.PointsAmount();
     c.Collect(*victim.counter);
     EXPECT_FLOAT_EQ(c.PointsAmount(), before + 20 + 2);
@@ -174,10 +183,9 @@ TEST_F(PointsAndLevelsTest, TheBonusGoesToTheNextEatingOrKillOnly) {
 }
 
 TEST_F(PointsAndLevelsTest, WhoMayEatOrKillWhom) {
-    Scene& other = engine.CreateScene("other");
-    PointsMonster rival = MakePointsMonster(other, table, 1, "rival");
-    engine.Step(0.02f);
-    MonsterPointsCounter& c = *monster.counter;
+    ArenaMonster& rival = Other("rival", 1);
+    arena.Frames(1);
+    MonsterPointsCounter& c = *monster->counter;
 
     SetPoints(c, 25);
     SetPoints(*rival.counter, 25);
@@ -187,8 +195,7 @@ TEST_F(PointsAndLevelsTest, WhoMayEatOrKillWhom) {
     EXPECT_TRUE(c.IsAbleToCollect(*rival.counter));
     EXPECT_FALSE(rival.counter->IsAbleToCollect(c));
 
-    SceneObject& house = scene.CreateObject("house");
-    auto& collectible = house.AddComponent<PointsCollectible>();
+    PointsCollectible& collectible = Collectible("house");
     EXPECT_FALSE(c.IsAbleToCollect(collectible)) << "a collectible without a kind";
     collectible.SetCollectibleInfo(&Kind(2, 10));
     EXPECT_TRUE(c.IsAbleToCollect(collectible));  // level 2
@@ -206,38 +213,38 @@ TEST_F(PointsAndLevelsTest, WhoMayEatOrKillWhom) {
 }
 
 TEST_F(PointsAndLevelsTest, ChangeLevelReportsTheChangeOfPointsEvenWhenNegative) {
-    MonsterPointsCounter& c = *monster.counter;
+    MonsterPointsCounter& c = *monster->counter;
     SetPoints(c, 80);
     std::vector<std::string> heard;
     c.PointsAmountChanged.AddListener([&] { heard.push_back("changed"); });
     c.PointsCollected.AddListener(
         [&](float v) { heard.push_back("points " + std::to_string(static_cast<int>(v))); });
-    c.ChangeLevel(table.Levels()[5]);
+    c.ChangeLevel(arena.content.monster.levels->Levels()[5]);
     EXPECT_EQ(heard, (std::vector<std::string>{"changed", "points -30"}));
-    EXPECT_EQ(monster.level->CurrentLevelIndex(), 5);
+    EXPECT_EQ(monster->level->CurrentLevelIndex(), 5);
 }
 
 TEST_F(PointsAndLevelsTest, LevelProgressRunsFromZeroAtARowToOneAtTheLastLevel) {
-    SetPoints(*monster.counter, 20);
-    EXPECT_FLOAT_EQ(monster.level->LevelProgress(), 0.0f);
-    SetPoints(*monster.counter, 25);
-    EXPECT_FLOAT_EQ(monster.level->LevelProgress(), 0.5f);
-    SetPoints(*monster.counter, 0.5f);  // below the first price: not clamped
-    EXPECT_FLOAT_EQ(monster.level->LevelProgress(), (0.5f - 1) / 9);
-    SetPoints(*monster.counter, 90);
-    EXPECT_FLOAT_EQ(monster.level->LevelProgress(), 1.0f);
+    SetPoints(*monster->counter, 20);
+    EXPECT_FLOAT_EQ(monster->level->LevelProgress(), 0.0f);
+    SetPoints(*monster->counter, 25);
+    EXPECT_FLOAT_EQ(monster->level->LevelProgress(), 0.5f);
+    SetPoints(*monster->counter, 0.5f);  // below the first price: not clamped
+    EXPECT_FLOAT_EQ(monster->level->LevelProgress(), (0.5f - 1) / 9);
+    SetPoints(*monster->counter, 90);
+    EXPECT_FLOAT_EQ(monster->level->LevelProgress(), 1.0f);
 }
 
 TEST_F(PointsAndLevelsTest, RowsAreReadByIndexAndOutsideTheTableGiveAnEmptyRow) {
-    EXPECT_EQ(monster.level->LastLevelIndex(), 9);
-    EXPECT_FLOAT_EQ(monster.level->LastLevel().PointsPrice(), 90);
-    EXPECT_FLOAT_EQ(monster.level->GetLevelByIndex(3).ScaleValue(), 2.5f);
-    EXPECT_FLOAT_EQ(monster.level->GetLevelByIndex(10).PointsPrice(), 0);
-    EXPECT_FLOAT_EQ(monster.level->GetLevelByIndex(-1).ScaleValue(), 0);
+    EXPECT_EQ(monster->level->LastLevelIndex(), 9);
+    EXPECT_FLOAT_EQ(monster->level->LastLevel().PointsPrice(), 90);
+    EXPECT_FLOAT_EQ(monster->level->GetLevelByIndex(3).ScaleValue(), 2.5f);
+    EXPECT_FLOAT_EQ(monster->level->GetLevelByIndex(10).PointsPrice(), 0);
+    EXPECT_FLOAT_EQ(monster->level->GetLevelByIndex(-1).ScaleValue(), 0);
 }
 
 TEST_F(PointsAndLevelsTest, ARunTimeKindLivesWhileItIsEatenLastOrCarried) {
-    MonsterPointsCounter& c = *monster.counter;
+    MonsterPointsCounter& c = *monster->counter;
     std::weak_ptr<PointsCollectibleInfo> watch;
     {
         auto handedBack = std::make_shared<PointsCollectibleInfo>();
@@ -250,8 +257,7 @@ TEST_F(PointsAndLevelsTest, ARunTimeKindLivesWhileItIsEatenLastOrCarried) {
     c.Collect(Kind(0, 1));
     EXPECT_TRUE(watch.expired()) << "released once another kind is the last one";
 
-    SceneObject& prop = scene.CreateObject("prop");
-    auto& collectible = prop.AddComponent<PointsCollectible>();
+    PointsCollectible& collectible = Collectible("prop");
     {
         auto scaled = std::make_shared<PointsCollectibleInfo>();
         scaled->Init(0, 50);

@@ -3,46 +3,52 @@
 #include <string>
 
 #include "monster/BlendShapesChangeWithCollectedPoints.h"
+#include "monster/MonsterLevelScaler.h"
 #include "monster/MonsterMove.h"
-#include "monster/MonsterRig.h"
+#include "monster/MonsterPointsCounter.h"
 #include "monster/ScaleWithCollectedPoints.h"
+#include "monster/SpeedModifyByLevel.h"
 #include "monster/SpeedModifyByPointsAmount.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
+#include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
 
-constexpr float kFrame = 0.02f;
-
-// The components that follow the points rather than the level; the scene wires their operations
-// to the counter's events, the tests call them directly. The body that grows is a child, so the
-// level scaler (on the monster) does not tween the same scale.
+// The components that follow the points rather than the level, on a monster of the game; the
+// scene wires their operations to the counter's events, the tests call them directly. The body
+// that grows is a child, so the level scaler (on the monster) does not tween the same scale, and
+// the level's speed modifier is off, as on a monster that takes its speed from the points.
 class PointsDrivenGrowthTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::LifecycleHold hold(engine);
-        monster = MakePointsMonster(scene, table);
-        scaler = &monster.object->AddComponent<MonsterLevelScaler>();
-        mover = &monster.object->AddComponent<MonsterMove>();
-        mover->_baseMoveSpeed = 5;
-        mover->_minSpeed = 5;
-        mover->_maxSpeed = 12;
-        speed = &monster.object->AddComponent<SpeedModifyByPointsAmount>();
-        body = &scene.CreateObject("body", monster.object);
-        grow = &body->AddComponent<ScaleWithCollectedPoints>();
-        mesh = &body->AddComponent<SkinnedMeshRenderer>();
-        mesh->SetSharedMesh(Mesh{"body", {"Fat"}});
-        morph = &body->AddComponent<BlendShapesChangeWithCollectedPoints>();
+        arena.content.monster.levels = &MakeLevelTable(arena.engine, {1, 10, 20, 30, 40});
+        arena.content.monster.tuning.baseMoveSpeed = 5;
+        arena.content.monster.tuning.minSpeed = 5;
+        arena.content.monster.tuning.maxSpeed = 12;
+        ArenaMonster& m = arena.AddMonster(MonsterOptions().Varied([this](BuiltMonster& built) {
+            Scene& scene = built.object->scene();
+            speed = &built.object->AddComponent<SpeedModifyByPointsAmount>();
+            body = &scene.CreateObject("body", built.object);
+            grow = &body->AddComponent<ScaleWithCollectedPoints>();
+            mesh = &body->AddComponent<SkinnedMeshRenderer>();
+            mesh->SetSharedMesh(Mesh{"body", {"Fat"}});
+            morph = &body->AddComponent<BlendShapesChangeWithCollectedPoints>();
+        }));
+        monster = &m;
+        scaler = m.object->GetComponent<MonsterLevelScaler>();
+        mover = m.mover;
+        m.object->GetComponent<SpeedModifyByLevel>()->SetEnabled(false);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(kFrame);
-    }
+    void Frames(int count) { arena.Frames(count); }
     float Scale() const { return body->transform().localScale().x; }
 
-    Engine engine;
-    Scene& scene = engine.CreateScene("arena");
-    LevelSystem& table = MakeLevelTable(engine, {1, 10, 20, 30, 40});
-    PointsMonster monster;
+    MonsterArena arena;
+    ArenaMonster* monster = nullptr;
     MonsterLevelScaler* scaler = nullptr;
     MonsterMove* mover = nullptr;
     SpeedModifyByPointsAmount* speed = nullptr;
@@ -53,10 +59,10 @@ protected:
 };
 
 TEST_F(PointsDrivenGrowthTest, ScaleWithCollectedPointsTweensTowardItsTargets) {
-    grow->Init(*monster.counter);
+    grow->Init(*monster->counter);
     Frames(1);
     EXPECT_FLOAT_EQ(grow->StartScaleValue(), 1);
-    SetPoints(*monster.counter, 500);
+    SetPoints(*monster->counter, 500);
     EXPECT_FLOAT_EQ(grow->CurrentScale(), 4.2f) << "capped, not 6";
     grow->OnPointsAmountChanged();
     Frames(50);
@@ -90,12 +96,12 @@ TEST_F(PointsDrivenGrowthTest, BlendShapeFollowsThePointsThroughTheModifier) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.modifier) + " " + std::to_string(c.points));
         morph->_valueModifier = c.modifier;
-        SetPoints(*monster.counter, c.points);
-        morph->Init(*mesh, *monster.counter);
+        SetPoints(*monster->counter, c.points);
+        morph->Init(*mesh, *monster->counter);
         EXPECT_FLOAT_EQ(morph->BlendShapeValue(), c.weight);
     }
     morph->_valueModifier = 0.5f;
-    SetPoints(*monster.counter, 1);
+    SetPoints(*monster->counter, 1);
     morph->OnPointsAmountChanged();
     EXPECT_FLOAT_EQ(morph->BlendShapeValue(), 50);
     morph->OnPointsCollected(10);
@@ -103,14 +109,14 @@ TEST_F(PointsDrivenGrowthTest, BlendShapeFollowsThePointsThroughTheModifier) {
 }
 
 TEST_F(PointsDrivenGrowthTest, SpeedFollowsTheScaleRowOfTheLevelWhileEnabled) {
-    scaler->Init(*monster.level);
-    speed->Init(*monster.counter, *scaler);
+    // The hub has put the scaler on the level already.
+    speed->Init(*monster->counter, *scaler);
     Frames(1);
     EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), 5 + 7 * (1.0f / 3.0f));  // scale 1 of 3
-    SetPoints(*monster.counter, 20);                                   // scale 2 of 3
+    SetPoints(*monster->counter, 20);                                  // scale 2 of 3
     EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), 5 + 7 * (2.0f / 3.0f));
     speed->SetEnabled(false);
-    SetPoints(*monster.counter, 40);
+    SetPoints(*monster->counter, 40);
     EXPECT_FLOAT_EQ(mover->ActualMoveSpeed(), 5 + 7 * (2.0f / 3.0f)) << "no longer listening";
 }
 

@@ -10,6 +10,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -48,7 +49,7 @@ protected:
     }
 
     std::vector<std::string> heard;
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("arena");
     SceneObject* player = nullptr;
     Rigidbody* body = nullptr;
@@ -128,7 +129,7 @@ TEST_F(SteeringTest, DisabledMoveStopsTheBodyEveryStepButStillTurnsIt) {
     engine.Step(kStep);
     mover->DisableMove();
     mover->MovementDirection = Vector3(1, 0, 0);
-    for (int i = 0; i < 3; ++i) engine.Step(kStep);
+    engine.Frames(3);
     EXPECT_EQ(body->velocity(), Vector3::zero());
     EXPECT_EQ(body->position(), Vector3::zero());
     EXPECT_GT(Yaw(body->rotation()), 20.0f);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdlib>
@@ -251,6 +252,21 @@ TEST_F(PreferencesTest, DamagedFileIsReportedMovedAsideIntactAndReplacedByDefaul
         {"one bad among good",
          R"({"format": 1, "values": {"a_good": {"int": 1}, "wallet": {"string": 5}}})",
          "value \"wallet\": string is not a text"},
+        // What the file holds is never echoed whole nor walked without a bound.
+        {"format nested 100,000 deep",
+         "{\"format\": " + std::string(100000, '[') + std::string(100000, ']') +
+             ", \"values\": {}}",
+         "values are nested deeper than 64 levels"},
+        {"format a long text",
+         R"({"format": ")" + std::string(3'000'000, 'f') + R"(", "values": {}})",
+         "unsupported format \"ffff"},
+        {"key 3 MB long",
+         R"({"format": 1, "values": {")" + std::string(3'000'000, 'k') + R"(": {"int": "1"}}})",
+         "kkk...\" (3000000 bytes): int is not a whole number"},
+        {"3 MB text with a raw control character",
+         R"({"format": 1, "values": {"skin": {"string": ")" + std::string(3'000'000, 's') +
+             "\x01\"}}}",
+         "control character U+0001 (SOH) must be escaped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +282,7 @@ TEST_F(PreferencesTest, DamagedFileIsReportedMovedAsideIntactAndReplacedByDefaul
         EXPECT_NE(error.find(file.string() + " is damaged ("), std::string::npos) << error;
         EXPECT_NE(error.find(c.problem), std::string::npos) << error;
         EXPECT_NE(error.find("starting from defaults"), std::string::npos) << error;
+        EXPECT_LT(error.size(), 2 * file.string().size() + 400) << error;
 
         const auto aside = FilesStartingWith(folder, "preferences.json.damaged-");
         ASSERT_EQ(aside.size(), 1u);
@@ -344,6 +361,138 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheOldFileAndTheValueInMemoryUntilSaved)
     EXPECT_EQ(reread.GetInt("wallet"), 120);
 }
 
+TEST_F(PreferencesTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProcess) {
+    {
+        Preferences prefs(log_, file_);
+        ASSERT_TRUE(prefs.SetInt("wallet", 120));
+    }
+    const std::string before = ReadBytes(file_);
+    // As under "ulimit -f 1", with the default action of SIGXFSZ, which ends the process.
+    const int exitCode = RunInChildProcess([&] {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit small{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &small);
+        Log log;
+        log.SetConsole(false);
+        CapturingLogSink sink;
+        log.AddSink(&sink);
+        Preferences prefs(log, file_);
+        const std::string big(4096, 'x');
+        if (prefs.SetString("skin", big)) return 2;
+        if (prefs.GetString("skin") != big || prefs.GetInt("wallet") != 120) return 3;
+        const bool reported =
+            std::any_of(sink.entries().begin(), sink.entries().end(), [](auto& e) {
+                return e.level == LogLevel::Error &&
+                       e.message.find("File too large") != std::string::npos;
+            });
+        return reported ? 0 : 4;
+    });
+    EXPECT_EQ(exitCode, 0) << "-1: the process was ended by a signal";
+    EXPECT_EQ(ReadBytes(file_), before);
+    EXPECT_TRUE(FilesStartingWith(folder_, "preferences.json.tmp.").empty());
+}
+
+TEST_F(PreferencesTest, AStartRemovesTheTemporaryFilesOfSavesThatWereCutOff) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string temporary = file_.string() + ".tmp.";
+    const std::vector<fs::path> stale = {temporary + std::to_string(ended) + ".0",
+                                         temporary + std::to_string(ended) + ".17",
+                                         temporary + std::to_string(getpid()) + ".3"};
+    const std::vector<fs::path> kept = {
+        temporary + std::to_string(running) + ".0",  // a save in progress elsewhere
+        temporary + "notapid.1",
+        temporary + std::to_string(ended) + ".0.bak",
+        folder_ / ("other.json.tmp." + std::to_string(ended) + ".0"),
+    };
+    for (const auto& path : stale) WriteBytes(path, "{\"format\": 1, \"val");
+    for (const auto& path : kept) WriteBytes(path, "kept");
+    WriteBytes(file_, R"({"format": 1, "values": {"wallet": {"int": 7}}})");
+
+    Preferences prefs(log_, file_);
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    EXPECT_EQ(prefs.GetInt("wallet"), 7);
+    for (const auto& path : stale) EXPECT_FALSE(fs::exists(path)) << path;
+    for (const auto& path : kept) EXPECT_EQ(ReadBytes(path), "kept") << path;
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PreferencesTest, AFileThatIsALinkIsWrittenThroughAndStaysALink) {
+    struct Case {
+        const char* name;
+        // Makes the link at `link`, returns the file it ends at.
+        std::function<fs::path(const fs::path& link, const fs::path& real)> prepare;
+        const char* before;  // the target's bytes, none for a link to a missing file
+    };
+    const char* saved = R"({"format": 1, "values": {"wallet": {"int": 7}}})";
+    const std::vector<Case> cases = {
+        {"relative link",
+         [](const fs::path& link, const fs::path&) {
+             fs::create_symlink("../real/target.json", link);
+             return link.parent_path().parent_path() / "real" / "target.json";
+         },
+         saved},
+        {"chain of two links",
+         [](const fs::path& link, const fs::path& real) {
+             fs::create_symlink(real / "middle.json", link);
+             fs::create_symlink("target.json", real / "middle.json");
+             return real / "target.json";
+         },
+         saved},
+        {"link to a file not made yet",
+         [](const fs::path& link, const fs::path& real) {
+             fs::create_symlink(real / "target.json", link);
+             return real / "target.json";
+         },
+         nullptr},
+        {"link to a damaged file",
+         [](const fs::path& link, const fs::path& real) {
+             fs::create_symlink(real / "target.json", link);
+             return real / "target.json";
+         },
+         "{ damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / c.name;
+        const fs::path real = folder / "real";
+        const fs::path link = folder / "data" / "preferences.json";
+        fs::create_directories(real);
+        fs::create_directories(link.parent_path());
+        const fs::path target = c.prepare(link, real);
+        if (c.before) WriteBytes(target, c.before);
+        const auto linkAt = [&] { return fs::read_symlink(link); };
+        const fs::path pointsAt = linkAt();
+        sink_.Clear();
+
+        Preferences prefs(log_, link);
+        EXPECT_EQ(prefs.GetInt("wallet"), c.before == saved ? 7 : 0);
+        EXPECT_TRUE(prefs.SetInt("wallet", 9));
+        ASSERT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(linkAt(), pointsAt);
+        EXPECT_EQ(json::parse(ReadBytes(target))["values"]["wallet"]["int"], 9);
+        EXPECT_EQ(Preferences(log_, link).GetInt("wallet"), 9);
+        // The new file was made beside the target; nothing is left beside the link.
+        EXPECT_EQ(std::distance(fs::directory_iterator(link.parent_path()), {}), 1);
+        EXPECT_TRUE(FilesStartingWith(real, "target.json.tmp.").empty());
+        if (c.before && std::string_view(c.before) == "{ damaged") {
+            const auto aside = FilesStartingWith(real, "target.json.damaged-");
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(ReadBytes(aside[0]), c.before);
+            EXPECT_EQ(Errors().size(), 1u);
+        } else {
+            EXPECT_TRUE(Errors().empty());
+        }
+    }
+}
+
 TEST_F(PreferencesTest, UnusableFileKeepsValuesInMemoryAndTouchesNothing) {
     struct Case {
         const char* name;
@@ -393,7 +542,8 @@ TEST_F(PreferencesTest, WriterKilledAtAnyMomentLeavesAWholeEarlierState) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
     int progress = 0;
 
-    for (int round = 0; round < 25; ++round) {
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int reported = 0;
         {
@@ -417,6 +567,12 @@ TEST_F(PreferencesTest, WriterKilledAtAnyMomentLeavesAWholeEarlierState) {
             }
         }
         close(channel[1]);
+        // On a loaded machine every kill may land before the first save; the last round then
+        // waits for one, so that a writer that never gets through is told from a slow one.
+        if (round == kRounds - 1 && progress == 0) {
+            int first = 0;
+            if (read(channel[0], &first, sizeof first) == sizeof first) reported = first;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;
@@ -446,6 +602,9 @@ TEST_F(PreferencesTest, WriterKilledAtAnyMomentLeavesAWholeEarlierState) {
     EXPECT_GT(progress, 0) << "the writer never got a write through";
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(FilesStartingWith(folder_, "preferences.json.damaged-").empty());
+    // The killed writers' unfinished temporary files go with the next start.
+    Preferences next(log_, file_);
+    EXPECT_TRUE(FilesStartingWith(folder_, "preferences.json.tmp.").empty());
 }
 
 class ScopedEnvironment {

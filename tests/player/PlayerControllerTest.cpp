@@ -3,15 +3,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "combat/CombatArena.h"
+#include "collectibles/PointsCollectible.h"
+#include "monster/MonsterController.h"
+#include "monster/MonsterLevelController.h"
 #include "monster/MonsterMove.h"
+#include "monster/MonsterPointsCounter.h"
 #include "monster/PlayerController.h"
 #include "monster/PlayerMove.h"
 #include "monster/PowerUpgrade.h"
 #include "platform/DateTime.h"
 #include "platform/Preferences.h"
 #include "platform/Quaternion.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Rigidbody.h"
 #include "progression/UpgradeSO.h"
+#include "support/MonsterArena.h"
 #include "support/Printers.h"
 
 namespace ma::test {
@@ -19,33 +26,27 @@ namespace {
 
 constexpr Vector3 kHome{0, 1, 0};
 
-// The player as the location's builder makes it: controller, finger and power upgrade on a
-// parent object, the monster (with its mover) below it; and a bot beside it.
+// The player as the location's builder makes it, and a bot beside it. The power upgrade starts
+// the player with 12 points, the move speed upgrade adds 2 to the speed each time.
 struct PlayerScene {
     void Build(bool enableJumpPunch = true) {
+        UpgradeSO& power = *arena.content.progression.powerUpgrade;
+        UpgradeSO& moveSpeed = *arena.content.progression.moveSpeedUpgrade;
         power._upgradeN = 12;
+        power._upgradeM = 0;
         moveSpeed._upgradeN = 2;
-        Engine::LifecycleHold hold(arena.engine);
-        SceneObject& root = arena.scene.CreateObject("player");
-        playerMove = &root.AddComponent<PlayerMove>();
-        controller = &root.AddComponent<PlayerController>();
-        controller->_enableJumpPunch = enableJumpPunch;
-        controller->_winRotation = {0, 180, 0};
-        auto& powerUpgrade = root.AddComponent<PowerUpgrade>();
-        powerUpgrade._upgradeSO = &power;
-        controller->_powerUpgrade = &powerUpgrade;
-        controller->_moveSpeedUpgrade = &moveSpeed;
-        player = &arena.AddMonster(
-            MonsterOptions().Named("player").At(kHome).Kinematic().Under(root).WithParts(
-                [this](SceneObject& o) {
-                    mover = &o.AddComponent<MonsterMove>();
-                    mover->_minX = mover->_minZ = -100;
-                    mover->_maxX = mover->_maxZ = 100;
-                    mover->_baseMoveSpeed = 7;
-                    mover->_maxSpeed = 30;
-                }));
-        playerMove->_moveHandler = mover;
-        controller->_monsterController = player->hub;
+        moveSpeed._upgradeM = 0;
+        arena.content.monster.tuning.baseMoveSpeed = 7;
+        arena.content.monster.tuning.maxSpeed = 30;
+        ArenaPlayer built = arena.AddPlayer(
+            MonsterOptions().Named("player").At(kHome).Varied([enableJumpPunch](BuiltMonster& m) {
+                m.body->isKinematic = true;
+                m.object->parent()->GetComponent<PlayerController>()->_enableJumpPunch =
+                    enableJumpPunch;
+            }));
+        controller = built.built.controller;
+        mover = built.built.monster.mover;
+        player = built.monster;
         bot = &arena.AddMonster(MonsterOptions().Named("bot").At({20, 1, 0}).WithPoints(5));
     }
     void Start() {
@@ -61,12 +62,7 @@ struct PlayerScene {
         arena.Frames(1);
     }
 
-    CombatArena arena;
-    UpgradeSO& power = arena.engine.assets().Create<UpgradeSO>("power", arena.engine.preferences(),
-                                                               arena.engine.log());
-    UpgradeSO& moveSpeed = arena.engine.assets().Create<UpgradeSO>(
-        "move speed", arena.engine.preferences(), arena.engine.log());
-    PlayerMove* playerMove = nullptr;
+    MonsterArena arena;
     PlayerController* controller = nullptr;
     MonsterMove* mover = nullptr;
     ArenaMonster* player = nullptr;
@@ -113,12 +109,12 @@ TEST(PlayerControllerTest, LiftingTheFingerLaunchesAJumpPunchUnlessSwitchedOff) 
         SCOPED_TRACE(enabled);
         PlayerScene s;
         s.Build(enabled);
-        SceneObject& prop = s.arena.AddCollectible(s.arena.Kind(0, 4), kHome + Vector3(1.8f, 0, 0));
+        ArenaProp& prop = s.arena.AddProp(s.arena.Kind(0, 4), kHome + Vector3(1.8f, 0, 0));
         s.Start();
         s.LiftFinger();
-        EXPECT_EQ(s.player->animator->IsTriggerSet(kJumpPunch), enabled);
+        EXPECT_EQ(s.player->animator->IsTriggerSet(kModelJumpPunch), enabled);
         s.arena.Frames(30);
-        EXPECT_EQ(prop.activeSelf(), !enabled);
+        EXPECT_EQ(prop.Taken(), enabled);
         EXPECT_FLOAT_EQ(s.player->Points(), enabled ? 5 : 1);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "support/Printers.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 
@@ -11,17 +12,15 @@ namespace ma {
 // does), so configured fields are set before creation runs; frames are 0.02 s long.
 class PresenterScene : public ::testing::Test {
 protected:
-    PresenterScene() { engine.log().SetConsole(false); }
+    PresenterScene() {}
 
     SceneObject& Object(const char* name, SceneObject* parent = nullptr) {
         return scene.CreateObject(name, parent);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
+    void Frames(int count) { engine.Frames(count); }
     void Pause() { engine.time().SetTimeScale(0.0f); }
 
-    Engine engine;
+    test::TestEngine engine;
     Scene& scene = engine.CreateScene("presenters");
 };
 

@@ -4,10 +4,12 @@
 
 #include "foundations/TextPresenter.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Text.h"
 #include "progression/BalancePresenter.h"
 #include "progression/WalletSO.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // can change the wallet while the counter is not shown.
 class BalancePresenterTest : public ::testing::Test {
 protected:
-    BalancePresenterTest() { engine.log().SetConsole(false); }
+    BalancePresenterTest() {}
 
     void Show() {
         Engine::LifecycleHold hold(engine);
@@ -28,13 +30,12 @@ protected:
         balance->_textPresenter = &presenter;
         balance->_wallet = &wallet;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Step(0.02f);
-    }
+    void Frames(int count) { engine.Frames(count); }
     int LastPrinted() { return engine.preferences().GetInt("last_printed_balance", -1); }
 
-    Engine engine;
-    WalletSO& wallet = engine.assets().Create<WalletSO>("Wallet", engine.preferences());
+    test::TestEngine engine;
+    WalletSO& wallet =
+        engine.assets().Create<WalletSO>("Wallet", engine.preferences(), engine.log());
     Text* text = nullptr;
     BalancePresenter* balance = nullptr;
 };
@@ -46,6 +47,18 @@ TEST_F(BalancePresenterTest, FirstShowingPrintsTheBalanceWithoutCounting) {
     Frames(1);
     EXPECT_EQ(text->text(), "100");
     EXPECT_EQ(LastPrinted(), 100) << "a missing key takes the balance of the moment";
+}
+
+TEST_F(BalancePresenterTest, AStoredLastPrintedBalanceBelowZeroIsReportedAndTakenAsMissing) {
+    wallet.Replenish(100);
+    engine.preferences().SetInt("last_printed_balance", -7);
+    Show();
+    Frames(1);
+    EXPECT_EQ(text->text(), "100");
+    EXPECT_EQ(LastPrinted(), 100);
+    EXPECT_TRUE(engine.logged().Contains(
+        LogLevel::Warning,
+        "balance: the stored \"last_printed_balance\" is -7, below 0; it is set to the balance"));
 }
 
 TEST_F(BalancePresenterTest, ChangeWhileNotShownIsCountedFromTheOldBalanceOnTheNextPrint) {

@@ -5,17 +5,21 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "foundations/GameEvent.h"
-#include "foundations/GameEventListener.h"
 #include "platform/Engine.h"
+#include "platform/Event.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "progression/UpgradeSO.h"
 #include "progression/WalletSO.h"
+#include "scenes/WiringTable.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -34,30 +38,27 @@ struct Heard {
 class Economy {
 public:
     explicit Economy(const EngineSettings& settings = {}) : engine(settings) {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&log);
         wallet._balanceChangedEvent = &balanceChanged;
         power._priceN = 100;
         power._priceM = 50;
         power._upgradeName = "power";
 
-        Engine::LifecycleHold hold(engine);
-        SceneObject& object = engine.CreateScene("economy").CreateObject("balance listener");
-        auto& listener = object.AddComponent<GameEventListener>();
-        listener.GameEvent = &balanceChanged;
-        listener.EventRaised.Wire(
-            [this] {
-                heard.push_back({wallet.Balance(), power.CurrentLevel()});
-            },
-            &object);
+        ListenerOn(engine.CreateScene("economy"), balanceChanged)
+            .Wire(
+                [this] {
+                    heard.push_back({wallet.Balance(), power.CurrentLevel()});
+                },
+                &listeners);
     }
 
     Preferences& preferences() { return engine.preferences(); }
 
-    Engine engine;
-    CapturingLogSink log;
+    test::TestEngine engine;
+    CapturingLogSink& log = engine.logged();
+    ListenerScope listeners;
     GameEvent& balanceChanged = engine.assets().Create<GameEvent>("balance changed");
-    WalletSO& wallet = engine.assets().Create<WalletSO>("Wallet", engine.preferences());
+    WalletSO& wallet =
+        engine.assets().Create<WalletSO>("Wallet", engine.preferences(), engine.log());
     UpgradeSO& power =
         engine.assets().Create<UpgradeSO>("power", engine.preferences(), engine.log());
     std::vector<Heard> heard;
@@ -216,6 +217,40 @@ TEST(WalletTest, CoinsAndLevelsSurviveARestartOfTheProcess) {
     EXPECT_EQ(restarted.wallet.LastBalance(), 350);
     EXPECT_EQ(restarted.power.CurrentLevel(), 3);
     EXPECT_EQ(restarted.power.Price(), 250);
+    fs::remove_all(folder);
+}
+
+TEST(WalletTest, StoredValuesThatCannotBeAreReportedByKeyAndReplacedTheRestOfTheFileKept) {
+    std::string pattern = (fs::temp_directory_path() / "ma-wallet-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    EngineSettings settings;
+    settings.preferencesFile = folder / "preferences.json";
+    std::ofstream(*settings.preferencesFile) << R"({"format": 1, "values": {
+        "wallet": {"int": -5}, "old_wallet": {"int": -1},
+        "power_level": {"int": -2147483648}, "skin": {"string": "Goblin"}}})";
+
+    Economy economy(settings);
+    EXPECT_EQ(economy.wallet.Balance(), 0);
+    EXPECT_EQ(economy.wallet.LastBalance(), 0);
+    EXPECT_EQ(economy.power.CurrentLevel(), 1);
+    EXPECT_EQ(economy.power.Price(), 150);
+    const std::vector<CapturingLogSink::Entry> expected = {
+        {LogLevel::Warning, "wallet: the stored \"wallet\" is -5, below 0; it is set to 0"},
+        {LogLevel::Warning, "wallet: the stored \"old_wallet\" is -1, below 0; it is set to 0"},
+        {LogLevel::Warning,
+         "upgrade \"power\": the stored \"power_level\" is -2147483648, below the first level 1; "
+         "it is set to 1"},
+    };
+    EXPECT_EQ(economy.log.entries(), expected);
+
+    // Set right once: a restart reads sound values and everything else as it was.
+    Economy restarted(settings);
+    EXPECT_EQ(restarted.power.CurrentLevel(), 1);
+    EXPECT_EQ(restarted.wallet.Balance(), 0);
+    EXPECT_EQ(restarted.preferences().GetString("skin"), "Goblin");
+    EXPECT_TRUE(restarted.log.entries().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     fs::remove_all(folder);
 }
 

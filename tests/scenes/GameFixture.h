@@ -2,71 +2,45 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <vector>
 
-#include "foundations/GameEvent.h"
-#include "foundations/GameEventListener.h"
-#include "platform/Component.h"
-#include "platform/Engine.h"
+#include "monster/MonsterController.h"
+#include "monster/PlayerController.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "support/TestEngine.h"
+#include "support/Timeline.h"
 
-// The shipped game for scene tests: its content loaded and its scenes registered.
 namespace ma::test {
 
-constexpr float kFrame = 0.02f;
-
-struct FrameProbe : Component {
-    int frames = 0;
-    void OnFrame() override { ++frames; }
-};
-
-// The shipped game, its scenes registered from the shipped content.
+// The shipped game: its content loaded and its scenes registered, as the program does it.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() {
-        engine.log().SetConsole(false);
-        engine.log().AddSink(&log);
-        content = RegisterGameScenesWithContent(engine, MA_CONTENT_DIR);
-    }
-    // Raises of a channel, each noted with the frames run so far.
-    std::vector<int>& Watch(GameEvent* channel) {
-        auto& raises = watched.emplace_back(std::make_unique<std::vector<int>>());
-        std::vector<int>* list = raises.get();
-        Engine::LifecycleHold hold(engine);
-        SceneObject& o = engine.activeScene().CreateObject("watch " + channel->name());
-        auto& listener = o.AddComponent<GameEventListener>();
-        listener.GameEvent = channel;
-        listener.EventRaised.AddListener([this, list] { list->push_back(probe->frames); }, &o);
-        return *list;
-    }
-    void Build(int index) {
-        engine.BuildScene(index);
-        Engine::LifecycleHold hold(engine);
-        probe = &engine.activeScene().CreateObject("probe").AddComponent<FrameProbe>();
-    }
-    void RunSeconds(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) engine.Step(kFrame);
-    }
-    // Steps until `done` holds, at most `seconds`; false on the timeout.
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (done()) return true;
-            engine.Step(kFrame);
-        }
-        return done();
-    }
+    GameFixture() : content(RegisterGameScenesWithContent(engine, MA_CONTENT_DIR)) {}
 
-    Engine engine;
-    CapturingLogSink log;
+    // Builds the scene; the timeline counts frames from here.
+    void Build(int buildIndex) {
+        engine.BuildScene(buildIndex);
+        timeline = std::make_unique<Timeline>(engine);
+    }
+    // Builds the first location and finds the player's monster in it.
+    void BuildLocation() {
+        ASSERT_TRUE(content);
+        Build(1);
+        player = engine.FindComponent<PlayerController>();
+        ASSERT_TRUE(player);
+        monster = player->MonsterController();
+        ASSERT_TRUE(monster);
+    }
+    const MatchChannels& channels() const { return content->match.channels; }
+
+    TestEngine engine;
+    CapturingLogSink& log = engine.logged();
     std::shared_ptr<const GameContent> content;
-    FrameProbe* probe = nullptr;
-    std::vector<std::unique_ptr<std::vector<int>>> watched;
+    std::unique_ptr<Timeline> timeline;
+    PlayerController* player = nullptr;
+    MonsterController* monster = nullptr;
 };
 
 }  // namespace ma::test

@@ -26,21 +26,16 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameFixture.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
-
-using test::kFrame;
 
 const Vector2 kCentre{540, 960};
 
-class LocationHudTest : public test::GameFixture {
+class LocationHudTest : public GameFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(content);
-        Build(1);
-        player = engine.FindComponent<PlayerController>();
-        ASSERT_TRUE(player);
-        monster = player->MonsterController();
+        BuildLocation();
+        if (HasFatalFailure()) return;
         counter = monster->PointsCounter();
         ASSERT_TRUE(counter);
         counter->PointsCollected.AddListener([this](float points) { bites.push_back(points); },
@@ -55,7 +50,7 @@ protected:
     // Steers the player into the hydrant right of the spawn once the countdown is over, and
     // stops as soon as it is eaten. The points display is sampled every frame meanwhile.
     void EatTheFirstHydrant() {
-        RunSeconds(3.2f);
+        engine.Seconds(3.2f);
         startPoints = counter->PointsAmount();
         shownAtStart = PointsShown();
         PointsCollectible* prop = nullptr;
@@ -64,19 +59,17 @@ protected:
         }
         ASSERT_TRUE(prop);
         engine.input().Press(kCentre);
-        engine.Step(kFrame);
+        engine.Frames(1);
         engine.input().MovePointer(kCentre + Vector2{100, 0});
-        ASSERT_TRUE(RunUntil(
+        ASSERT_TRUE(engine.RunUntil(
             [&] {
                 shown.push_back(PointsShown());
                 return prop->IsDestroyed();
             },
             5.0f));
         engine.input().Release();
-        engine.Step(kFrame);
+        engine.Frames(1);
     }
-    PlayerController* player = nullptr;
-    MonsterController* monster = nullptr;
     MonsterPointsCounter* counter = nullptr;
     float startPoints = 0.0f;
     std::string shownAtStart;
@@ -85,7 +78,7 @@ protected:
 };
 
 TEST_F(LocationHudTest, ADragShowsTheJoystickUnderTheFingerAndMovesTheKnob) {
-    RunSeconds(0.1f);
+    engine.Seconds(0.1f);
     auto* handler = engine.FindComponent<NewJoystickHandler>();
     ASSERT_TRUE(handler);
     SceneObject& joystick = handler->transform().GetChild(0).object();
@@ -95,21 +88,21 @@ TEST_F(LocationHudTest, ADragShowsTheJoystickUnderTheFingerAndMovesTheKnob) {
 
     const Vector2 press{300, 500};
     engine.input().Press(press);
-    engine.Step(kFrame);
+    engine.Frames(1);
     EXPECT_TRUE(joystick.activeSelf());
     EXPECT_NEAR(ring->pivotOnScreen().x, press.x, 0.01f);
     EXPECT_NEAR(ring->pivotOnScreen().y, press.y, 0.01f);
 
     // Far beyond the ring: the knob stops on its travel circle, straight right.
     engine.input().MovePointer(press + Vector2{400, 0});
-    engine.Step(kFrame);
+    engine.Frames(1);
     const float travel = ring->rect().width / NewJoystickHandler::kKnobTravelDivisor;
     EXPECT_NEAR(knob->anchoredPosition().x, travel, 0.01f);
     EXPECT_NEAR(knob->anchoredPosition().y, 0.0f, 0.01f);
     EXPECT_NEAR(handler->inputVector().x, 1.0f, 1e-5f);
 
     engine.input().Release();
-    engine.Step(kFrame);
+    engine.Frames(1);
     EXPECT_FALSE(joystick.activeSelf());
     EXPECT_EQ(knob->anchoredPosition(), Vector2::zero());
     EXPECT_TRUE(log.entries().empty());
@@ -131,8 +124,9 @@ TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoint
     EXPECT_TRUE(flying[0]->object().activeSelf());
     EXPECT_EQ(flying[0]->object().GetComponent<Text3D>()->text(), firstBite);
 
-    for (int i = 0; i < static_cast<int>(content->hud.pointsCountUpSeconds / kFrame) + 5; ++i) {
-        engine.Step(kFrame);
+    for (int i = 0;
+         i < static_cast<int>(content->hud.pointsCountUpSeconds / engine.frameSeconds) + 5; ++i) {
+        engine.Frames(1);
         shown.push_back(PointsShown());
     }
     const std::string total = FormatNumber(counter->PointsAmount(), "0");
@@ -142,14 +136,14 @@ TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoint
     for (const std::string& text : shown) between |= text != shownAtStart && text != total;
     EXPECT_TRUE(between);
 
-    RunSeconds(settings.seconds);
+    engine.Seconds(settings.seconds);
     for (FloatingText* text : flying) EXPECT_FALSE(text->object().activeSelf());
     EXPECT_TRUE(log.entries().empty());
 }
 
 TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {
     EatTheFirstHydrant();
-    RunSeconds(0.6f);  // the fill and ring animations
+    engine.Seconds(0.6f);  // the fill and ring animations
     const MonsterLevelController& level = *monster->LevelController();
     ASSERT_GE(level.CurrentLevelIndex(), 1);
     const float progress = Clamp01(level.LevelProgress());
@@ -167,8 +161,8 @@ TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {
 }
 
 TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
-    RunSeconds(0.1f);
-    const PlayerIdentity& identity = content->player;
+    engine.Seconds(0.1f);
+    const PlayerIdentity& identity = content->match.player;
     auto* nickname = engine.FindComponent<NickNamePresenter>();
     ASSERT_TRUE(nickname);
     const Text3D& label = *nickname->object().GetComponent<Text3D>();
@@ -182,4 +176,4 @@ TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

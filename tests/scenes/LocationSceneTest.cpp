@@ -8,8 +8,8 @@
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
+#include "foundations/LoadingProgressView.h"
 #include "hud/RaceTimerView.h"
-#include "match/LoadingProgressView.h"
 #include "match/SceneLoader.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterLevelController.h"
@@ -27,48 +27,34 @@
 #include "scenes/GameFixture.h"
 #include "scenes/GameScenes.h"
 
-namespace ma {
+namespace ma::test {
 namespace {
-
-using test::FrameProbe;
-using test::GameFixture;
-using test::kFrame;
 
 class LocationSceneTest : public GameFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(content);
-        Build(1);
-        player = engine.FindComponent<PlayerController>();
-        ASSERT_TRUE(player);
-        monster = player->MonsterController();
-        ASSERT_TRUE(monster);
-    }
-    const MatchChannels& channels() const { return content->channels; }
-    PlayerController* player = nullptr;
-    MonsterController* monster = nullptr;
+    void SetUp() override { BuildLocation(); }
 };
 
 TEST_F(LocationSceneTest, StartsTheLevelThenCountsDownToGoAndPlay) {
-    auto& levelStarted = Watch(channels().levelStarted);
-    auto& gameplayStarted = Watch(channels().gameplayStarted);
+    timeline->Watch(*channels().levelStarted);
+    timeline->Watch(*channels().gameplayStarted);
     Text* race = engine.FindComponent<RaceTimerView>()->_textField.get();
     ASSERT_TRUE(race);
     std::vector<std::string> shown;
     for (int i = 0; i < 200; ++i) {
-        engine.Step(kFrame);
+        engine.Frames(1);
         if (shown.empty() || shown.back() != race->text()) shown.push_back(race->text());
     }
-    EXPECT_EQ(levelStarted, std::vector<int>{0});
+    EXPECT_EQ(timeline->Frames("level started"), std::vector<int>{0});
     EXPECT_EQ(shown, (std::vector<std::string>{"", "1", "0", "GO!"}));
-    ASSERT_EQ(gameplayStarted.size(), 1u);
-    EXPECT_NEAR(gameplayStarted[0], 150, 2);  // three seconds of countdown
+    ASSERT_EQ(timeline->Frames("gameplay started").size(), 1u);
+    EXPECT_NEAR(timeline->Frames("gameplay started")[0], 150, 2);  // three seconds of countdown
     EXPECT_TRUE(engine.FindComponent<RaceTimerView>(true)->object().activeSelf() == false);
     EXPECT_TRUE(log.entries().empty()) << log.entries()[0].message;
 }
 
 TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
-    RunSeconds(3.2f);
+    engine.Seconds(3.2f);
     MonsterPointsCounter& counter = *monster->PointsCounter();
     const float startPoints = counter.PointsAmount();
     EXPECT_EQ(startPoints, player->_powerUpgrade->PointsAmount());
@@ -81,11 +67,11 @@ TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
 
     const Vector2 centre{540, 960};
     engine.input().Press(centre);
-    engine.Step(kFrame);
+    engine.Frames(1);
     engine.input().MovePointer(centre + Vector2{100, 0});
-    ASSERT_TRUE(RunUntil([&] { return prop->IsDestroyed(); }, 5.0f));
+    ASSERT_TRUE(engine.RunUntil([&] { return prop->IsDestroyed(); }, 5.0f));
     engine.input().Release();
-    RunSeconds(0.5f);
+    engine.Seconds(0.5f);
 
     EXPECT_GE(counter.PointsAmount(), startPoints + prop->CollectibleInfo()->Points());
     EXPECT_GE(monster->LevelController()->CurrentLevelIndex(), 1);
@@ -93,30 +79,30 @@ TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
 }
 
 TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatch) {
-    auto& died = Watch(channels().playerDied);
-    auto& levelEnd = Watch(channels().levelEnd);
-    RunSeconds(4.0f);
-    EXPECT_TRUE(levelEnd.empty());
+    timeline->Watch(*channels().playerDied);
+    timeline->Watch(*channels().levelEnd);
+    engine.Seconds(4.0f);
+    EXPECT_TRUE(timeline->Frames("level end").empty());
     monster->Die();
-    RunSeconds(0.1f);
-    EXPECT_EQ(died.size(), 1u);
-    EXPECT_EQ(levelEnd.size(), 1u);
+    engine.Seconds(0.1f);
+    EXPECT_EQ(timeline->Frames("player died").size(), 1u);
+    EXPECT_EQ(timeline->Frames("level end").size(), 1u);
 }
 
 TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwise) {
-    auto& died = Watch(channels().playerDied);
-    auto& levelEnd = Watch(channels().levelEnd);
-    auto& paused = Watch(channels().paused);
-    auto& resumed = Watch(channels().resumed);
+    timeline->Watch(*channels().playerDied);
+    timeline->Watch(*channels().levelEnd);
+    timeline->Watch(*channels().paused);
+    timeline->Watch(*channels().resumed);
     // Countdown, the match (it stands still through the pause) and the resume countdown.
     const float matchEnd = 3.0f + 90.0f + 3.0f;
-    RunSeconds(matchEnd - 1.0f);
-    EXPECT_TRUE(levelEnd.empty());
-    EXPECT_EQ(paused.size(), 1u);
-    EXPECT_EQ(resumed.size(), 1u);
-    RunSeconds(2.0f);
-    EXPECT_EQ(levelEnd.size(), 1u);
-    EXPECT_TRUE(died.empty());
+    engine.Seconds(matchEnd - 1.0f);
+    EXPECT_TRUE(timeline->Frames("level end").empty());
+    EXPECT_EQ(timeline->Frames("paused").size(), 1u);
+    EXPECT_EQ(timeline->Frames("resumed").size(), 1u);
+    engine.Seconds(2.0f);
+    EXPECT_EQ(timeline->Frames("level end").size(), 1u);
+    EXPECT_TRUE(timeline->Frames("player died").empty());
 }
 
 using MenuSceneTest = GameFixture;
@@ -124,17 +110,17 @@ using MenuSceneTest = GameFixture;
 TEST_F(MenuSceneTest, TheStartButtonLoadsTheLocation) {
     ASSERT_TRUE(content);
     Build(0);
-    RunSeconds(0.1f);
+    engine.Seconds(0.1f);
     EXPECT_FALSE(engine.FindComponent<PlayerController>());
     Button* start = engine.FindComponent<Button>();
     ASSERT_TRUE(start);
     SceneLoader* loader = engine.FindComponent<SceneLoader>();
     ASSERT_TRUE(start->Click());
     ASSERT_TRUE(loader->loadAsyncOperation());
-    RunSeconds(0.04f);
+    engine.Seconds(0.04f);
     EXPECT_TRUE(engine.activeScene().name() == "Menu");
     EXPECT_TRUE(engine.FindComponent<LoadingProgressView>());  // the panel shows the load
-    ASSERT_TRUE(RunUntil([&] { return engine.activeScene().name() == "City"; }, 2.0f));
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.activeScene().name() == "City"; }, 2.0f));
     EXPECT_EQ(engine.scenes().size(), 1u);
     EXPECT_FALSE(engine.FindComponent<Button>());
     EXPECT_TRUE(engine.FindComponent<PlayerController>());
@@ -142,4 +128,4 @@ TEST_F(MenuSceneTest, TheStartButtonLoadsTheLocation) {
 }
 
 }  // namespace
-}  // namespace ma
+}  // namespace ma::test

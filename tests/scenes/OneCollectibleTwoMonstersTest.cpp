@@ -22,19 +22,16 @@ class OneCollectibleTwoMonstersTest : public test::GameFixture {
 protected:
     BuiltMonster AddMonster(const char* name, Vector3 at) {
         Engine::LifecycleHold hold(engine);
-        MonsterSetup setup;
+        MonsterSetup setup = MonsterSetupFrom(*content, content->locations.at("City").map);
         setup.name = name;
         setup.position = at;
-        setup.map = content->locations.at("City").map;
-        setup.levels = content->levels;
-        setup.mutagenKind = content->mutagenKind;
         return BuildMonster(engine.activeScene(), setup);
     }
 };
 
 TEST_F(OneCollectibleTwoMonstersTest, TheSecondMonsterNeverHearsOfAHydrantEatenInTheStepItArrives) {
-    Build(1);
-    RunSeconds(3.2f);
+    BuildLocation();
+    engine.Seconds(3.2f);
     PointsCollectible* hydrant = nullptr;
     for (PointsCollectible* c : engine.FindComponents<PointsCollectible>()) {
         if (c->object().name() == "hydrant 0") hydrant = c;
@@ -68,7 +65,7 @@ TEST_F(OneCollectibleTwoMonstersTest, TheSecondMonsterNeverHearsOfAHydrantEatenI
     ASSERT_TRUE(arrived);
     ASSERT_EQ(collected, 1);
     EXPECT_GT(first.counter->PointsAmount(), firstPoints);
-    RunSeconds(1.0f);
+    engine.Seconds(1.0f);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(second.counter->PointsAmount(), secondPoints);
     EXPECT_TRUE(log.entries().empty()) << log.entries()[0].message;

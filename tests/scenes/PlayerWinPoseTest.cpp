@@ -16,16 +16,12 @@ namespace {
 class PlayerWinPoseTest : public test::GameFixture {};
 
 TEST_F(PlayerWinPoseTest, TheWinTurnEndsOnItsAnglesAndStaysThere) {
-    Build(1);
-    auto* player = engine.FindComponent<PlayerController>();
-    ASSERT_TRUE(player);
-    MonsterController* monster = player->MonsterController();
-    ASSERT_TRUE(monster);
-    RunSeconds(3.2f);
+    BuildLocation();
+    engine.Seconds(3.2f);
     player->_winRotation = {0, 270, 0};
     player->Win();
     // The turn takes a quarter of a second.
-    RunSeconds(0.26f);
+    engine.Seconds(0.26f);
     const Quaternion end = Quaternion::Euler(0, 270, 0);
     for (int frame = 0; frame < 25; ++frame) {
         const float gap = test::RotationGap(monster->transform().localRotation(), end);

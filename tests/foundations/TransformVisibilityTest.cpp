@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "hud/TransformVisibility.h"
+#include "foundations/TransformVisibility.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TestEngine.h"
 
 namespace ma::test {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 class TransformVisibilityTest : public ::testing::Test {
 protected:
     TransformVisibilityTest() {
-        engine.log().SetConsole(false);
         camera = &scene.CreateObject("camera").AddComponent<Camera>();
         canvas = &scene.CreateObject("canvas").AddComponent<RectTransform>();
         canvas->SetSizeDelta({200, 100});
@@ -23,7 +23,7 @@ protected:
         return t;
     }
 
-    Engine engine;
+    TestEngine engine;
     Scene& scene = engine.CreateScene("city");
     Camera* camera = nullptr;
     RectTransform* canvas = nullptr;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "platform/Color.h"
+
+namespace ma {
+
+class GameEvent;
+class IntValue;
+struct ContentAssets;
+
+// The channels of a match, by what they mean.
+struct MatchChannels {
+    GameEvent* levelStarted = nullptr;
+    // Raised by the countdown when it is over.
+    GameEvent* countdownOver = nullptr;
+    GameEvent* gameplayStarted = nullptr;
+    GameEvent* playerWin = nullptr;
+    GameEvent* playerLose = nullptr;
+    GameEvent* levelEnd = nullptr;
+    GameEvent* paused = nullptr;
+    GameEvent* resumed = nullptr;
+    GameEvent* playerDied = nullptr;
+    GameEvent* balanceChanged = nullptr;
+};
+
+// The timer lengths of a match in whole seconds, as the shared values the timers read.
+struct MatchTimers {
+    IntValue* countdown = nullptr;
+    IntValue* match = nullptr;
+    // Match seconds left when the match pauses once.
+    IntValue* pause = nullptr;
+    // The real-time countdown after the pause.
+    IntValue* resume = nullptr;
+    // How long an eaten prop stays away.
+    IntValue* repair = nullptr;
+};
+
+// Who the player is in a match, until the identity dealer deals every monster its own.
+struct PlayerIdentity {
+    std::string nickname;
+    Color color;
+};
+
+// The match's own part of match.json.
+struct MatchContent {
+    MatchTimers timers;
+    // How long "GO!" stays up.
+    float goVisibleSeconds = 0.5f;
+    MatchChannels channels;
+    PlayerIdentity player;
+};
+
+// match.json, but for its "hud" (see HudContent).
+MatchContent ReadMatchFile(const nlohmann::json& doc, ContentAssets& assets);
+
+}  // namespace ma

@@ -1,0 +1,89 @@
+#include "scenes/PropsBuilder.h"
+
+#include "collectibles/DestroyableIntoParts.h"
+#include "collectibles/DestroyableObjectPart.h"
+#include "collectibles/DestroyableObjectRepair.h"
+#include "collectibles/DestroyableToZeroScale.h"
+#include "collectibles/PointsCollectible.h"
+#include "foundations/Timer.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/CollectiblesContent.h"
+
+namespace ma {
+
+namespace {
+
+// A house bursts into four pieces, one per quarter of its footprint.
+void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
+    const Vector3 half = size * 0.5f;
+    for (const float x : {-0.25f, 0.25f}) {
+        for (const float z : {-0.25f, 0.25f}) {
+            SceneObject& piece = scene.CreateObject("piece", &prop);
+            piece.transform().SetLocalPosition({x * size.x, 0.0f, z * size.z});
+            piece.AddComponent<Rigidbody>().useGravity = false;
+            piece.AddComponent<BoxCollider>().size = half;
+            piece.AddComponent<MeshRenderer>();
+            piece.AddComponent<DestroyableObjectPart>();
+        }
+    }
+}
+
+}  // namespace
+
+BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
+    BuiltProp built;
+    SceneObject& prop = scene.CreateObject(setup.name);
+    built.object = &prop;
+    prop.transform().SetPosition(setup.position);
+    if (setup.destroyStyle == DestroyStyle::Parts) {
+        // Houses do not move when pushed; the body only carries the pieces' burst.
+        auto& body = prop.AddComponent<Rigidbody>();
+        body.useGravity = false;
+        body.isKinematic = true;
+        prop.AddComponent<BoxCollider>().size = setup.size;
+        prop.AddComponent<MeshRenderer>();
+        built.destroyable = &prop.AddComponent<DestroyableIntoParts>();
+        AddPieces(scene, prop, setup.size);
+    } else {
+        prop.AddComponent<BoxCollider>().size = setup.size;
+        prop.AddComponent<MeshRenderer>();
+        built.destroyable = &prop.AddComponent<DestroyableToZeroScale>();
+    }
+    built.collectible = &prop.AddComponent<PointsCollectible>();
+    built.collectible->SetCollectibleInfo(setup.kind);
+    built.collectible->DestroyableBegaviour = built.destroyable;
+
+    if (setup.repairSeconds) {
+        // The repair sits beside the prop, so it keeps counting while the prop is gone.
+        SceneObject& repairObject = scene.CreateObject("repair " + setup.name);
+        repairObject.AddComponent<CustomTimer::Timer>()._timerValue = setup.repairSeconds;
+        built.repair = &repairObject.AddComponent<DestroyableObjectRepair>();
+        built.repair->_destroyableObject = built.destroyable;
+    }
+    return built;
+}
+
+std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
+                                  const CollectiblesContent& collectibles,
+                                  IntValue* repairSeconds) {
+    std::vector<BuiltProp> built;
+    built.reserve(props.size());
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        const PropPlacement& placement = props[i];
+        PropSetup setup;
+        setup.name = placement.kind + " " + std::to_string(i);
+        setup.kind = collectibles.kinds.at(placement.kind);
+        setup.position = placement.position;
+        setup.size = placement.size;
+        setup.destroyStyle = placement.destroyStyle;
+        setup.repairSeconds = repairSeconds;
+        built.push_back(BuildProp(scene, setup));
+    }
+    return built;
+}
+
+}  // namespace ma

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Vector3.h"
+#include "scenes/LocationLayout.h"
+
+namespace ma {
+
+class DestroyableObjectBehaviour;
+class DestroyableObjectRepair;
+class IntValue;
+class PointsCollectible;
+class PointsCollectibleInfo;
+class Scene;
+class SceneObject;
+struct CollectiblesContent;
+
+// Everything BuildProp reads.
+struct PropSetup {
+    std::string name = "prop";
+    const PointsCollectibleInfo* kind = nullptr;
+    Vector3 position;
+    Vector3 size{1.0f, 1.0f, 1.0f};
+    DestroyStyle destroyStyle = DestroyStyle::Shrink;
+    // How long the prop stays away once eaten; none: it never comes back.
+    IntValue* repairSeconds = nullptr;
+};
+
+struct BuiltProp {
+    SceneObject* object = nullptr;
+    PointsCollectible* collectible = nullptr;
+    DestroyableObjectBehaviour* destroyable = nullptr;
+    DestroyableObjectRepair* repair = nullptr;
+};
+
+// An eatable prop with a box collider: one that shrinks away, or a house that bursts into four
+// pieces. Call inside an Engine::LifecycleHold.
+BuiltProp BuildProp(Scene& scene, const PropSetup& setup);
+
+// The props of a layout, each named after its kind and place in the list ("car 3").
+std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
+                                  const CollectiblesContent& collectibles, IntValue* repairSeconds);
+
+}  // namespace ma

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "scenes/GameContent.h"
+#include "scenes/LocationScene.h"
+
+namespace ma {
+class Engine;
+}
+
+namespace ma::test {
+
+// The shipped content, loaded into `engine`, for a test to change what it varies (its assets
+// are the engine's). A fault fails the test.
+GameContent LoadShippedContent(Engine& engine);
+
+// A location of `content` as the game builds it (its builder and wiring), registered under
+// `buildIndex` and built as the engine's newest scene. Both must outlive the scene.
+BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
+                            const LocationLayout& layout, int buildIndex = 1);
+
+}  // namespace ma::test
