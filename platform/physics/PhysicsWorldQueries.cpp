@@ -9,6 +9,13 @@
 
 namespace ma {
 
+namespace {
+
+// Beyond this many colliders their records no longer stay in the cache between queries.
+constexpr std::size_t kPrefetchedRecords = 4096;
+
+}  // namespace
+
 std::uint32_t PhysicsWorld::NextStamp() const {
     if (++stamp_ == 0) {
         std::fill(stamps_.begin(), stamps_.end(), 0u);
@@ -37,24 +44,32 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
             results.push_back({slot, c.generation});
         }
     };
-    // A candidate's record is fetched as soon as it is found, while the grid reads on.
-    grid_.Query(
-        area,
-        [&](const StaticGrid::Entry* const* found, int count) {
-            for (int i = 0; i < count; ++i) consider(found[i]->collider);
-        },
-        [&](const StaticGrid::Entry& e) {
+    auto visit = [&](const StaticGrid::Entry* const* found, int count) {
+        for (int i = 0; i < count; ++i) consider(found[i]->collider);
+    };
+    if (colliderCount_ > kPrefetchedRecords) {
+        // In a large world a candidate's record is fetched as soon as it is found, while the
+        // grid reads on; in a small one the records are at hand anyway.
+        grid_.Query(area, visit, [&](const StaticGrid::Entry& e) {
             const char* record = reinterpret_cast<const char*>(records + e.collider);
             __builtin_prefetch(record);
             __builtin_prefetch(record + 64);
         });
+    } else {
+        grid_.Query(area, visit);
+    }
     if (layerMask & awakeLayers_) {
         for (const AwakeBox& box : awakeBoxes_) {
             if (box.bounds.Overlaps(area)) consider(box.slot);
         }
     }
-    std::sort(results.begin(), results.end(),
-              [](ColliderId l, ColliderId r) { return l.index < r.index; });
+    // Few are found: an insertion sort by slot.
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        const ColliderId id = results[i];
+        std::size_t j = i;
+        for (; j > 0 && results[j - 1].index > id.index; --j) results[j] = results[j - 1];
+        results[j] = id;
+    }
     return results.size();
 }
 
