@@ -102,7 +102,9 @@ TileData BuildTile(const NavMeshSource& source, const NavMeshBuildSettings& sett
     cfg.bmin[2] = grid.originZ + static_cast<float>(tileZ) * grid.tileWorld - border;
     cfg.bmax[0] = grid.originX + static_cast<float>(tileX + 1) * grid.tileWorld + border;
     cfg.bmax[2] = grid.originZ + static_cast<float>(tileZ + 1) * grid.tileWorld + border;
-    cfg.bmin[1] = source.groundY - 1.0f;
+    // Recast raises a flat surface to the top of the cell above it; with the ground just above
+    // a cell boundary that top is the ground's own height.
+    cfg.bmin[1] = source.groundY - cfg.ch * 4.999f;
     cfg.bmax[1] = source.groundY + settings.agentHeight + 1.0f;
 
     // The ground inside this tile and its border, as two triangles.
