@@ -72,6 +72,31 @@ struct Chaser : Component {
     }
 };
 
+// A hundred monsters walking the streets and `agents` soldiers, each chasing one of them, at
+// random places of the streets.
+void Populate(Engine& engine, Scene& scene, int agents, ObstacleAvoidance avoidance) {
+    Engine::LifecycleHold hold(engine);
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> street(0, 9);
+    std::uniform_real_distribution<float> along(-kHalf + 10.0f, kHalf - 10.0f);
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& target = scene.CreateObject("monster");
+        target.transform().SetPosition({StreetX(street(random)), 0.0f, along(random)});
+        target.AddComponent<Walker>().speed = i % 2 == 0 ? 4.0f : -4.0f;
+        if (i >= agents) continue;
+        SceneObject& soldier = scene.CreateObject("soldier");
+        soldier.transform().SetPosition({StreetX(street(random)), 0.0f, along(random)});
+        auto& agent = soldier.AddComponent<NavMeshAgent>();
+        agent.stoppingDistance = 3.0f;
+        agent.obstacleAvoidance = avoidance;
+        auto& chaser = soldier.AddComponent<Chaser>();
+        chaser.agent = &agent;
+        chaser.target = &target.transform();
+        // Spread over the half second, so that paths are not all renewed in one frame.
+        chaser.counter = 0.5f - static_cast<float>(i % 25) * 0.02f;
+    }
+}
+
 void BM_BuildNavMeshOfLargeTown(benchmark::State& state) {
     const NavMeshSource source = Town();
     int polygons = 0;
@@ -95,29 +120,8 @@ void BM_FrameWithChasingAgents(benchmark::State& state) {
     Scene& scene = engine.CreateScene("town");
     NavMeshSurface& surface = scene.CreateObject("navigation").AddComponent<NavMeshSurface>();
     if (!surface.Build(Town())) state.SkipWithError("no mesh");
-    const auto avoidance = static_cast<ObstacleAvoidance>(state.range(1));
-    std::mt19937 random(5);
-    std::uniform_int_distribution<int> street(0, 9);
-    std::uniform_real_distribution<float> along(-kHalf + 10.0f, kHalf - 10.0f);
-    const int agents = static_cast<int>(state.range(0));
-    for (int i = 0; i < 100; ++i) {
-        SceneObject& target = scene.CreateObject("monster");
-        target.transform().SetPosition({StreetX(street(random)), 0.0f, along(random)});
-        target.AddComponent<Walker>().speed = i % 2 == 0 ? 4.0f : -4.0f;
-        if (i >= agents) continue;
-        SceneObject& soldier = scene.CreateObject("soldier");
-        soldier.transform().SetPosition({StreetX(street(random)), 0.0f, along(random)});
-        auto& agent = soldier.AddComponent<NavMeshAgent>();
-        agent.speed = 3.5f;
-        agent.stoppingDistance = 3.0f;
-        agent.obstacleAvoidance = avoidance;
-        auto& chaser = soldier.AddComponent<Chaser>();
-        chaser.agent = &agent;
-        chaser.target = &target.transform();
-        // Spread over the half second, so that paths are not all renewed in one frame.
-        chaser.counter = static_cast<float>(i % 25) * 0.02f;
-        agent.SetDestination(target.transform().position());
-    }
+    Populate(engine, scene, static_cast<int>(state.range(0)),
+             static_cast<ObstacleAvoidance>(state.range(1)));
     // Past the first plans and the crowd's first gathering.
     for (int i = 0; i < 100; ++i) engine.Step(0.02f);
     for (auto _ : state) engine.Step(0.02f);

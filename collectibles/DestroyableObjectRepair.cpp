@@ -2,12 +2,13 @@
 
 #include "collectibles/DestroyableObjectBehaviour.h"
 #include "foundations/Timer.h"
-#include "hud/TransformVisibility.h"
+#include "foundations/TransformVisibility.h"
 #include "platform/SceneObject.h"
 
 namespace ma {
 
 void DestroyableObjectRepair::OnCreate() {
+    ExpectConfigured();
     _tryRepairTimer = object().GetComponent<CustomTimer::Timer>();
     DestroyableObjectBehaviour* destroyable = _destroyableObject.get();
     if (!destroyable) return;

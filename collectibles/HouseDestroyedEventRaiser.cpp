@@ -7,6 +7,7 @@
 namespace ma {
 
 void HouseDestroyedEventRaiser::OnCreate() {
+    ExpectConfigured();
     if (PointsCollectible* house = _house.get()) {
         house->Collected.AddListener<&HouseDestroyedEventRaiser::Raise>(*this);
     }

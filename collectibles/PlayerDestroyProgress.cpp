@@ -2,7 +2,7 @@
 
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "platform/Engine.h"

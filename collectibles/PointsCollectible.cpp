@@ -23,6 +23,7 @@ void PointsCollectible::SetCollectibleInfo(const PointsCollectibleInfo* info) {
 }
 
 void PointsCollectible::OnCreate() {
+    ExpectConfigured();
     if (DestroyableObjectBehaviour* behaviour = DestroyableBegaviour.get()) {
         behaviour->Repaired.AddListener<&PointsCollectible::ResetCurrentIndestruction>(*this);
     }

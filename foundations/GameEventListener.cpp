@@ -10,6 +10,7 @@ void GameEventListener::OnEventRaise(const GameEventArgs& /*args*/) {
 }
 
 void GameEventListener::OnEnable() {
+    ExpectConfigured();
     if (!GameEvent) {
         engine().log().Error("GameEventListener on '" + object().name() +
                              "' has no GameEvent to listen to");

@@ -21,6 +21,7 @@ void ObjectPool::ReturnObject(SceneObject& object) {
 }
 
 void ObjectPool::OnCreate() {
+    ExpectConfigured();
     if (_maxAmount < 0) _maxAmount = INT_MAX;
     queues_.Reset(object());
 }

@@ -28,6 +28,7 @@ void RandomObjectPool::ReturnObject(SceneObject& object) {
 }
 
 void RandomObjectPool::OnCreate() {
+    ExpectConfigured();
     if (_maxAmount < 0) _maxAmount = INT_MAX;
     queues_.Reset(object());
 }

@@ -22,6 +22,7 @@ int Timer::StartSeconds() const {
 }
 
 void Timer::OnCreate() {
+    ExpectConfigured();
     if (!_timerValue) {
         engine().log().Error("Timer on '" + object().name() + "' has no duration value");
     }

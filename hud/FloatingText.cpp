@@ -8,6 +8,7 @@
 namespace ma {
 
 void FloatingText::OnCreate() {
+    ExpectConfigured();
     _startPosition = transform().localPosition();
     _startScale = transform().localScale();
     if (const TextMeshPresenter* output = _outputField.get()) _startColor = output->Color();

@@ -1,7 +1,7 @@
 #include "hud/LevelProgressBar.h"
 
-#include "match/MonsterUI.h"
 #include "monster/MonsterLevelController.h"
+#include "monster/MonsterUI.h"
 #include "platform/GameTime.h"
 #include "platform/Numbers.h"
 #include "platform/SceneObject.h"

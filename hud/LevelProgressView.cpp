@@ -13,6 +13,7 @@ constexpr float kFillSeconds = 0.5f;
 }  // namespace
 
 void LevelProgressView::OnCreate() {
+    ExpectConfigured();
     if (Image* bar = _progressBar.get()) bar->SetFillAmount(0.0f);
 }
 

@@ -8,6 +8,7 @@
 namespace ma {
 
 void PauseAlertPresenter::OnCreate() {
+    ExpectConfigured();
     if (CustomTimer::Timer* timer = _pauseTimer.get()) {
         timer->Ticked.AddListener<&PauseAlertPresenter::OnPauseTimerTicked>(*this);
     }

@@ -16,6 +16,7 @@ constexpr float kHideSeconds = 0.5f;
 }  // namespace
 
 void PauseAlertView::OnCreate() {
+    ExpectConfigured();
     _rectTransform = object().GetComponent<RectTransform>();
     if (RectTransform* canvas = _canvas.get()) _startPosition.x = canvas->rect().width * 0.5f;
 }

@@ -10,6 +10,7 @@
 namespace ma {
 
 void PointsAmountOutput::OnCreate() {
+    ExpectConfigured();
     if (MonsterPointsCounter* counter = _pointsCounter.get()) {
         counter->PointsCollected.AddListener<&PointsAmountOutput::OnPointsAdd>(*this);
         counter->MonsterPointsCollected.AddListener<&PointsAmountOutput::OnPointsAdd>(*this);

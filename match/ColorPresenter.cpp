@@ -1,7 +1,7 @@
 #include "match/ColorPresenter.h"
 
 #include "foundations/UISpritePresenter.h"
-#include "match/MonsterUI.h"
+#include "monster/MonsterUI.h"
 
 namespace ma {
 

@@ -7,6 +7,7 @@
 namespace ma {
 
 void GamePause::OnCreate() {
+    ExpectConfigured();
     if (CustomTimer::Timer* timer = _pauseTimer.get()) {
         timer->Completed.AddListener<&GamePause::OnPauseTimerCompleted>(*this);
     }

@@ -1,12 +1,13 @@
 #include "match/LoadingProgressPresenter.h"
 
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 #include "match/SceneLoader.h"
 #include "platform/SceneObject.h"
 
 namespace ma {
 
 void LoadingProgressPresenter::OnCreate() {
+    ExpectConfigured();
     if (SceneLoader* loader = _sceneLoader.get()) {
         loader->LoadStarted.AddListener<&LoadingProgressPresenter::OnLoadingStarted>(*this);
     }

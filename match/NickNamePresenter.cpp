@@ -1,7 +1,7 @@
 #include "match/NickNamePresenter.h"
 
 #include "foundations/UITextPresenter.h"
-#include "match/MonsterUI.h"
+#include "monster/MonsterUI.h"
 
 namespace ma {
 

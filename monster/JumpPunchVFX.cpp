@@ -15,6 +15,7 @@ constexpr float kFullAlpha = 255.0f;
 }  // namespace
 
 void JumpPunchVFX::OnCreate() {
+    ExpectConfigured();
     Renderer* renderer = _renderer.get();
     Material* material = renderer ? renderer->material() : nullptr;
     if (!material) return;

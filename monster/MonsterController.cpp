@@ -3,7 +3,6 @@
 #include "collectibles/DestroyableObjectBehaviour.h"
 #include "collectibles/PointsCollectiblePicker.h"
 #include "hud/LevelProgressPresenter.h"
-#include "match/MonsterUI.h"
 #include "monster/AttackAnimationConstraint.h"
 #include "monster/BlendAnimationWithBlendShapeValue.h"
 #include "monster/BlendingShapeWithCurrentLevel.h"
@@ -16,6 +15,7 @@
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterLevelScaler.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "monster/SpeedModifyByLevel.h"
 #include "platform/SceneObject.h"
@@ -36,6 +36,7 @@ constexpr float kTopLevelSizeUpDivisor = 10.0f;
 }  // namespace
 
 void MonsterController::OnCreate() {
+    ExpectConfigured();
     SceneObject& o = object();
     _animateController = o.GetComponent<MonsterAnimateController>();
     _pointsCounter = o.GetComponent<MonsterPointsCounter>();
@@ -137,6 +138,7 @@ void MonsterController::OnDisable() {
 }
 
 void MonsterController::TryAttack() {
+    ExpectCreated("TryAttack");
     const MonsterPointsCounter* counter = _pointsCounter.get();
     const AttackAnimationConstraint* constraint = _attackAnimationConstraint.get();
     MonsterAnimateController* animate = _animateController.get();
@@ -146,6 +148,7 @@ void MonsterController::TryAttack() {
 }
 
 void MonsterController::TryAttack(MonsterController& monsterController) {
+    ExpectCreated("TryAttack");
     const AttackAnimationConstraint* constraint = _attackAnimationConstraint.get();
     MonsterAnimateController* animate = _animateController.get();
     if (!constraint || !animate) return;
@@ -153,6 +156,7 @@ void MonsterController::TryAttack(MonsterController& monsterController) {
 }
 
 void MonsterController::OnModelChange() {
+    ExpectCreated("OnModelChange");
     ma::ModelChanger* changer = _modelChanger.get();
     if (!changer) return;
     _monsterMeshRenderer = changer->meshRenderer();
@@ -183,10 +187,12 @@ void MonsterController::Die() {
 }
 
 void MonsterController::Fun() {
+    ExpectCreated("Fun");
     if (MonsterAnimateController* animate = _animateController.get()) animate->Win();
 }
 
 void MonsterController::MakeJumpPunch() {
+    ExpectCreated("MakeJumpPunch");
     if (MonsterAnimateController* animate = _animateController.get()) animate->JumpPunch();
     // Scheduled calls end with this component, so `this` is alive whenever the call runs.
     Schedule(JUMP_PUNCH_ATTACK_DELAY, [this] { OnJumpPunchAnimationPlayed(); });
@@ -200,6 +206,7 @@ void MonsterController::OnJumpPunchAnimationPlayed() {
 }
 
 void MonsterController::SizeUp(int levelAmount) {
+    ExpectCreated("SizeUp");
     MonsterLevelController* level = _levelController.get();
     MonsterPointsCounter* counter = _pointsCounter.get();
     if (!level || !counter) return;

@@ -10,6 +10,7 @@
 namespace ma {
 
 void MonsterMove::OnCreate() {
+    ExpectConfigured();
     _actualMoveSpeed = _baseMoveSpeed;
     _rigidbody = object().GetComponent<Rigidbody>();
 }

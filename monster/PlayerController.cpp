@@ -18,6 +18,7 @@ bool IsPlayer(const MonsterController& monster) {
 }
 
 void PlayerController::OnCreate() {
+    ExpectConfigured();
     _playerMove = object().GetComponent<PlayerMove>();
     if (PlayerMove* move = _playerMove.get(); move && _enableJumpPunch) {
         move->FingerDropped.AddListener<&PlayerController::JumpPunch>(*this);

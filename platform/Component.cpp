@@ -1,6 +1,13 @@
 #include "platform/Component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "platform/Engine.h"
+#include "platform/Misuse.h"
 #include "platform/SceneObject.h"
 
 namespace ma {
@@ -17,6 +24,30 @@ Engine& Component::engine() const {
 }
 const GameTime& Component::time() const {
     return object_->engine().time();
+}
+
+std::string Component::Describe() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    std::string type = status == 0 && demangled ? demangled.get() : mangled;
+    if (type.rfind("ma::", 0) == 0) type.erase(0, 4);
+    return type + " on \"" + object_->name() + "\"";
+}
+
+void Component::ExpectConfigured() const {
+    if (!adding_) return;
+    ReportMisuse(engine().log(),
+                 Describe() +
+                     ": created inside AddComponent, before its configured fields could be set; "
+                     "add it inside an Engine::LifecycleHold (a scene builder runs in one)");
+}
+
+void Component::ExpectCreated(const char* operation) const {
+    if (created_) return;
+    ReportMisuse(engine().log(), Describe() + ": " + operation +
+                                     " called before its creation hook found and wired its parts");
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -45,7 +76,8 @@ bool Component::IsRunning(RoutineHandle handle) const {
 }
 
 ScheduledCallHandle Component::Schedule(float delaySeconds, std::function<void()> call) {
-    return engine().scheduler().Schedule(*this, ToMicros(delaySeconds), -1, false, std::move(call));
+    return engine().scheduler().Schedule(*this, ToMicros(delaySeconds), std::nullopt, false,
+                                         std::move(call));
 }
 
 ScheduledCallHandle Component::ScheduleRepeating(float firstDelaySeconds, float intervalSeconds,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/Object.h"
 #include "platform/Routine.h"
@@ -57,7 +59,8 @@ public:
     virtual void OnApplicationQuit() {}
 
     // Timed routines end with this component's destruction or when its object leaves the active
-    // hierarchy. Starting one on a component that is not live does nothing.
+    // hierarchy. A disabled component may start one while its object is active in the
+    // hierarchy; on an inactive object, or once it is being destroyed, starting does nothing.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -74,8 +77,19 @@ public:
     // Defers destruction of this component to the end of the frame.
     void Destroy();
 
+    // "MonsterController on "Player"": the component's class and its object, for messages.
+    std::string Describe() const;
+
 protected:
     Component() = default;
+
+    // For a component whose creation or enabled hook reads its configured fields, called first
+    // in that hook: a misuse (Misuse.h) when the hook runs inside AddComponent (a live object,
+    // no LifecycleHold), that is, before anyone could have set those fields.
+    void ExpectConfigured() const;
+    // For an operation that needs what the creation hook sets up (a hub wires its parts there):
+    // a misuse when the component has not been created yet.
+    void ExpectCreated(const char* operation) const;
 
 private:
     friend class SceneObject;
@@ -92,7 +106,11 @@ private:
     bool live_ = false;  // between OnEnable and OnDisable
     bool started_ = false;
     bool startQueued_ = false;
-    bool destroyPending_ = false;
+    bool destroyQueued_ = false;   // Destroy was called
+    bool destroyPending_ = false;  // queued or being torn down: never live again
+    std::uint8_t teardown_ = 0;    // 1: had its disabled call in teardown, 2: its destroyed call
+    // While SceneObject::AddComponent attaches it.
+    bool adding_ = false;
     int listIndex_[3] = {-1, -1, -1};
     int scheduledEntries_ = 0;
 };

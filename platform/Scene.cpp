@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
+
 namespace ma {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
@@ -10,6 +12,7 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
 Scene::~Scene() = default;
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    engine_.HierarchyChanged();
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& result = *object;
     result.ownIndex_ = owned_.size();

@@ -61,6 +61,7 @@ private:
     int buildIndex_;
     std::vector<std::unique_ptr<SceneObject>> owned_;
     std::vector<SceneObject*> roots_;
+    bool unloading_ = false;
 };
 
 }  // namespace ma

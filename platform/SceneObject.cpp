@@ -47,7 +47,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     c.object_ = this;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
+    engine().HierarchyChanged();
+    // Outside a hold, on a live object, the creation and enabled hooks run right here.
+    c.adding_ = true;
     engine().Reconcile(c);
+    c.adding_ = false;
 }
 
 void SceneObject::RemoveComponent(Component& component) {
@@ -57,6 +61,7 @@ void SceneObject::RemoveComponent(Component& component) {
 }
 
 void SceneObject::MoveUnder(SceneObject* newParent) {
+    engine().HierarchyChanged();
     if (newParent && newParent->scene_ != scene_)
         scene_->engine().MoveToScene(*this, *newParent->scene_);
     if (transform_.parent_) {

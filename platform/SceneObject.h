@@ -97,7 +97,8 @@ public:
 
     // Defers destruction of this object and its children to the end of the frame.
     void Destroy();
-    bool destroyPending() const { return destroyPending_; }
+    // Destroy was called, or the object is being torn down.
+    bool destroyPending() const { return destroyQueued_ || tearingDown_; }
 
     // Depth first over this object and its children; the visitor returns false to stop.
     // Returns false if stopped.
@@ -141,7 +142,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyQueued_ = false;
+    bool tearingDown_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -6,6 +6,7 @@
 
 #include "foundations/GameEvent.h"
 #include "platform/Engine.h"
+#include "platform/Excerpt.h"
 #include "platform/Log.h"
 #include "progression/WalletSO.h"
 #include "scenes/ContentFields.h"
@@ -32,7 +33,7 @@ bool ReadFile(const std::filesystem::path& file, Log& log,
 
 std::optional<std::filesystem::path> LocationFile(const std::filesystem::path& contentDir,
                                                   const std::string& locationName) {
-    if (locationName.empty()) return std::nullopt;
+    if (locationName.empty() || locationName.size() > kMaxLocationName) return std::nullopt;
     std::string file;
     for (const char c : locationName) {
         const auto u = static_cast<unsigned char>(c);
@@ -67,8 +68,9 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {
-            log.Error("content: location \"" + name +
-                      "\": a location name may hold only letters, digits, '-' and '_'");
+            log.Error("content: location " + Excerpt(name) +
+                      ": a location name may hold only letters, digits, '-' and '_', at most " +
+                      std::to_string(kMaxLocationName) + " of them");
             ok = false;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,8 +19,12 @@ class Engine;
 std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem::path& contentDir,
                                            const std::vector<std::string>& locationNames);
 
+// The longest location name: its file name must fit any file system.
+inline constexpr std::size_t kMaxLocationName = 64;
+
 // The layout file of a location; none for a name that is not plain letters, digits, '-' or '_',
-// so a scene list can never point the loader outside the content folder.
+// or is longer than kMaxLocationName, so a scene list can never point the loader outside the
+// content folder.
 std::optional<std::filesystem::path> LocationFile(const std::filesystem::path& contentDir,
                                                   const std::string& locationName);
 

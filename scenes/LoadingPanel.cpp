@@ -1,7 +1,7 @@
 #include "scenes/LoadingPanel.h"
 
+#include "foundations/LoadingProgressView.h"
 #include "match/LoadingProgressPresenter.h"
-#include "match/LoadingProgressView.h"
 #include "match/SceneLoader.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"

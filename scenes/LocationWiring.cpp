@@ -23,7 +23,7 @@ namespace ma {
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
-    const BuiltMonster& playerMonster = location.player.monster;
+    const BuiltMonster& playerMonster = player.monster;
     // The player's death is a signal of its hub; the match hears it as a channel.
     auto& playerDied = playerMonster.hub->object().AddComponent<GameEventRaiser>();
     playerDied.GameEvent = channels.playerDied;

@@ -53,6 +53,7 @@ NavMeshAgent::~NavMeshAgent() {
 }
 
 void NavMeshAgent::OnEnable() {
+    ExpectConfigured();
     failureReported_ = false;
     if (!PlaceAt(transform().position(), true)) Wait();
 }

@@ -6,14 +6,15 @@
 #include "collectibles/PlayerDestroyProgress.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
-#include "foundations/GameEventListener.h"
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
+#include "platform/Event.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/WiringTable.h"
 #include "support/TestEngine.h"
 
 namespace ma::test {
@@ -24,7 +25,7 @@ namespace {
 struct DestructionMatch {
     DestructionMatch(int active, float share) {
         Build(active, share);
-        engine.Step(0.02f);
+        engine.Frames(1);
     }
 
     void Build(int active, float share) {
@@ -43,10 +44,7 @@ struct DestructionMatch {
         auto& view = bar.AddComponent<LoadingProgressView>();
         view._progressFillAmount = fill;
         view._percentsField = percents;
-        SceneObject& hearer = scene.CreateObject("win hearer");
-        auto& listener = hearer.AddComponent<GameEventListener>();
-        listener.GameEvent = &win;
-        listener.EventRaised.Wire([this] { ++wins; }, &hearer);
+        ListenerOn(scene, win).Wire([this] { ++wins; }, &listeners);
         progress = &scene.CreateObject("goal").AddComponent<PlayerDestroyProgress>();
         progress->_winEvent = &win;
         progress->_player = hub;
@@ -55,6 +53,7 @@ struct DestructionMatch {
     }
 
     TestEngine engine;
+    ListenerScope listeners;
     Scene& scene = engine.CreateScene("destruction");
     PointsCollectibleInfo& kind = engine.assets().Create<PointsCollectibleInfo>("kind");
     GameEvent& win = engine.assets().Create<GameEvent>("player win");

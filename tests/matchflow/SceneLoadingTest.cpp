@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundations/LoadingProgressView.h"
 #include "match/LevelManager.h"
 #include "match/LoadingProgressPresenter.h"
-#include "match/LoadingProgressView.h"
 #include "match/SceneLoader.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoadOperation.h"

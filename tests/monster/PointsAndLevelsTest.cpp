@@ -9,6 +9,7 @@
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
+#include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/SceneObject.h"
 #include "support/MonsterArena.h"
@@ -30,6 +31,11 @@ protected:
     PointsCollectibleInfo& Kind(int minLevel, float points, int momental = 0,
                                 float maxMultiply = 2) {
         return MakeKind(arena.engine, minLevel, points, 1.0f, momental, maxMultiply);
+    }
+    // A collectible of no kind and no destroy behaviour, created.
+    PointsCollectible& Collectible(const char* name) {
+        Engine::LifecycleHold hold(arena.engine);
+        return arena.scene.CreateObject(name).AddComponent<PointsCollectible>();
     }
     // Another monster, far from the first.
     ArenaMonster& Other(const char* name, float points) {
@@ -189,8 +195,7 @@ TEST_F(PointsAndLevelsTest, WhoMayEatOrKillWhom) {
     EXPECT_TRUE(c.IsAbleToCollect(*rival.counter));
     EXPECT_FALSE(rival.counter->IsAbleToCollect(c));
 
-    SceneObject& house = arena.scene.CreateObject("house");
-    auto& collectible = house.AddComponent<PointsCollectible>();
+    PointsCollectible& collectible = Collectible("house");
     EXPECT_FALSE(c.IsAbleToCollect(collectible)) << "a collectible without a kind";
     collectible.SetCollectibleInfo(&Kind(2, 10));
     EXPECT_TRUE(c.IsAbleToCollect(collectible));  // level 2
@@ -252,8 +257,7 @@ TEST_F(PointsAndLevelsTest, ARunTimeKindLivesWhileItIsEatenLastOrCarried) {
     c.Collect(Kind(0, 1));
     EXPECT_TRUE(watch.expired()) << "released once another kind is the last one";
 
-    SceneObject& prop = arena.scene.CreateObject("prop");
-    auto& collectible = prop.AddComponent<PointsCollectible>();
+    PointsCollectible& collectible = Collectible("prop");
     {
         auto scaled = std::make_shared<PointsCollectibleInfo>();
         scaled->Init(0, 50);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "platform/Scene.h"
@@ -35,10 +36,15 @@ class NavMeshAgentTest : public ::testing::Test {
 protected:
     NavMeshAgentTest() { surface.Build(Street()); }
 
-    NavMeshAgent& AddAgent(const std::string& name, Vector3 at) {
+    // An agent on its own object, with `configure` setting its fields before it is enabled.
+    NavMeshAgent& AddAgent(const std::string& name, Vector3 at,
+                           const std::function<void(NavMeshAgent&)>& configure = {}) {
+        Engine::LifecycleHold hold(engine);
         SceneObject& object = scene.CreateObject(name);
         object.transform().SetPosition(at);
-        return object.AddComponent<NavMeshAgent>();
+        auto& agent = object.AddComponent<NavMeshAgent>();
+        if (configure) configure(agent);
+        return agent;
     }
     Vector3 Position(const NavMeshAgent& agent) const { return agent.transform().position(); }
 
@@ -48,8 +54,8 @@ protected:
 };
 
 TEST_F(NavMeshAgentTest, AnAgentWhoseStraightLineIsBlockedByAHouseWalksAroundIt) {
-    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, 0});
-    agent.stoppingDistance = 1;
+    NavMeshAgent& agent =
+        AddAgent("soldier", {-10, 0, 0}, [](NavMeshAgent& a) { a.stoppingDistance = 1; });
     const Vector3 target{10, 0, 0};
     ASSERT_TRUE(agent.isOnNavMesh());
     ASSERT_TRUE(agent.SetDestination(target));
@@ -80,10 +86,11 @@ TEST_F(NavMeshAgentTest, AnAgentWhoseStraightLineIsBlockedByAHouseWalksAroundIt)
 }
 
 TEST_F(NavMeshAgentTest, WalksAtItsSpeedAndStopsWithinItsStoppingDistanceUntilSentOn) {
-    NavMeshAgent& agent = AddAgent("soldier", {-15, 0, -16});
-    agent.speed = 5;
-    agent.acceleration = 100;
-    agent.stoppingDistance = 2;
+    NavMeshAgent& agent = AddAgent("soldier", {-15, 0, -16}, [](NavMeshAgent& a) {
+        a.speed = 5;
+        a.acceleration = 100;
+        a.stoppingDistance = 2;
+    });
     ASSERT_TRUE(agent.SetDestination({15, 0, -16}));
     engine.Seconds(2);
     EXPECT_NEAR(Position(agent).x, -5, 0.5f);
@@ -190,9 +197,14 @@ TEST_F(NavMeshAgentTest, AnAgentWithNoMeshNearWaitsAndSaysSoOnce) {
 TEST_F(NavMeshAgentTest, AgentsEnabledBeforeTheMeshIsBuiltArePlacedOnceItIs) {
     Scene& later = engine.CreateScene("later");
     NavMeshSurface& other = later.CreateObject("surface").AddComponent<NavMeshSurface>();
-    SceneObject& object = later.CreateObject("early");
-    object.transform().SetPosition({0, 0, 30});
-    NavMeshAgent& agent = object.AddComponent<NavMeshAgent>();
+    NavMeshAgent* early = nullptr;
+    {
+        Engine::LifecycleHold hold(engine);
+        SceneObject& object = later.CreateObject("early");
+        object.transform().SetPosition({0, 0, 30});
+        early = &object.AddComponent<NavMeshAgent>();
+    }
+    NavMeshAgent& agent = *early;
     // The first scene's mesh stands in until its own has one; (0, 30) is on neither yet.
     EXPECT_FALSE(agent.isOnNavMesh());
     NavMeshSource source = Street();

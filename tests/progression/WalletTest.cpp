@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "foundations/GameEvent.h"
-#include "foundations/GameEventListener.h"
 #include "platform/Engine.h"
+#include "platform/Event.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "progression/UpgradeSO.h"
 #include "progression/WalletSO.h"
+#include "scenes/WiringTable.h"
 #include "support/TestEngine.h"
 
 namespace ma {
@@ -42,21 +43,19 @@ public:
         power._priceM = 50;
         power._upgradeName = "power";
 
-        Engine::LifecycleHold hold(engine);
-        SceneObject& object = engine.CreateScene("economy").CreateObject("balance listener");
-        auto& listener = object.AddComponent<GameEventListener>();
-        listener.GameEvent = &balanceChanged;
-        listener.EventRaised.Wire(
-            [this] {
-                heard.push_back({wallet.Balance(), power.CurrentLevel()});
-            },
-            &object);
+        ListenerOn(engine.CreateScene("economy"), balanceChanged)
+            .Wire(
+                [this] {
+                    heard.push_back({wallet.Balance(), power.CurrentLevel()});
+                },
+                &listeners);
     }
 
     Preferences& preferences() { return engine.preferences(); }
 
     test::TestEngine engine;
     CapturingLogSink& log = engine.logged();
+    ListenerScope listeners;
     GameEvent& balanceChanged = engine.assets().Create<GameEvent>("balance changed");
     WalletSO& wallet =
         engine.assets().Create<WalletSO>("Wallet", engine.preferences(), engine.log());

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "scenes/GameScenes.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -26,14 +27,11 @@ struct PlayerStart {
 
 // The player of the shipped city once play has started, on preferences holding `stored`.
 PlayerStart StartWith(const std::vector<std::pair<const char*, int>>& stored) {
-    Engine engine;
-    CapturingLogSink log;
-    engine.log().SetConsole(false);
-    engine.log().AddSink(&log);
+    test::TestEngine engine;
     for (const auto& [key, value] : stored) engine.preferences().SetInt(key, value);
     EXPECT_TRUE(RegisterGameScenes(engine, MA_CONTENT_DIR));
     engine.BuildScene(1);
-    for (int frame = 0; frame < 200; ++frame) engine.Step(0.02f);
+    engine.Frames(200);
     PlayerStart start;
     const auto* player = engine.FindComponent<PlayerController>();
     const auto* move = engine.FindComponent<PlayerMove>();
@@ -43,7 +41,7 @@ PlayerStart StartWith(const std::vector<std::pair<const char*, int>>& stored) {
     }
     start.points = player->MonsterController()->PointsCounter()->PointsAmount();
     start.moveSpeed = move->_moveHandler->BaseMoveSpeed();
-    for (const auto& entry : log.entries())
+    for (const auto& entry : engine.logged().entries())
         if (entry.level == LogLevel::Warning) start.warnings.push_back(entry.message);
     return start;
 }

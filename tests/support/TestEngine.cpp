@@ -10,7 +10,12 @@ TestEngine::TestEngine(const EngineSettings& settings) : Engine(settings) {
 }
 
 void TestEngine::Frames(int count) {
-    for (int i = 0; i < count; ++i) Step(frameSeconds);
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void TestEngine::Frame() {
+    if (beforeFrame) beforeFrame();
+    Step(frameSeconds);
 }
 
 void TestEngine::Seconds(float seconds) {
@@ -21,13 +26,13 @@ bool TestEngine::RunUntil(const std::function<bool()>& done, float seconds) {
     const int frames = static_cast<int>(seconds / frameSeconds);
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
-        Step(frameSeconds);
+        Frame();
     }
     return done();
 }
 
 void TestEngine::RunToMs(int ms) {
-    while (NowMs() < ms) Step(frameSeconds);
+    while (NowMs() < ms) Frame();
 }
 
 int TestEngine::NowMs() const {

@@ -28,6 +28,8 @@ public:
 
     // The length of the frames below; a test of physics timing may pick another.
     float frameSeconds = kFrame;
+    // Runs before each frame below, e.g. to move the pointer.
+    std::function<void()> beforeFrame;
     void Frames(int count);
     // As many whole frames as make `seconds` (rounded to the nearest frame).
     void Seconds(float seconds);
@@ -37,6 +39,9 @@ public:
     void RunToMs(int ms);
     // The real time in whole milliseconds.
     int NowMs() const;
+
+private:
+    void Frame();
 };
 
 }  // namespace ma::test

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hud/TransformVisibility.h"
+#include "foundations/TransformVisibility.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"

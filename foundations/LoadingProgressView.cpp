@@ -1,4 +1,4 @@
-#include "match/LoadingProgressView.h"
+#include "foundations/LoadingProgressView.h"
 
 #include <cmath>
 #include <limits>

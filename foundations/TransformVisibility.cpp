@@ -1,4 +1,4 @@
-#include "hud/TransformVisibility.h"
+#include "foundations/TransformVisibility.h"
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"

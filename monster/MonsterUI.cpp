@@ -1,4 +1,4 @@
-#include "match/MonsterUI.h"
+#include "monster/MonsterUI.h"
 
 #include <utility>
 
