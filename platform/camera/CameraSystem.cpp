@@ -42,16 +42,9 @@ void CameraSystem::UpdateVisibility() {
     std::vector<ViewFrustum> frustums;
     // Changes are gathered first: a listener may switch renderers on or off.
     std::vector<std::pair<Ref<Renderer>, bool>> changed;
+    if (renderers_.empty()) return;
+    for (const Camera* camera : engine_.liveCameras()) frustums.push_back(ViewFrustum::Of(*camera));
     for (Renderer* renderer : renderers_) {
-        if (renderer->BecameVisible.listenerCount() == 0 &&
-            renderer->BecameInvisible.listenerCount() == 0) {
-            continue;
-        }
-        if (frustums.empty()) {
-            for (const Camera* camera : engine_.liveCameras()) {
-                frustums.push_back(ViewFrustum::Of(*camera));
-            }
-        }
         const Aabb box = renderer->bounds();
         const bool seen = std::any_of(frustums.begin(), frustums.end(),
                                       [&](const ViewFrustum& f) { return f.Overlaps(box); });

@@ -10,7 +10,7 @@ class VirtualCamera;
 
 // What the cameras show, settled once a frame after the after-per-frame calls: the live
 // virtual cameras take their followed poses, the main camera takes the pose and field of view
-// of the one with the highest priority, then each renderer that someone listens to learns
+// of the one with the highest priority, then each renderer that reports its visibility learns
 // whether a live camera sees it (its world bounds against each camera's view volume).
 class CameraSystem {
 public:
@@ -36,6 +36,7 @@ private:
     Engine& engine_;
     // In the order they became live.
     std::vector<VirtualCamera*> virtualCameras_;
+    // The live renderers that report their visibility.
     std::vector<Renderer*> renderers_;
 };
 

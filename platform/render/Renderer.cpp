@@ -17,12 +17,22 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::OnEnable() {
-    engine().cameraSystem().Add(*this);
+    if (reportsVisibility_) engine().cameraSystem().Add(*this);
 }
 
 void Renderer::OnDisable() {
     engine().cameraSystem().Remove(*this);
     seen_ = false;
+}
+
+void Renderer::SetReportsVisibility(bool report) {
+    reportsVisibility_ = report;
+    if (report && isActiveAndEnabled()) {
+        engine().cameraSystem().Add(*this);
+    } else if (!report) {
+        engine().cameraSystem().Remove(*this);
+        seen_ = false;
+    }
 }
 
 Aabb Renderer::bounds() const {

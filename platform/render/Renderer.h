@@ -33,8 +33,8 @@ public:
     Vector3 boundsSize{1.0f, 1.0f, 1.0f};
 
     // Raised by the camera system at the end of a frame in which a live camera started or
-    // stopped seeing this renderer. A renderer starts unseen; one that stops being live goes
-    // back to unseen without an event.
+    // stopped seeing this renderer, while the renderer reports its visibility. It starts
+    // unseen; when it stops being live or reporting it goes back to unseen without an event.
     CodeEvent<> BecameVisible;
     CodeEvent<> BecameInvisible;
 
@@ -46,6 +46,9 @@ public:
     Aabb bounds() const;
     // Whether a live camera sees the bounds now.
     bool isVisible() const;
+    // Off at first, so that only the renderers someone listens to cost the camera system time.
+    void SetReportsVisibility(bool report);
+    bool reportsVisibility() const { return reportsVisibility_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -80,6 +83,7 @@ private:
     std::vector<std::unique_ptr<Material>> ownCopies_;
     MaterialPropertyBlock propertyBlock_;
     // As the camera system saw it at the end of the last frame.
+    bool reportsVisibility_ = false;
     bool seen_ = false;
     int viewIndex_ = -1;
 };

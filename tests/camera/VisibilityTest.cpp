@@ -32,6 +32,7 @@ protected:
     }
     // Every raise of the renderer's visibility events, in order.
     std::vector<std::string>& Watch(Renderer& renderer) {
+        renderer.SetReportsVisibility(true);
         renderer.BecameVisible.AddListener([this] { seen.push_back("visible"); }, &scope);
         renderer.BecameInvisible.AddListener([this] { seen.push_back("invisible"); }, &scope);
         return seen;
@@ -116,7 +117,7 @@ TEST_F(VisibilityTest, CameraMovesRaiseOneEventPerChangeAtTheEndOfTheFrame) {
     EXPECT_EQ(seen.back(), "invisible");
 }
 
-TEST_F(VisibilityTest, ARendererSwitchedOffGoesUnseenQuietlyAndIsSeenAgainWhenBack) {
+TEST_F(VisibilityTest, ARendererSwitchedOffOrNotReportingGoesUnseenQuietlyAndIsSeenAgainWhenBack) {
     MeshRenderer& renderer = AddRenderer("car", {0, 0, 10});
     Watch(renderer);
     engine.Frames(1);
@@ -127,6 +128,17 @@ TEST_F(VisibilityTest, ARendererSwitchedOffGoesUnseenQuietlyAndIsSeenAgainWhenBa
     renderer.SetEnabled(true);
     engine.Frames(1);
     EXPECT_EQ(seen, std::vector<std::string>({"visible", "visible"}));
+
+    // Not reporting: listeners hear nothing, whatever the cameras do.
+    renderer.SetReportsVisibility(false);
+    camera.transform().SetEulerAngles({0, 180, 0});
+    engine.Frames(1);
+    camera.transform().SetEulerAngles({0, 0, 0});
+    engine.Frames(1);
+    EXPECT_EQ(seen.size(), 2u);
+    renderer.SetReportsVisibility(true);
+    engine.Frames(1);
+    EXPECT_EQ(seen, std::vector<std::string>({"visible", "visible", "visible"}));
 }
 
 }  // namespace
