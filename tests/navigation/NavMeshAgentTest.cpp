@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "navigation/Town.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -17,24 +18,13 @@
 namespace ma {
 namespace {
 
-// 40 x 40 of ground with a house across the middle: x -2 to 2, z -12 to 12.
-NavMeshSource Street() {
-    NavMeshSource source;
-    source.minX = -20;
-    source.maxX = 20;
-    source.minZ = -20;
-    source.maxZ = 20;
-    source.obstacles.push_back({{0, 2.5f, 0}, {4, 5, 24}});
-    return source;
-}
-
 float Flat(Vector3 a, Vector3 b) {
     return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
 }
 
 class NavMeshAgentTest : public ::testing::Test {
 protected:
-    NavMeshAgentTest() { surface.Build(Street()); }
+    NavMeshAgentTest() { surface.Build(test::Town()); }
 
     // An agent on its own object, with `configure` setting its fields before it is enabled.
     NavMeshAgent& AddAgent(const std::string& name, Vector3 at,
@@ -207,7 +197,7 @@ TEST_F(NavMeshAgentTest, AgentsEnabledBeforeTheMeshIsBuiltArePlacedOnceItIs) {
     NavMeshAgent& agent = *early;
     // The first scene's mesh stands in until its own has one; (0, 30) is on neither yet.
     EXPECT_FALSE(agent.isOnNavMesh());
-    NavMeshSource source = Street();
+    NavMeshSource source = test::Town();
     source.minZ = 25;
     source.maxZ = 35;
     source.obstacles.clear();

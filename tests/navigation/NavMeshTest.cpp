@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "navigation/Town.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/navigation/NavMesh.h"
@@ -14,19 +15,6 @@
 
 namespace ma {
 namespace {
-
-// 40 x 40 of ground; a house across the middle (x -2 to 2, z -12 to 12); a road (area 3)
-// along x 8 to 14.
-NavMeshSource Town() {
-    NavMeshSource source;
-    source.minX = -20;
-    source.maxX = 20;
-    source.minZ = -20;
-    source.maxZ = 20;
-    source.obstacles.push_back({{0, 2.5f, 0}, {4, 5, 24}});
-    source.areas.push_back({{{11, 0, 0}, {6, 1, 40}}, 3});
-    return source;
-}
 
 float Length(const std::vector<Vector3>& corners) {
     float length = 0;
@@ -44,7 +32,7 @@ protected:
 };
 
 TEST_F(NavMeshTest, PathsGoAroundHousesAndKeepTheAgentsRadiusFromThem) {
-    ASSERT_TRUE(surface.Build(Town()));
+    ASSERT_TRUE(surface.Build(test::Town()));
     const NavMesh& mesh = *surface.navMesh();
     EXPECT_GT(mesh.polygonCount(), 0);
 
@@ -63,7 +51,7 @@ TEST_F(NavMeshTest, PathsGoAroundHousesAndKeepTheAgentsRadiusFromThem) {
 }
 
 TEST_F(NavMeshTest, NearestPointWithinARadiusOnTheAreasOfAMask) {
-    ASSERT_TRUE(surface.Build(Town()));
+    ASSERT_TRUE(surface.Build(test::Town()));
     const int ground = 1 << 0;
     const int road = 1 << 3;
     struct Case {
@@ -104,11 +92,11 @@ TEST_F(NavMeshTest, SourcesThatMakeNoMeshAreReportedByWhatIsWrong) {
         NavMeshSource source;
         std::string message;
     };
-    NavMeshSource empty = Town();
+    NavMeshSource empty = test::Town();
     empty.minX = empty.maxX = 5;
-    NavMeshSource badArea = Town();
+    NavMeshSource badArea = test::Town();
     badArea.areas[0].area = 16;
-    NavMeshSource badBox = Town();
+    NavMeshSource badBox = test::Town();
     badBox.obstacles[0].size.y = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         {"empty", empty,
