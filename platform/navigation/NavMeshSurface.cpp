@@ -98,7 +98,9 @@ void NavMeshSurface::Update(float deltaSeconds) {
             const bool hadDestination = agent->hasDestination_ && !agent->arrived_;
             const Vector3 destination = agent->destination_;
             agent->Leave();
-            if (agent->PlaceAt(position, true) && hadDestination) {
+            if (!agent->PlaceAt(position, true)) {
+                agent->Wait();
+            } else if (hadDestination) {
                 agent->SetDestination(destination);
             }
         }

@@ -149,6 +149,16 @@ TEST_F(NavMeshAgentTest, AnObjectMovedFromOutsideTakesItsAgentAlong) {
     // Still on its way: from the new place, round the house, to the old target.
     ASSERT_TRUE(engine.RunUntil([&] { return agent.hasArrived(); }, 20));
     EXPECT_LT(Flat(Position(agent), {-10, 0, 15}), 0.1f);
+
+    // Into the house, off the mesh: the agent lets go of the object until sent on from a place
+    // on the mesh.
+    agent.transform().SetPosition({0, 0, 0});
+    engine.Frames(2);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_EQ(Position(agent), Vector3(0, 0, 0));
+    agent.transform().SetPosition({-10, 0, -15});
+    EXPECT_TRUE(agent.SetDestination({-10, 0, -10}));
+    EXPECT_TRUE(agent.isOnNavMesh());
 }
 
 TEST_F(NavMeshAgentTest, AgentsWalkingAtEachOtherPassWithoutOverlapping) {
