@@ -65,6 +65,12 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
         read.hud = ReadHudSection(doc);
         read.match = std::move(match);
     });
+    ok &= ReadFile(contentDir / "services.json", log,
+                   [&](const json& doc) { read.services = ReadServicesFile(doc, assets); });
+    ok &= ReadFile(contentDir / "skins.json", log,
+                   [&](const json& doc) { read.skins = ReadSkinsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "rewards.json", log,
+                   [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {

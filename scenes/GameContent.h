@@ -9,6 +9,9 @@
 #include "scenes/MatchContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/RewardsContent.h"
+#include "scenes/ServicesContent.h"
+#include "scenes/SkinsContent.h"
 
 namespace ma {
 
@@ -21,6 +24,9 @@ struct GameContent {
     ProgressionContent progression;
     MatchContent match;
     HudContent hud;
+    ServicesContent services;
+    SkinsContent skins;
+    RewardsContent rewards;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -50,6 +50,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
 
     built.props =
         BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
+    // Over the HUD: the offers and the unlock screen cover the match.
+    built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
     WireLocation(scene, content.match.channels, built);
     return built;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/HudBuilder.h"
+#include "scenes/LocationAdsBuilder.h"
 #include "scenes/MatchFlowBuilder.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/PropsBuilder.h"
@@ -23,6 +24,7 @@ struct BuiltLocation {
     MonsterHud playerLabels;
     PlayerHud playerHud;
     std::vector<BuiltProp> props;
+    BuiltLocationAds ads;
     SceneLoader* sceneLoader = nullptr;
 };
 

@@ -19,35 +19,42 @@
 namespace ma {
 
 PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex, float seconds,
-                      float frameSeconds) {
+                      float frameSeconds, OfferChoice offers) {
     PlaySummary summary;
-    bool playerDied = false;
     // The session's listeners end with it; the scene may outlive it.
     ListenerScope session;
     Scene& scene = engine.BuildScene(buildIndex);
+    PlayerController* player = engine.FindComponent<PlayerController>();
+    const Ref<MonsterController> monster = player ? player->MonsterController() : nullptr;
+    // The player as the match left it: the scene may go on to the menu afterwards.
+    const auto readPlayer = [&] {
+        if (!monster || !monster->PointsCounter() || !monster->LevelController()) return;
+        summary.hasPlayer = true;
+        summary.points = monster->PointsCounter()->PointsAmount();
+        summary.level = monster->LevelController()->CurrentLevelIndex();
+    };
     const MatchChannels& channels = content.match.channels;
-    if (channels.playerDied) {
-        ListenerOn(scene, *channels.playerDied).Wire([&] { playerDied = true; }, &session);
-    }
     if (channels.levelEnd) {
         ListenerOn(scene, *channels.levelEnd)
             .Wire(
                 [&] {
                     if (summary.matchEnded) return;
                     summary.matchEnded = true;
+                    // A revived player ends the match alive.
+                    const bool dead = monster && !monster->object().activeInHierarchy();
                     summary.endReason =
-                        playerDied ? "the player's monster died" : "the match time ran out";
+                        dead ? "the player's monster died" : "the match time ran out";
+                    readPlayer();
                 },
                 &session);
     }
-    PlayerController* player = engine.FindComponent<PlayerController>();
-    MonsterController* monster = player ? player->MonsterController() : nullptr;
     if (monster && monster->PointsCounter()) {
         monster->PointsCounter()->Collected.AddListener(
             [&](const PointsCollectibleInfo&) { ++summary.eaten; }, &session);
     }
 
     Autopilot autopilot(engine);
+    OfferPlayer offerPlayer(engine, offers);
     // A length that is not a number, or none, plays no frame instead of an undefined count.
     const double wanted = static_cast<double>(seconds) / frameSeconds + 0.5;
     const int frames =
@@ -55,16 +62,11 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
                       : 0;
     for (int i = 0; i < frames; ++i) {
         autopilot.BeforeFrame(frameSeconds);
+        offerPlayer.BeforeFrame();
         engine.Step(frameSeconds);
     }
-
-    player = engine.FindComponent<PlayerController>(true);
-    monster = player ? player->MonsterController() : nullptr;
-    if (monster && monster->PointsCounter() && monster->LevelController()) {
-        summary.hasPlayer = true;
-        summary.points = monster->PointsCounter()->PointsAmount();
-        summary.level = monster->LevelController()->CurrentLevelIndex();
-    }
+    summary.offers = offerPlayer.counts();
+    if (!summary.matchEnded) readPlayer();
     return summary;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "ads/TavrineSettings.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "monster/LevelSystem.h"
@@ -12,10 +13,13 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "progression/MonsterModelsCollection.h"
+#include "progression/UnlockModelReward.h"
 #include "progression/UpgradeSO.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlaySession.h"
+#include "scenes/PublisherServicesBuilder.h"
 #include "scenes/SceneList.h"
 
 namespace ma::fuzz {
@@ -85,6 +89,25 @@ std::string CheckLoaded(const GameContent& content) {
             check("a prop size", prop.size);
         }
     }
+    const ServicesContent& services = content.services;
+    check("the frame-rate sample time", services.settings->FpsSampleSeconds);
+    for (const float seconds :
+         {services.localAdNetwork.rewardedLoadSeconds,
+          services.localAdNetwork.interstitialLoadSeconds, services.localAdNetwork.showSeconds,
+          services.analyticsStartUpSeconds})
+        check("a time of the local services", seconds);
+    for (const MonsterModel& skin : content.skins.catalogue->Models()) {
+        check("a skin's price", skin.PointsToUnlock());
+        if (!(skin.PointsToUnlock() > 0.0f))
+            return "a skin costs nothing: its progress divides by 0";
+    }
+    const UnlockModelReward& bonus = *content.skins.unlockBonus;
+    for (const float percent : {bonus._addPercent, bonus._addByEverySkip, bonus._maxAddPercent})
+        check("a skin bonus percentage", percent);
+    const RewardsContent& rewards = content.rewards;
+    for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
+                              rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
+        check("a rewarded bonus setting", value);
     return check.fault;
 }
 
@@ -117,6 +140,8 @@ Outcome Run(const fs::path& folder, const std::string& file, std::string_view in
     outcome.loaded = content != nullptr;
     if (content) outcome.fault = CheckLoaded(*content);
     if (content && outcome.fault.empty()) {
+        // The program's own services, as it plays.
+        BuildLocalPublisherServices(engine, content->services, {});
         const PlaySummary summary = PlayScene(engine, *content, 1, kPlaySeconds);
         outcome.fault = CheckPlayed(engine, summary);
     }
@@ -144,7 +169,10 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"collectibles", "collectibles.json"},
                                                           {"upgrades", "upgrades.json"},
                                                           {"match", "match.json"},
-                                                          {"location", "city.json"}})
+                                                          {"location", "city.json"},
+                                                          {"services", "services.json"},
+                                                          {"skins", "skins.json"},
+                                                          {"rewards", "rewards.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }

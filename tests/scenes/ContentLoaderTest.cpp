@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/TavrineSettings.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progression/MonsterModelsCollection.h"
+#include "progression/PlayerSkinsInfo.h"
 #include "progression/UpgradeSO.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/GameScenes.h"
@@ -54,6 +57,10 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     EXPECT_LE(city.props.size(), 200u);
     EXPECT_TRUE(engine.sceneRegistry().Find(0));
     EXPECT_TRUE(engine.sceneRegistry().Find(1));
+    EXPECT_GE(content->skins.catalogue->Models().size(), 6u);
+    EXPECT_EQ(content->skins.skinsInfo->ModelsCollection(), content->skins.catalogue);
+    EXPECT_EQ(content->services.settings->RewardedAdUnitID, "local-rewarded");
+    EXPECT_EQ(content->rewards.sizeUpPlacement, AdRewardType::menu_bigger);
 }
 
 TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
@@ -175,6 +182,31 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "(3000000 bytes) is not a kind of collectibles.json"},
         {"collectibles.json", [](json& d) { d["mutagenKind"] = std::string(100'000, 'm'); },
          "(100000 bytes) is not one of the kinds"},
+        {"services.json", [](json& d) { d["adUnits"]["rewarded"] = ""; },
+         "services.json: adUnits.rewarded: must be a non-empty text"},
+        {"services.json", [](json& d) { d["keys"].erase("analytics"); },
+         "services.json: keys.analytics: is missing"},
+        {"services.json", [](json& d) { d["localAdNetwork"]["showSeconds"] = -1; },
+         "services.json: localAdNetwork.showSeconds: must be between 0 and 3600 (is -1)"},
+        // A skin's name is the saved key of its points.
+        {"skins.json", [](json& d) { d["skins"][3]["name"] = d["skins"][1]["name"]; },
+         "skins.json: skins[3].name: its saved key \"Chomper\" is the saved key of skins[1].name "
+         "in skins.json too"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "wallet"; },
+         "skins.json: skins[2].name: \"wallet\" is a saved key the game keeps other values under"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "Power_level"; },
+         "skins.json: skins[2].name: its saved key \"Power_level\" is the saved key of power.name "
+         "in upgrades.json too"},
+        {"skins.json", [](json& d) { d["skins"][4]["pointsToUnlock"] = 0; },
+         "skins.json: skins[4].pointsToUnlock: a skin must cost more than 0 points"},
+        {"skins.json", [](json& d) { d["skins"] = json::array({d["skins"][0]}); },
+         "skins.json: skins: needs at least 2 entries"},
+        {"skins.json", [](json& d) { d["unlockBonus"]["maxAddPercent"] = 10; },
+         "skins.json: unlockBonus.maxAddPercent: must not be below addPercent"},
+        {"rewards.json", [](json& d) { d["sizeUp"]["placement"] = "bigger"; },
+         "rewards.json: sizeUp.placement: no placement \"bigger\""},
+        {"rewards.json", [](json& d) { d["extraTime"]["seconds"] = 0; },
+         "rewards.json: extraTime.seconds: must be a whole number between 1 and 3600 (is 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
