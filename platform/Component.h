@@ -76,6 +76,7 @@ public:
 
     // Defers destruction of this component to the end of the frame.
     void Destroy();
+    bool destroyPending() const { return destroyPending_; }
 
     // "MonsterController on "Player"": the component's class and its object, for messages.
     std::string Describe() const;

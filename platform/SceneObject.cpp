@@ -21,7 +21,12 @@ SceneObject* SceneObject::parent() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    if (PoseListener* listener = transform_.listener_) {
+        listener->OnPoseWritten(transform_, PoseListener::kLayer);
+    }
 }
 
 void SceneObject::SetActive(bool active) {
@@ -72,6 +77,9 @@ void SceneObject::MoveUnder(SceneObject* newParent) {
     if (newParent) {
         transform_.parent_ = &newParent->transform_;
         newParent->transform_.children_.push_back(&transform_);
+        if (transform_.listened_ != 0) {
+            newParent->transform_.CountListeners(static_cast<std::int64_t>(transform_.listened_));
+        }
     } else {
         scene_->AddRoot(*this);
     }

@@ -104,7 +104,8 @@ TEST_F(TeardownTest, TeardownHooksThatChangeChildren) {
         EXPECT_FALSE(made);
         ASSERT_EQ(static_cast<bool>(childRef), test.childLives);
         if (test.childLives) {
-            EXPECT_EQ(scene.roots(), std::vector<SceneObject*>{&child});
+            EXPECT_EQ(std::vector<SceneObject*>(scene.roots().begin(), scene.roots().end()),
+                      std::vector<SceneObject*>{&child});
             EXPECT_EQ(engine.FindComponent<Hooked>(), child.GetComponent<Hooked>());
             const int before = child.GetComponent<Hooked>()->frames;
             engine.Step(0.02f);
