@@ -64,6 +64,8 @@ std::string ReadText(const nlohmann::json& object, const std::string& place, std
 // Any text, the empty one included.
 std::string ReadString(const nlohmann::json& object, const std::string& place,
                        std::string_view key);
+// true or false.
+bool ReadBool(const nlohmann::json& object, const std::string& place, std::string_view key);
 // An array of three numbers.
 Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key);
 // An array [r, g, b] or [r, g, b, a] of numbers in 0..1; alpha defaults to 1.

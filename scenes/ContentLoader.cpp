@@ -64,6 +64,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
         read.hud = ReadHudSection(doc);
         read.match = std::move(match);
     });
+    ok &= ReadFile(contentDir / "bots.json", log,
+                   [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {
@@ -73,7 +75,7 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
             continue;
         }
         ok &= ReadFile(*file, log, [&](const json& doc) {
-            read.locations[name] = ReadLocationFile(doc, read.collectibles);
+            read.locations[name] = ReadLocationFile(doc, read.collectibles, read.bots);
         });
     }
     if (!ok) return std::nullopt;

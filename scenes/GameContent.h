@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "scenes/BotsContent.h"
 #include "scenes/CollectiblesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
@@ -21,6 +22,7 @@ struct GameContent {
     ProgressionContent progression;
     MatchContent match;
     HudContent hud;
+    BotsContent bots;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

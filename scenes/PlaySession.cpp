@@ -3,20 +3,55 @@
 #include <algorithm>
 #include <limits>
 
+#include "bots/BotBehaviour.h"
 #include "foundations/GameEvent.h"
+#include "match/Leaderboard.h"
+#include "match/LeaderboardCell.h"
 #include "monster/MonsterController.h"
+#include "monster/MonsterKiller.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "monster/PlayerController.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Text.h"
 #include "scenes/Autopilot.h"
 #include "scenes/GameContent.h"
 #include "scenes/WiringTable.h"
 
 namespace ma {
+
+namespace {
+
+// The final board as the result board prints it, and each bot's kills.
+void ReadStandings(Engine& engine, PlaySummary& summary,
+                   const std::vector<Ref<MonsterController>>& bots) {
+    if (auto* board = engine.FindComponent<LeaderboardSystem::Leaderboard>(true)) {
+        board->PrintResultBoard();
+        summary.standings.clear();
+        for (const Ref<LeaderboardSystem::LeaderboardCell>& row : board->_leaderboardCells) {
+            const Text* text = row ? row->TextField() : nullptr;
+            if (text && !text->text().empty()) summary.standings.push_back(text->text());
+        }
+        summary.playerPosition = board->GetPlayerPosition();
+    }
+    for (std::size_t i = 0; i < bots.size() && i < summary.bots.size(); ++i) {
+        const MonsterController* bot = bots[i].get();
+        if (!bot) continue;
+        if (const MonsterPointsCounter* counter = bot->PointsCounter()) {
+            summary.bots[i].points = counter->PointsAmount();
+        }
+        if (const MonsterKiller* killer = bot->MonsterKiller()) {
+            summary.bots[i].kills = killer->KilledAmount();
+        }
+    }
+}
+
+}  // namespace
 
 PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex, float seconds,
                       float frameSeconds) {
@@ -46,6 +81,28 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
         monster->PointsCounter()->Collected.AddListener(
             [&](const PointsCollectibleInfo&) { ++summary.eaten; }, &session);
     }
+    std::vector<Ref<MonsterController>> bots;
+    for (const BotBehaviour* brain : engine.FindComponents<BotBehaviour>(true)) {
+        MonsterController* bot = brain->MonsterController();
+        if (!bot) continue;
+        const std::size_t index = bots.size();
+        bots.emplace_back(bot);
+        const MonsterUI* identity = bot->MonsterUI();
+        summary.bots.push_back({identity ? identity->NickName() : bot->object().name()});
+        bot->Died.AddListener([&summary, index] { ++summary.bots[index].deaths; }, &session);
+    }
+    bool standingsRead = false;
+    if (channels.levelEnd) {
+        // The result board prints the final standings when the match ends.
+        ListenerOn(scene, *channels.levelEnd)
+            .Wire(
+                [&] {
+                    if (standingsRead) return;
+                    standingsRead = true;
+                    ReadStandings(engine, summary, bots);
+                },
+                &session);
+    }
 
     Autopilot autopilot(engine);
     // A length that is not a number, or none, plays no frame instead of an undefined count.
@@ -58,6 +115,7 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
         engine.Step(frameSeconds);
     }
 
+    if (!standingsRead) ReadStandings(engine, summary, bots);
     player = engine.FindComponent<PlayerController>(true);
     monster = player ? player->MonsterController() : nullptr;
     if (monster && monster->PointsCounter() && monster->LevelController()) {

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ma {
 
 class Engine;
 struct GameContent;
+
+// One bot of a played match: its provisional nickname, its points (as it died, if it is dead),
+// how many monsters it killed and how often it died.
+struct BotSummary {
+    std::string nickname;
+    float points = 0.0f;
+    int kills = 0;
+    int deaths = 0;
+};
 
 // What happened in a headless play of a scene.
 struct PlaySummary {
@@ -16,6 +26,12 @@ struct PlaySummary {
     bool matchEnded = false;
     // Why the match ended, when it did.
     std::string endReason;
+    // The final standings as the board shows them, top row first ("57 - Gnasher"), as the match
+    // left them; and the player's position among all monsters.
+    std::vector<std::string> standings;
+    int playerPosition = 0;
+    // In roster order.
+    std::vector<BotSummary> bots;
 };
 
 // Builds the registered scene `buildIndex` and runs it for `seconds` of real time in frames of
