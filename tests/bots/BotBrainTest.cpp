@@ -61,7 +61,8 @@ TEST_F(BotBrainTest, StandsStillUntilStartMovingAndAgainAfterStopMoving) {
     const Vector3 stopped = bot.monster->object->transform().position();
     arena.engine.Seconds(1.0f);
     EXPECT_LT(Vector3::Distance(bot.monster->object->transform().position(), stopped), 0.01f);
-    EXPECT_EQ(timeline.Take(), (std::vector<std::string>{"move started @3000", "move ended @6000"}));
+    EXPECT_EQ(timeline.Take(),
+              (std::vector<std::string>{"move started @3000", "move ended @6000"}));
 }
 
 TEST_F(BotBrainTest, AfterKillingThePlayerItCelebratesForOneSecondThenPatrolsAgain) {
@@ -152,7 +153,8 @@ TEST_F(BotBrainTest, ThePowerUpgradeDrawsEachStartBetweenOneAndItsValue) {
 TEST_F(BotBrainTest, ADetectionVolumeMakesTheBotChaseAndFleeWithoutOneItOnlyPatrols) {
     const ArenaBot plain = AddBot(10, {-40, 1, 0});
     const ArenaBot hunter = AddBot(10, {40, 1, 0}, true);
-    ArenaMonster& near = arena.AddMonster(MonsterOptions().Named("near").At({0, 1, 60}).Kinematic());
+    ArenaMonster& near =
+        arena.AddMonster(MonsterOptions().Named("near").At({0, 1, 60}).Kinematic());
     arena.Frames(1);
     plain.built.brain->StartMoving();
     hunter.built.brain->StartMoving();
@@ -193,8 +195,7 @@ TEST_F(BotBrainTest, ADetectionVolumeMakesTheBotChaseAndFleeWithoutOneItOnlyPatr
 TEST_F(BotBrainTest, TheVolumeReportsTheLastMonsterInAndItsLeavingButNeverItsOwnMonster) {
     const ArenaBot bot = AddBot(10, {0, 1, 0}, true);
     ArenaMonster& a = arena.AddMonster(MonsterOptions().Named("a").At(kFar).Kinematic());
-    ArenaMonster& b =
-        arena.AddMonster(MonsterOptions().Named("b").At({-80, 1, -80}).Kinematic());
+    ArenaMonster& b = arena.AddMonster(MonsterOptions().Named("b").At({-80, 1, -80}).Kinematic());
     MonsterDetection& volume = *bot.built.detection;
     std::vector<MonsterController*> detected;
     int left = 0;

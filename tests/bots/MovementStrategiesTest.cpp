@@ -86,25 +86,44 @@ TEST(MovementStrategiesTest, TargetStrategiesEaseTowardTheirGoalAtTheReactionSpe
         Vector3 direction;
     };
     const Case cases[] = {
-        {"toward: 3 per second over 0.02 s is 6 % of the way", 11, 2, {5, 1, 0}, 0, 0.02f,
+        {"toward: 3 per second over 0.02 s is 6 % of the way",
+         11,
+         2,
+         {5, 1, 0},
+         0,
+         0.02f,
          {0.06f, 0, 0}},
         {"toward: a frame of 0.5 s jumps to the goal", 11, 2, {5, 1, 0}, 0, 0.5f, {1, 0, 0}},
-        {"toward: a target above gives a goal shorter than 1", 11, 2, {3, 4, 0}, 0, 0.5f,
+        {"toward: a target above gives a goal shorter than 1",
+         11,
+         2,
+         {3, 4, 0},
+         0,
+         0.5f,
          {0.70710678f, 0, 0}},
-        {"away: 5 per second over 0.02 s is 10 % of the target's facing", 2, 11, {5, 1, 0}, -90,
-         0.02f, {-0.1f, 0, 0}},
-        {"away: as many points flee too, the way the target faces", 11, 11, {5, 1, 0}, 180, 0.5f,
+        {"away: 5 per second over 0.02 s is 10 % of the target's facing",
+         2,
+         11,
+         {5, 1, 0},
+         -90,
+         0.02f,
+         {-0.1f, 0, 0}},
+        {"away: as many points flee too, the way the target faces",
+         11,
+         11,
+         {5, 1, 0},
+         180,
+         0.5f,
          {0, 0, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MonsterArena arena;
-        const ArenaBot bot = arena.AddBot(
-            MonsterOptions().Named("bot").At({0, 1, 0}).WithPoints(1).Kinematic(),
-            [](BotSetup& s) { s.detection = true; });
-        ArenaMonster& other =
-            arena.AddMonster(MonsterOptions().Named("other").At(c.otherAt).Kinematic().WithPoints(
-                c.otherPoints));
+        const ArenaBot bot =
+            arena.AddBot(MonsterOptions().Named("bot").At({0, 1, 0}).WithPoints(1).Kinematic(),
+                         [](BotSetup& s) { s.detection = true; });
+        ArenaMonster& other = arena.AddMonster(
+            MonsterOptions().Named("other").At(c.otherAt).Kinematic().WithPoints(c.otherPoints));
         other.object->transform().SetLocalEulerAngles({0, c.otherYaw, 0});
         arena.Frames(1);
         ASSERT_EQ(bot.built.brain->Target(), other.hub);

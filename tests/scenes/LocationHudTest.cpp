@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/BotBehaviour.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/TextPresenter.h"
 #include "hud/FloatingText.h"
@@ -10,10 +11,15 @@
 #include "hud/LevelProgressView.h"
 #include "hud/PointsAmountOutput.h"
 #include "match/ColorPresenter.h"
+#include "match/CrownPresenter.h"
+#include "match/KillsAmountPresenter.h"
+#include "match/Leaderboard.h"
+#include "match/LeaderboardCell.h"
 #include "match/NickNamePresenter.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "monster/NewJoystickHandler.h"
 #include "monster/PlayerController.h"
 #include "platform/Numbers.h"
@@ -25,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameFixture.h"
+#include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
@@ -173,6 +180,37 @@ TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
     EXPECT_EQ(mark->object().GetComponent<SpriteRenderer>()->color(), identity.color);
     // The level ring wears the same colour.
     EXPECT_EQ(engine.FindComponent<LevelProgressBar>()->_progressBar->color(), identity.color);
+}
+
+TEST_F(LocationHudTest, TheStandingsSlideInAtTheStartAndFollowEveryMonstersPointsUnderTheCrown) {
+    const auto* board = engine.FindComponent<LeaderboardSystem::Leaderboard>();
+    ASSERT_TRUE(board);
+    const auto rowX = [](const LeaderboardSystem::LeaderboardCell& row) {
+        return row.object().GetComponent<RectTransform>()->anchoredPosition().x;
+    };
+    engine.Seconds(2.9f);
+    const float hiddenX = rowX(*board->_leaderboardCells[0]);
+    engine.Seconds(1.0f);
+    for (const auto& row : board->_leaderboardCells) EXPECT_GT(rowX(*row), hiddenX);
+
+    std::vector<BotBehaviour*> bots = engine.FindComponents<BotBehaviour>();
+    ASSERT_GE(bots.size(), 2u);
+    MonsterController& bot = *bots[1]->MonsterController();
+    SetPoints(*bot.PointsCounter(), 5000);
+    const std::string nickname = bot.MonsterUI()->NickName();
+    EXPECT_EQ(board->_leaderboardCells[0]->TextField()->text(), "5000 - " + nickname);
+    EXPECT_EQ(engine.FindComponent<CrownPresenter>()->Target(), &bot.transform());
+    // The player's own row is the last one while it is not among the leaders.
+    const auto& last = *board->_leaderboardCells.back();
+    EXPECT_NE(last.TextField()->text().find(content->match.player.nickname), std::string::npos);
+
+    // Every bot wears its own nickname; the kills count starts at none.
+    for (const NickNamePresenter* label : engine.FindComponents<NickNamePresenter>()) {
+        EXPECT_FALSE(label->object().GetComponent<Text3D>()->text().empty());
+    }
+    const auto* kills = engine.FindComponent<KillsAmountPresenter>();
+    ASSERT_TRUE(kills);
+    EXPECT_EQ(kills->_textPresenter->object().GetComponent<Text>()->text(), "0");
 }
 
 }  // namespace
