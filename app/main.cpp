@@ -3,22 +3,31 @@
 #include <iostream>
 #include <limits>
 
+#include "ads/TavrineIntegration.h"
 #include "app/OptionChecks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/PlaySession.h"
+#include "scenes/PublisherServicesBuilder.h"
 #include "scenes/SceneList.h"
 
 namespace {
 
-int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, bool save) {
+int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, bool save,
+         ma::OfferChoice offers) {
     ma::EngineSettings settings;
+    ma::LocalServicesOptions services;
+    services.failAdLoads = offers == ma::OfferChoice::Fail;
     if (save) {
-        // Coins, upgrade levels and settings live in the user's preferences file.
+        // Coins, upgrade levels and settings live in the user's preferences file, the analytics
+        // lines beside it.
         ma::Log log;
         settings.preferencesFile = ma::Preferences::DefaultFile(log);
+        services.analyticsFile = ma::JsonLinesAnalytics::DefaultFile(log);
     }
     ma::Engine engine(settings);
     const auto content = ma::RegisterGameScenesFromList(engine, sceneList);
@@ -27,7 +36,11 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
         std::cerr << "no scene with build index " << buildIndex << "\n";
         return 1;
     }
-    const ma::PlaySummary summary = ma::PlayScene(engine, *content, buildIndex, seconds);
+    // Once for the run, before the first scene; it survives every scene load.
+    const ma::TavrineIntegration& facade =
+        ma::BuildLocalPublisherServices(engine, content->services, services);
+    const ma::PlaySummary summary =
+        ma::PlayScene(engine, *content, buildIndex, seconds, 0.02f, offers);
     std::cout << "played " << seconds << " s of scene " << buildIndex << "\n";
     if (summary.hasPlayer) {
         std::cout << "  player points: " << summary.points << "\n"
@@ -50,6 +63,16 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
         std::cout << "  bot " << bot.nickname << ": " << bot.points << " points, " << bot.kills
                   << " kills, " << bot.deaths << " deaths\n";
     }
+    std::cout << "  rewarded offers: " << summary.offers.offers << " (watch pressed "
+              << summary.offers.watchPressed << ", declined " << summary.offers.declined
+              << "), advertisements shown: " << summary.offers.advertisementsShown << "\n";
+    if (const auto* analytics =
+            dynamic_cast<const ma::JsonLinesAnalytics*>(facade.analyticsService())) {
+        std::cout << "  analytics events: " << analytics->lines().size() << " ("
+                  << (analytics->file() ? "appended to " + analytics->file()->string()
+                                        : std::string("kept in memory"))
+                  << ")\n";
+    }
     return 0;
 }
 
@@ -62,6 +85,7 @@ int main(int argc, char** argv) {
     int playIndex = -1;
     double seconds = 60.0;
     bool noSave = false;
+    std::string ads = "skip";
     app.add_flag("--version", version, "print the version and exit");
     app.add_option("--scenes", sceneList, "the scene list file")->check(CLI::ExistingFile);
     ma::cli::AddNumberOption(
@@ -73,11 +97,20 @@ int main(int argc, char** argv) {
         "seconds of play with --play, 0 to 3600 (default 60; frames of 0.02 s)");
     app.add_flag("--no-save", noSave,
                  "with --play, keep preferences in memory instead of the user's preferences file");
+    app.add_option("--ads", ads,
+                   "with --play, what the player does with rewarded offers: watch the "
+                   "advertisement, skip the offer, or find no advertisement loaded (default skip)")
+        ->check(CLI::IsMember({"watch", "skip", "fail"}));
     CLI11_PARSE(app, argc, argv);
 
     std::cout << "monster-arena " << MA_VERSION << "\n";
     if (version) return 0;
-    if (playIndex >= 0) return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave);
+    if (playIndex >= 0) {
+        const ma::OfferChoice offers = ads == "watch"  ? ma::OfferChoice::Watch
+                                       : ads == "fail" ? ma::OfferChoice::Fail
+                                                       : ma::OfferChoice::Skip;
+        return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave, offers);
+    }
 
     ma::Log log;
     const auto scenes = ma::LoadSceneList(sceneList, log);

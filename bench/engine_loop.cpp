@@ -65,6 +65,23 @@ void BM_FrameWithRunningRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithRunningRoutines)->Arg(1000);
 
+// Repeating calls falling due once per frame, each on its own component.
+void BM_FrameWithRepeatingCalls(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("bench");
+    int runs = 0;
+    for (int i = 0; i < state.range(0); ++i) {
+        scene.CreateObject("repeating")
+            .AddComponent<IdleComponent>()
+            .ScheduleRepeating(0.0f, 0.02f, [&runs] { ++runs; });
+    }
+    engine.Step(0.02f);
+    for (auto _ : state) engine.Step(0.02f);
+    benchmark::DoNotOptimize(runs);
+    state.SetLabel(std::to_string(state.range(0)) + " repeating calls");
+}
+BENCHMARK(BM_FrameWithRepeatingCalls)->Arg(1000);
+
 // The game's mix in one frame: routines waiting on frames and on time, and tweens moving
 // transforms, each on its own object.
 void BM_FrameWithRoutinesAndTweens(benchmark::State& state) {

@@ -11,11 +11,15 @@
 // filtered so that they touch nothing but mouths, as our kinematic bodies do. Our monsters are
 // kinematic bodies driven by velocity.
 //
+// Box2D's continuous collision is switched off: nothing here moves fast enough to need it, and
+// it would make Box2D do work that our world does not.
+//
 // The step benchmark alternates blocks of 50 steps between the two worlds; the query benchmark
-// alternates batches of overlap-sphere queries (Box2D: QueryAABB, then an exact shape test). Each
-// reports both times per unit and their ratio, and fails (non-zero exit) when the two worlds
-// disagree by more than 1% on the number of mouth-versus-prop trigger begin/end events, or on
-// the number of props the queries found.
+// alternates batches of overlap-sphere queries (Box2D: QueryAABB, then an exact shape test). The
+// order flips from block to block (ours first, then Box2D first), so that neither world always
+// runs on the caches the other left. Each reports both times per unit and their ratio, and fails
+// (non-zero exit) when the two worlds disagree by more than 1% on the number of
+// mouth-versus-prop trigger begin/end events, or on the number of props the queries found.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -257,6 +261,7 @@ struct Box2DScene {
 
     explicit Box2DScene(const Scene& scene, const std::vector<Path>& paths) {
         world.SetContactListener(&listener);
+        world.SetContinuousPhysics(false);
         b2BodyDef groundDef;
         b2Body* ground = world.CreateBody(&groundDef);
         for (std::size_t i = 0; i < scene.props.size(); ++i) {
@@ -360,16 +365,30 @@ void BM_StepTenMonsters(benchmark::State& state) {
 
     double ourSeconds = 0;
     double theirSeconds = 0;
+    bool oursFirst = true;
     for (auto _ : state) {
         plan->Fill(paths, kStepsPerBlock);
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kStepsPerBlock; ++i) ours->Step(*plan, i);
-        const auto t1 = Clock::now();
-        for (int i = 0; i < kStepsPerBlock; ++i) theirs->Step(*plan, i);
-        const auto t2 = Clock::now();
-        ourSeconds += Seconds(t1 - t0);
-        theirSeconds += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t1 - t0));
+        auto runOurs = [&] {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kStepsPerBlock; ++i) ours->Step(*plan, i);
+            return Seconds(Clock::now() - t0);
+        };
+        auto runTheirs = [&] {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kStepsPerBlock; ++i) theirs->Step(*plan, i);
+            return Seconds(Clock::now() - t0);
+        };
+        double our = 0;
+        if (oursFirst) {
+            our = runOurs();
+            theirSeconds += runTheirs();
+        } else {
+            theirSeconds += runTheirs();
+            our = runOurs();
+        }
+        oursFirst = !oursFirst;
+        ourSeconds += our;
+        state.SetIterationTime(our);
     }
     theirs->Flush();
 
@@ -422,28 +441,42 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
     double ourSeconds = 0;
     double theirSeconds = 0;
     std::size_t next = 0;
+    bool oursFirst = true;
     for (auto _ : state) {
         // A batch never wraps around the centres: no index arithmetic inside the timing.
         const ma::Vector3* batch = centers.data() + next;
-        const auto t0 = Clock::now();
-        for (int i = 0; i < kQueriesPerBatch; ++i) {
-            ourFound += static_cast<long long>(
-                ours->world.OverlapSphere(batch[i], kQueryRadius, 1u << kPropLayer, results));
+        auto runOurs = [&] {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kQueriesPerBatch; ++i) {
+                ourFound += static_cast<long long>(
+                    ours->world.OverlapSphere(batch[i], kQueryRadius, 1u << kPropLayer, results));
+            }
+            return Seconds(Clock::now() - t0);
+        };
+        auto runTheirs = [&] {
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kQueriesPerBatch; ++i) {
+                const ma::Vector3& c = batch[i];
+                counter.probe.m_p.Set(c.x, c.z);
+                b2AABB box;
+                box.lowerBound.Set(c.x - kQueryRadius, c.z - kQueryRadius);
+                box.upperBound.Set(c.x + kQueryRadius, c.z + kQueryRadius);
+                theirs->world.QueryAABB(&counter, box);
+            }
+            return Seconds(Clock::now() - t0);
+        };
+        double our = 0;
+        if (oursFirst) {
+            our = runOurs();
+            theirSeconds += runTheirs();
+        } else {
+            theirSeconds += runTheirs();
+            our = runOurs();
         }
-        const auto t1 = Clock::now();
-        for (int i = 0; i < kQueriesPerBatch; ++i) {
-            const ma::Vector3& c = batch[i];
-            counter.probe.m_p.Set(c.x, c.z);
-            b2AABB box;
-            box.lowerBound.Set(c.x - kQueryRadius, c.z - kQueryRadius);
-            box.upperBound.Set(c.x + kQueryRadius, c.z + kQueryRadius);
-            theirs->world.QueryAABB(&counter, box);
-        }
-        const auto t2 = Clock::now();
+        oursFirst = !oursFirst;
         next = (next + kQueriesPerBatch) % centers.size();
-        ourSeconds += Seconds(t1 - t0);
-        theirSeconds += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t1 - t0));
+        ourSeconds += our;
+        state.SetIterationTime(our);
     }
 
     const double queries = static_cast<double>(state.iterations()) * kQueriesPerBatch;

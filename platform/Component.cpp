@@ -76,7 +76,8 @@ bool Component::IsRunning(RoutineHandle handle) const {
 }
 
 ScheduledCallHandle Component::Schedule(float delaySeconds, std::function<void()> call) {
-    return engine().scheduler().Schedule(*this, ToMicros(delaySeconds), -1, false, std::move(call));
+    return engine().scheduler().Schedule(*this, ToMicros(delaySeconds), std::nullopt, false,
+                                         std::move(call));
 }
 
 ScheduledCallHandle Component::ScheduleRepeating(float firstDelaySeconds, float intervalSeconds,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -58,7 +59,8 @@ public:
     virtual void OnApplicationQuit() {}
 
     // Timed routines end with this component's destruction or when its object leaves the active
-    // hierarchy. Starting one on a component that is not live does nothing.
+    // hierarchy. A disabled component may start one while its object is active in the
+    // hierarchy; on an inactive object, or once it is being destroyed, starting does nothing.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
@@ -74,6 +76,7 @@ public:
 
     // Defers destruction of this component to the end of the frame.
     void Destroy();
+    bool destroyPending() const { return destroyPending_; }
 
     // "MonsterController on "Player"": the component's class and its object, for messages.
     std::string Describe() const;
@@ -104,7 +107,9 @@ private:
     bool live_ = false;  // between OnEnable and OnDisable
     bool started_ = false;
     bool startQueued_ = false;
-    bool destroyPending_ = false;
+    bool destroyQueued_ = false;   // Destroy was called
+    bool destroyPending_ = false;  // queued or being torn down: never live again
+    std::uint8_t teardown_ = 0;    // 1: had its disabled call in teardown, 2: its destroyed call
     // While SceneObject::AddComponent attaches it.
     bool adding_ = false;
     int listIndex_[3] = {-1, -1, -1};

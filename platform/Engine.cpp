@@ -19,12 +19,16 @@ Engine::Engine(const EngineSettings& settings)
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<TweenEngine>(&log_)),
       persistent_(std::make_unique<Scene>(*this, "Persistent", -1)),
-      sceneLoadSeconds_(settings.sceneLoadSeconds) {}
+      sceneLoadSeconds_(settings.sceneLoadSeconds),
+      maximumFrame_(std::max<Micros>(ToMicros(settings.maximumFrameSeconds), 0)) {}
 
 Engine::~Engine() {
-    // Scenes go first, while every service their components may touch still exists.
-    while (!scenes_.empty()) UnloadScene(*scenes_.back());
-    for (SceneObject* root : std::vector<SceneObject*>(persistent_->roots())) DestroyNow(*root);
+    // Scenes go first, while every service their components may touch still exists; teardown
+    // hooks may still make objects, in a new scene too.
+    while (!scenes_.empty() || !persistent_->roots().empty()) {
+        while (!scenes_.empty()) UnloadScene(*scenes_.back());
+        DestroyRoots(*persistent_);
+    }
     persistent_.reset();
 }
 
@@ -130,13 +134,14 @@ void Engine::StepMicros(Micros realDelta) {
     input_.BeginFrame();
     time_.unscaledDelta_ = realDelta;
     time_.unscaledTime_ += realDelta;
+    const Micros limited = maximumFrame_ > 0 ? std::min(realDelta, maximumFrame_) : realDelta;
     const Micros scaled =
-        static_cast<Micros>(static_cast<double>(realDelta) * time_.timeScale_ + 0.5);
+        static_cast<Micros>(static_cast<double>(limited) * time_.timeScale_ + 0.5);
     time_.delta_ = scaled;
     time_.time_ += scaled;
 
     RunFirstFrames();
-    time_.physicsAccumulator_ += std::min(scaled, maximumPhysicsDelta_);
+    time_.physicsAccumulator_ += scaled;
     while (time_.physicsAccumulator_ >= time_.fixedStep_) {
         time_.physicsAccumulator_ -= time_.fixedStep_;
         time_.fixedTime_ += time_.fixedStep_;
@@ -225,10 +230,22 @@ void Engine::SwitchScene() {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    for (SceneObject* root : std::vector<SceneObject*>(scene.roots())) DestroyNow(*root);
+    if (teardownDepth_ > 0) {
+        pendingUnloads_.push_back(&scene);
+        return;
+    }
+    if (scene.unloading_) return;
+    scene.unloading_ = true;
+    DestroyRoots(scene);
+    scene.unloading_ = false;
     const auto it = std::find_if(scenes_.begin(), scenes_.end(),
                                  [&](const auto& s) { return s.get() == &scene; });
     if (it != scenes_.end()) scenes_.erase(it);
+}
+
+void Engine::DestroyRoots(Scene& scene) {
+    // Teardown hooks may make new objects in the scene: they go too.
+    while (!scene.roots().empty()) DestroyNow(*scene.roots().front());
 }
 
 Scene& Engine::activeScene() {
@@ -282,13 +299,14 @@ SceneObject& Engine::Assemble(const Template& recipe, Transform* parent) {
 }
 
 void Engine::Destroy(SceneObject& object) {
-    if (object.destroyPending_) return;
-    object.destroyPending_ = true;
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
     destroyObjects_.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (component.destroyPending_) return;
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
     component.destroyPending_ = true;
     destroyComponents_.emplace_back(&component);
 }
@@ -309,53 +327,125 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::DestroyComponentNow(Component& c) {
+    if (c.teardown_ != 0) return;
+    ++teardownDepth_;
+    c.teardown_ = 1;
     c.destroyPending_ = true;
     ReconcileNow(c);
+    c.teardown_ = 2;
     if (c.created_) c.OnDestroy();
     scheduler_.ForgetOwner(c);
     c.object_->RemoveComponent(c);
+    EndTeardown();
 }
 
-void Engine::DestroyNow(SceneObject& object) {
+// Teardown hooks may change what is under the root: rounds of disabled calls, then destroyed
+// calls, over the subtree as it stands, until a round leaves the hierarchy as it found it. What
+// came in during the disabled calls gets its own before any destroyed call.
+void Engine::DestroyNow(SceneObject& root) {
+    if (root.tearingDown_) return;
+    ++teardownDepth_;
+    std::vector<Ref<SceneObject>> reached;
     std::vector<Ref<SceneObject>> subtree;
-    object.Visit(true, [&](const SceneObject& o) {
-        subtree.emplace_back(const_cast<SceneObject*>(&o));
-        return true;
-    });
-    for (const Ref<SceneObject>& ref : subtree) {
-        SceneObject* o = ref.get();
-        if (!o) continue;
-        o->destroyPending_ = true;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            c.destroyPending_ = true;
-            ReconcileNow(c);
-        }
+    for (;;) {
+        const std::uint64_t collectedAt = hierarchyVersion_;
+        subtree.clear();
+        root.Visit(true, [&](const SceneObject& o) {
+            subtree.emplace_back(const_cast<SceneObject*>(&o));
+            return true;
+        });
+        TearDownPass(root, subtree, collectedAt, 1, reached);
+        if (hierarchyVersion_ != collectedAt) continue;  // disable what came in first
+        TearDownPass(root, subtree, collectedAt, 2, reached);
+        if (hierarchyVersion_ == collectedAt) break;
     }
-    for (const Ref<SceneObject>& ref : subtree) {
-        SceneObject* o = ref.get();
-        if (!o) continue;
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            Component& c = *o->components_[i];
-            if (c.created_) c.OnDestroy();
-            scheduler_.ForgetOwner(c);
-        }
-    }
-    SceneObject* root = object.destroyPending_ ? &object : nullptr;
-    if (!root) return;
-    if (root->parent()) {
-        root->transform().DetachFromParent();
+    if (root.parent()) {
+        root.transform().DetachFromParent();
     } else {
-        root->scene().RemoveRoot(*root);
+        root.scene().RemoveRoot(root);
     }
-    // Children before parents, so no transform points at a freed parent.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        if (SceneObject* o = it->get()) {
-            o->transform().DetachFromParent();
+    // Unlink the whole subtree first, so no transform points at a freed one while the
+    // components' destructors run.
+    for (const Ref<SceneObject>& ref : subtree) {
+        if (SceneObject* o = ref.get()) {
+            o->transform().parent_ = nullptr;
             o->transform().children_.clear();
-            auto owned = o->scene().Release(*o);
-            owned.reset();
         }
+    }
+    for (const Ref<SceneObject>& ref : subtree) {
+        if (SceneObject* o = ref.get()) o->scene().Release(*o).reset();
+    }
+    Revive(reached);
+    EndTeardown();
+}
+
+// Stage 1 gives disabled calls, stage 2 destroyed calls, to components of the subtree that are
+// still under the root and have had the stage before.
+void Engine::TearDownPass(SceneObject& root, const std::vector<Ref<SceneObject>>& subtree,
+                          std::uint64_t collectedAt, std::uint8_t stage,
+                          std::vector<Ref<SceneObject>>& reached) {
+    const auto under = [&](const SceneObject& o) {
+        return hierarchyVersion_ == collectedAt || o.transform().IsChildOf(root.transform());
+    };
+    for (const Ref<SceneObject>& ref : subtree) {
+        SceneObject* o = ref.get();
+        if (!o || !under(*o)) continue;
+        if (!o->tearingDown_) {
+            o->tearingDown_ = true;
+            reached.emplace_back(o);
+        }
+        for (std::size_t i = 0; i < o->components_.size() && under(*o); ++i) {
+            Component& c = *o->components_[i];
+            if (c.teardown_ != stage - 1) continue;
+            c.teardown_ = stage;
+            if (stage == 1) {
+                c.destroyPending_ = true;
+                ReconcileNow(c);
+            } else {
+                if (c.created_) c.OnDestroy();
+                scheduler_.ForgetOwner(c);
+            }
+        }
+    }
+}
+
+// Objects that teardown hooks moved out from under the root live on: components that had only
+// their disabled calls come back; those that had their destroyed calls too are removed.
+void Engine::Revive(const std::vector<Ref<SceneObject>>& reached) {
+    std::vector<Ref<Component>> back;
+    for (const Ref<SceneObject>& ref : reached) {
+        SceneObject* o = ref.get();
+        if (!o) continue;
+        o->tearingDown_ = false;
+        auto& components = o->components_;
+        for (std::size_t i = 0; i < components.size();) {
+            Component& c = *components[i];
+            if (c.teardown_ == 2) {
+                components.erase(components.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            if (c.teardown_ == 1) {
+                c.teardown_ = 0;
+                c.destroyPending_ = c.destroyQueued_;
+                back.emplace_back(&c);
+            }
+            ++i;
+        }
+    }
+    for (const Ref<Component>& ref : back) {
+        if (Component* c = ref.get()) Reconcile(*c);
+    }
+}
+
+void Engine::EndTeardown() {
+    if (--teardownDepth_ > 0 || pendingUnloads_.empty()) return;
+    std::vector<Scene*> pending;
+    pending.swap(pendingUnloads_);
+    for (Scene* scene : pending) {
+        const bool loaded = scene == persistent_.get() ||
+                            std::any_of(scenes_.begin(), scenes_.end(),
+                                        [&](const auto& s) { return s.get() == scene; });
+        if (loaded) UnloadScene(*scene);
     }
 }
 

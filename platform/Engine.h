@@ -37,6 +37,10 @@ struct EngineSettings {
     std::uint64_t randomSeed = 20261222;
     // How long an asynchronous scene load takes, in real seconds, before it may activate.
     float sceneLoadSeconds = 0.1f;
+    // The longest frame game time and physics follow, in real seconds; a longer frame advances
+    // both by this much times the time scale, while real time advances in full. 0: no limit
+    // (time is exact). A front end that runs on the wall clock sets it against stalls.
+    float maximumFrameSeconds = 0;
 };
 
 // The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services
@@ -46,6 +50,11 @@ struct EngineSettings {
 // the scaled time that has accumulated (each: physics-step calls, then the simulation and its
 // contact calls); pointer press, drag and release calls; per-frame calls; due scheduled calls
 // and resumed routines; tweens; after-per-frame calls; deferred destroys; a pending scene switch.
+// Game time and physics time advance together; physics runs the whole fixed steps that fit.
+//
+// Tearing an object down (a deferred destroy, an unload): every component under it gets its
+// disabled calls, then its destroyed calls, each once. What its hooks put under it goes with it;
+// what they moved out lives on. A scene unloaded from inside a teardown goes once that ends.
 class Engine {
 public:
     Engine();
@@ -87,6 +96,7 @@ public:
     // Starts loading a scene in the background; it replaces the loaded scenes once loaded and
     // allowed to activate. Several loads may run; they activate in the order they were started.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex);
+    // Tears the scene's objects down now, with any made there meanwhile, and drops the scene.
     void UnloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     // The most recently loaded scene, where new objects go by default.
@@ -138,6 +148,7 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Scene;
 
     void Reconcile(SceneObject& root);
     void Reconcile(Component& component);
@@ -145,8 +156,15 @@ private:
     void RunFirstFrames();
     void PhysicsStep();
     void FlushDestroys();
-    void DestroyNow(SceneObject& object);
+    void DestroyNow(SceneObject& root);
+    void TearDownPass(SceneObject& root, const std::vector<Ref<SceneObject>>& subtree,
+                      std::uint64_t collectedAt, std::uint8_t stage,
+                      std::vector<Ref<SceneObject>>& reached);
+    void Revive(const std::vector<Ref<SceneObject>>& reached);
+    void EndTeardown();
+    void DestroyRoots(Scene& scene);
     void DestroyComponentNow(Component& component);
+    void HierarchyChanged() { ++hierarchyVersion_; }
     void MoveToScene(SceneObject& root, Scene& target);
     void SwitchScene();
     SceneObject& Assemble(const Template& recipe, Transform* parent);
@@ -178,12 +196,16 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    int teardownDepth_ = 0;
+    std::vector<Scene*> pendingUnloads_;
+    // Moves on whenever an object is made or re-parented or a component added.
+    std::uint64_t hierarchyVersion_ = 0;
     int holdDepth_ = 0;
     std::vector<Ref<SceneObject>> held_;
     int pendingScene_ = -1;
     std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
     float sceneLoadSeconds_;
-    Micros maximumPhysicsDelta_ = 333333;
+    Micros maximumFrame_;
 };
 
 }  // namespace ma

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
+
 namespace ma {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
@@ -10,6 +12,7 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
 Scene::~Scene() = default;
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    engine_.HierarchyChanged();
     auto object = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& result = *object;
     result.ownIndex_ = owned_.size();
@@ -19,19 +22,68 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
         parent->transform_.children_.push_back(&result.transform_);
         result.activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
-        roots_.push_back(&result);
+        AddRoot(result);
     }
     return result;
 }
 
+std::span<SceneObject* const> Scene::roots() const {
+    CloseHoles();
+    return {roots_.data() + first_, roots_.size() - first_};
+}
+
+void Scene::AddRoot(SceneObject& object) {
+    object.rootIndex_ = roots_.size();
+    roots_.push_back(&object);
+}
+
 void Scene::RemoveRoot(SceneObject& object) {
-    const auto it = std::find(roots_.begin(), roots_.end(), &object);
-    if (it != roots_.end()) roots_.erase(it);
+    const std::size_t index = object.rootIndex_;
+    if (index >= roots_.size() || roots_[index] != &object) return;
+    roots_[index] = nullptr;
+    if (index + 1 == roots_.size()) {
+        roots_.pop_back();
+    } else if (index == first_) {
+        ++first_;
+    } else {
+        ++holes_;
+        return;
+    }
+    // Holes that now lead or trail are no longer inside.
+    while (first_ < roots_.size() && !roots_[first_]) {
+        ++first_;
+        --holes_;
+    }
+    while (roots_.size() > first_ && !roots_.back()) {
+        roots_.pop_back();
+        --holes_;
+    }
+    if (first_ == roots_.size()) {
+        roots_.clear();
+        first_ = 0;
+    }
 }
 
 int Scene::RootIndexOf(const SceneObject& object) const {
-    const auto it = std::find(roots_.begin(), roots_.end(), &object);
-    return it == roots_.end() ? -1 : static_cast<int>(it - roots_.begin());
+    CloseHoles();
+    const std::size_t index = object.rootIndex_;
+    return index < roots_.size() && roots_[index] == &object ? static_cast<int>(index - first_)
+                                                             : -1;
+}
+
+void Scene::CloseHoles() const {
+    // A lead of holes is closed once it outgrows the rest.
+    if (holes_ == 0 && first_ * 2 <= roots_.size()) return;
+    std::size_t out = 0;
+    for (std::size_t i = first_; i < roots_.size(); ++i) {
+        SceneObject* root = roots_[i];
+        if (!root) continue;
+        root->rootIndex_ = out;
+        roots_[out++] = root;
+    }
+    roots_.resize(out);
+    first_ = 0;
+    holes_ = 0;
 }
 
 std::unique_ptr<SceneObject> Scene::Release(SceneObject& object) {
@@ -55,7 +107,7 @@ SceneObject* Scene::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     for (SceneObject* root : roots_) {
-        if (root->name() != first) continue;
+        if (!root || root->name() != first) continue;
         Transform* t = &root->transform();
         std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
         while (t && !rest.empty()) {

@@ -21,7 +21,12 @@ SceneObject* SceneObject::parent() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    layer_ = std::clamp(layer, 0, 31);
+    const int clamped = std::clamp(layer, 0, 31);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    if (PoseListener* listener = transform_.listener_) {
+        listener->OnPoseWritten(transform_, PoseListener::kLayer);
+    }
 }
 
 void SceneObject::SetActive(bool active) {
@@ -47,6 +52,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     c.object_ = this;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
+    engine().HierarchyChanged();
     // Outside a hold, on a live object, the creation and enabled hooks run right here.
     c.adding_ = true;
     engine().Reconcile(c);
@@ -60,6 +66,7 @@ void SceneObject::RemoveComponent(Component& component) {
 }
 
 void SceneObject::MoveUnder(SceneObject* newParent) {
+    engine().HierarchyChanged();
     if (newParent && newParent->scene_ != scene_)
         scene_->engine().MoveToScene(*this, *newParent->scene_);
     if (transform_.parent_) {
@@ -70,6 +77,9 @@ void SceneObject::MoveUnder(SceneObject* newParent) {
     if (newParent) {
         transform_.parent_ = &newParent->transform_;
         newParent->transform_.children_.push_back(&transform_);
+        if (transform_.listened_ != 0) {
+            newParent->transform_.CountListeners(static_cast<std::int64_t>(transform_.listened_));
+        }
     } else {
         scene_->AddRoot(*this);
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -46,11 +47,16 @@ public:
         return result;
     }
 
-    // The first component of type T (derived types count) on this object, or nullptr.
+    // The first component of type T (derived types count) on this object, or nullptr. A final
+    // type is recognised by its exact type, which costs less than a cast that walks the bases.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
         }
         return nullptr;
     }
@@ -97,7 +103,8 @@ public:
 
     // Defers destruction of this object and its children to the end of the frame.
     void Destroy();
-    bool destroyPending() const { return destroyPending_; }
+    // Destroy was called, or the object is being torn down.
+    bool destroyPending() const { return destroyQueued_ || tearingDown_; }
 
     // Depth first over this object and its children; the visitor returns false to stop.
     // Returns false if stopped.
@@ -137,11 +144,13 @@ private:
 
     Scene* scene_;
     std::size_t ownIndex_ = 0;
+    std::size_t rootIndex_ = 0;  // in the scene's roots, while a root
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool destroyPending_ = false;
+    bool destroyQueued_ = false;
+    bool tearingDown_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

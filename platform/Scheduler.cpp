@@ -26,7 +26,7 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 void RoutineWait::await_suspend(Routine::Handle h) {
-    h.promise().scheduler->Suspend(h.promise().slot, std::move(*this));
+    h.promise().scheduler->Suspend(h.promise().slot, *this);
 }
 
 Scheduler::Scheduler(const GameTime& time) : time_(time) {
@@ -62,7 +62,7 @@ void Scheduler::Free(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (!e.live) return;
     e.live = false;
-    --e.owner->scheduledEntries_;
+    if (e.owner) --e.owner->scheduledEntries_;
     (e.isRoutine ? activeRoutines_ : activeCalls_)--;
     ++e.generation;
     const Routine::Handle root = e.root;
@@ -103,11 +103,11 @@ void Scheduler::Resume(std::uint32_t slot) {
     if (e.stopRequested || e.root.done()) Free(slot);
 }
 
-void Scheduler::Suspend(std::uint32_t slot, RoutineWait wait) {
+void Scheduler::Suspend(std::uint32_t slot, RoutineWait& wait) {
     Entry& e = entries_[slot];
     if (e.stopRequested) return;
     e.kind = wait.kind;
-    e.condition = std::move(wait.condition);
+    if (wait.condition) e.condition = std::move(wait.condition);
     e.realTime = wait.kind == RoutineWait::Kind::RealSeconds;
     const Micros now = e.realTime ? time_.unscaledTimeMicros() : time_.timeMicros();
     e.due = now + std::max<Micros>(wait.duration, 0);
@@ -119,12 +119,20 @@ void Scheduler::SetCurrent(std::uint32_t slot, std::coroutine_handle<> current) 
 }
 
 void Scheduler::Enqueue(std::uint32_t slot) {
+    entries_[slot].seq = nextSeq_++;
+    Push(slot);
+}
+
+void Scheduler::Push(std::uint32_t slot) {
     Entry& e = entries_[slot];
     e.waiting = true;
-    e.seq = nextSeq_++;
     const Due due{e.due, e.seq, slot, e.generation};
-    if (e.isRoutine &&
-        (e.kind == RoutineWait::Kind::NextFrame || e.kind == RoutineWait::Kind::Until)) {
+    if (e.isRoutine && e.kind == RoutineWait::Kind::NextFrame) {
+        // Begun before this frame's scheduled-call phase: it waits past that phase too.
+        (time_.frameCount() > phaseFrame_ ? nextFrame_ : perFrame_).push_back(due);
+        return;
+    }
+    if (e.isRoutine && e.kind == RoutineWait::Kind::Until) {
         perFrame_.push_back(due);
         return;
     }
@@ -137,7 +145,10 @@ void Scheduler::RequestStop(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (!e.live) return;
     if (e.running) {
+        // It ends when its run returns; the owner may be gone by then.
         e.stopRequested = true;
+        if (e.owner) --e.owner->scheduledEntries_;
+        e.owner = nullptr;
     } else {
         Free(slot);
     }
@@ -153,12 +164,14 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
     return e.live && e.isRoutine && e.generation == handle.generation && !e.stopRequested;
 }
 
-ScheduledCallHandle Scheduler::Schedule(Component& owner, Micros delay, Micros interval,
-                                        bool realTime, std::function<void()> call) {
+ScheduledCallHandle Scheduler::Schedule(Component& owner, Micros delay,
+                                        std::optional<Micros> interval, bool realTime,
+                                        std::function<void()> call) {
     const std::uint32_t slot = Allocate(owner);
     Entry& e = entries_[slot];
     e.call = std::move(call);
-    e.interval = interval;
+    e.repeating = interval.has_value();
+    e.interval = interval.value_or(0);
     e.realTime = realTime;
     e.due =
         (realTime ? time_.unscaledTimeMicros() : time_.timeMicros()) + std::max<Micros>(delay, 0);
@@ -181,18 +194,23 @@ void Scheduler::RunCall(std::uint32_t slot) {
     const std::uint32_t generation = entries_[slot].generation;
     entries_[slot].running = true;
     entries_[slot].waiting = false;
-    // The call may schedule more work and so move the entries: run a copy.
-    const std::function<void()> call = entries_[slot].call;
+    // The call may schedule more work and so move the entries: run it from here.
+    std::function<void()> call = std::move(entries_[slot].call);
     call();
     Entry& e = entries_[slot];
     if (!e.live || e.generation != generation) return;
     e.running = false;
-    if (e.stopRequested || e.interval < 0) {
+    if (e.stopRequested || !e.repeating) {
         Free(slot);
         return;
     }
-    e.due += std::max<Micros>(e.interval, 1);
-    Enqueue(slot);
+    e.call = std::move(call);
+    if (e.interval > 0) {
+        e.due += e.interval;  // may still fall within this frame: it runs again in its place
+    } else {
+        e.due = (e.realTime ? time_.unscaledTimeMicros() : time_.timeMicros()) + 1;
+    }
+    Push(slot);
 }
 
 void Scheduler::ForEachOwned(const Component& owner, bool routines, bool calls) {
@@ -232,14 +250,25 @@ void Scheduler::RunHeap(std::vector<Due>& heap, Micros now, std::uint64_t phaseS
 
 void Scheduler::RunDue() {
     const std::uint64_t phaseSeq = nextSeq_;
+    phaseFrame_ = time_.frameCount();
     perFrameSwap_.clear();
     std::swap(perFrame_, perFrameSwap_);
+    // One-frame waits begun earlier in this frame are next frame's first.
+    std::swap(perFrame_, nextFrame_);
     for (const Due& due : perFrameSwap_) {
         Entry& e = entries_[due.slot];
         if (!e.live || e.generation != due.generation || !e.waiting || e.seq != due.seq) continue;
-        if (e.kind == RoutineWait::Kind::Until && !e.condition()) {
-            Enqueue(due.slot);
-            continue;
+        if (e.kind == RoutineWait::Kind::Until) {
+            // The condition may schedule more work and so move the entries: run it from here.
+            std::function<bool()> condition = std::move(e.condition);
+            const bool holds = condition();
+            Entry& after = entries_[due.slot];
+            if (!after.live || after.generation != due.generation) continue;
+            if (!holds) {
+                after.condition = std::move(condition);
+                Enqueue(due.slot);
+                continue;
+            }
         }
         Resume(due.slot);
     }

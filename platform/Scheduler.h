@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/GameTime.h"
@@ -20,9 +21,17 @@ struct ScheduledCallHandle {
     bool operator==(const ScheduledCallHandle&) const = default;
 };
 
-// Runs the timed routines and scheduled calls of all components. Everything due in a frame runs
-// in the frame's scheduled-call phase, in order of due time and then of registration; a wait or
-// call registered during that phase runs in a later frame at the earliest.
+// Runs the timed routines and scheduled calls of all components in the frame's scheduled-call
+// phase, in this order:
+// 1. routines waiting for a frame or for a condition, in the order they began waiting; a
+//    one-frame wait begun in any phase of a frame resumes in the next frame;
+// 2. game-time calls and waits due by the frame's game time, by due time, ties in order of
+//    registration;
+// 3. real-time calls and waits due by the frame's real time, likewise.
+// A repeating call runs as often as it fell due, each run in its due-time place (it keeps its
+// registration for ties); an interval of zero or less runs once per frame. Any other wait or call
+// registered during the phase runs in a later frame at the earliest. A cancelled call, or work
+// whose owner ended, stops at once, even when that happened inside its own run.
 class Scheduler {
 public:
     explicit Scheduler(const GameTime& time);
@@ -35,9 +44,9 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     void StopRoutinesOf(const Component& owner);
 
-    // interval < 0: a single call.
-    ScheduledCallHandle Schedule(Component& owner, Micros delay, Micros interval, bool realTime,
-                                 std::function<void()> call);
+    // No interval: a single call.
+    ScheduledCallHandle Schedule(Component& owner, Micros delay, std::optional<Micros> interval,
+                                 bool realTime, std::function<void()> call);
     void Cancel(ScheduledCallHandle handle);
     bool IsScheduled(ScheduledCallHandle handle) const;
     void CancelCallsOf(const Component& owner);
@@ -51,7 +60,7 @@ public:
     std::size_t activeCallCount() const { return activeCalls_; }
 
     // Used by the awaitables of a running routine.
-    void Suspend(std::uint32_t slot, RoutineWait wait);
+    void Suspend(std::uint32_t slot, RoutineWait& wait);
     void SetCurrent(std::uint32_t slot, std::coroutine_handle<> current);
 
 private:
@@ -65,8 +74,9 @@ private:
         bool waiting = false;
         RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
         bool realTime = false;
+        bool repeating = false;
         Micros due = 0;
-        Micros interval = -1;
+        Micros interval = 0;
         std::uint64_t seq = 0;
         Routine::Handle root;
         std::coroutine_handle<> current;
@@ -88,6 +98,7 @@ private:
     std::uint32_t Allocate(Component& owner);
     void Free(std::uint32_t slot);
     void Enqueue(std::uint32_t slot);
+    void Push(std::uint32_t slot);
     void Resume(std::uint32_t slot);
     void RunCall(std::uint32_t slot);
     void RequestStop(std::uint32_t slot);
@@ -99,8 +110,12 @@ private:
     std::vector<std::uint32_t> free_;
     std::vector<Due> gameHeap_;
     std::vector<Due> realHeap_;
+    // Routines waiting for a frame or a condition: those due in the next scheduled-call phase,
+    // the phase's working copy, and one-frame waits begun in this frame before that phase.
     std::vector<Due> perFrame_;
     std::vector<Due> perFrameSwap_;
+    std::vector<Due> nextFrame_;
+    std::int64_t phaseFrame_ = 0;  // the frame of the last scheduled-call phase
     std::uint64_t nextSeq_ = 1;
     std::size_t activeRoutines_ = 0;
     std::size_t activeCalls_ = 0;

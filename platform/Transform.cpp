@@ -19,6 +19,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Written(PoseListener::kPosition);
 }
 
 Quaternion Transform::rotation() const {
@@ -27,6 +28,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    Written(PoseListener::kRotation);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -53,7 +55,7 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 void Transform::Rotate(Vector3 axis, float degrees, Space space) {
     const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * turn).normalized();
+        SetLocalRotation((localRotation_ * turn).normalized());
     } else {
         SetRotation((turn * rotation()).normalized());
     }
@@ -62,7 +64,7 @@ void Transform::Rotate(Vector3 axis, float degrees, Space space) {
 void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     const Quaternion turn = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * turn).normalized();
+        SetLocalRotation((localRotation_ * turn).normalized());
     } else {
         SetRotation((turn * rotation()).normalized());
     }
@@ -74,9 +76,32 @@ void Transform::Translate(Vector3 offset, Space space) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (listened_ != 0) parent_->CountListeners(-static_cast<std::int64_t>(listened_));
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+}
+
+void Transform::SetPoseListener(PoseListener* listener) {
+    if (listener == listener_) return;
+    const std::int64_t change = (listener ? 1 : 0) - (listener_ ? 1 : 0);
+    listener_ = listener;
+    if (change != 0) CountListeners(change);
+}
+
+void Transform::CountListeners(std::int64_t change) {
+    for (Transform* t = this; t; t = t->parent_) {
+        t->listened_ = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->listened_) + change);
+    }
+}
+
+void Transform::TellListeners(unsigned what) {
+    if (listener_) listener_->OnPoseWritten(*this, what);
+    // A parent that turns or scales moves its children too.
+    const unsigned below = what | PoseListener::kPosition;
+    for (Transform* child : children_) {
+        if (child->listened_ != 0) child->TellListeners(below);
+    }
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -93,6 +118,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
         localScale_ = Vector3::Scale(worldScale, SafeInverse(parentScale));
     }
+    Written(PoseListener::kPosition | PoseListener::kRotation | PoseListener::kScale);
     owner_.HierarchyActivityMayHaveChanged(wasActive);
 }
 

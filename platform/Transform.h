@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "platform/PoseListener.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
@@ -13,7 +15,9 @@ class SceneObject;
 enum class Space { Self, World };
 
 // Position, rotation and scale of a scene object relative to its parent, and the ordered list
-// of its children. World values are derived by walking up the parents.
+// of its children. World values are derived by walking up the parents. Every write is told to the
+// listeners of the transform and of the transforms below it (the physics follows the objects of
+// its bodies this way); a subtree without listeners costs nothing extra.
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
@@ -23,13 +27,22 @@ public:
     SceneObject& object() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Written(PoseListener::kPosition);
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion r) { localRotation_ = r; }
+    void SetLocalRotation(Quaternion r) {
+        localRotation_ = r;
+        Written(PoseListener::kRotation);
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Written(PoseListener::kScale);
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -75,11 +88,21 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 
+    // One listener per transform; nullptr removes it.
+    void SetPoseListener(PoseListener* listener);
+    PoseListener* poseListener() const { return listener_; }
+
 private:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
     void DetachFromParent();
+    void Written(unsigned what) {
+        if (listened_ != 0) TellListeners(what);
+    }
+    void TellListeners(unsigned what);
+    // Adds `change` to the listener counts of this transform and its parents.
+    void CountListeners(std::int64_t change);
 
     SceneObject& owner_;
     Vector3 localPosition_;
@@ -87,6 +110,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    PoseListener* listener_ = nullptr;
+    // The listeners on this transform and below it.
+    std::uint32_t listened_ = 0;
 };
 
 }  // namespace ma

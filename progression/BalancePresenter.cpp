@@ -1,7 +1,10 @@
 #include "progression/BalancePresenter.h"
 
+#include <string>
 #include "foundations/TextPresenter.h"
+
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "progression/WalletSO.h"
 
@@ -17,12 +20,17 @@ void BalancePresenter::OnFirstFrame() {
 
 std::int32_t BalancePresenter::LastPrintedBalance() const {
     Preferences& preferences = engine().preferences();
-    if (!preferences.HasKey(LAST_PRINTED_AMOUNT_KEY)) {
-        const std::int32_t balance = _wallet ? _wallet->Balance() : 0;
-        preferences.SetInt(LAST_PRINTED_AMOUNT_KEY, balance);
-        return balance;
+    if (preferences.HasKey(LAST_PRINTED_AMOUNT_KEY)) {
+        const std::int32_t printed = preferences.GetInt(LAST_PRINTED_AMOUNT_KEY, 0);
+        if (printed >= 0) return printed;
+        // No balance is ever below 0: taken as missing, so nothing is counted from it.
+        engine().log().Warning("balance: the stored \"" + std::string(LAST_PRINTED_AMOUNT_KEY) +
+                               "\" is " + std::to_string(printed) +
+                               ", below 0; it is set to the balance");
     }
-    return preferences.GetInt(LAST_PRINTED_AMOUNT_KEY, 0);
+    const std::int32_t balance = _wallet ? _wallet->Balance() : 0;
+    preferences.SetInt(LAST_PRINTED_AMOUNT_KEY, balance);
+    return balance;
 }
 
 void BalancePresenter::SetLastPrintedBalance(std::int32_t value) {

@@ -28,7 +28,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    // A missing key is created with the current balance, so the very first showing does not count.
+    // A missing key is created with the current balance, so the very first showing does not count;
+    // a stored value below 0 is reported and taken as missing.
     std::int32_t LastPrintedBalance() const;
     void SetLastPrintedBalance(std::int32_t value);
 };

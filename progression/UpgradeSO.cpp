@@ -20,7 +20,7 @@ std::int32_t Saturated(std::int64_t value) {
 }  // namespace
 
 std::string UpgradeSO::LevelKey() const {
-    return _upgradeName + "_level";
+    return _upgradeName + std::string(kLevelKeySuffix);
 }
 
 std::int32_t UpgradeSO::CurrentLevel() const {

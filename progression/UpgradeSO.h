@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/AssetStore.h"
 #include "platform/render/Sprite.h"
@@ -18,6 +19,9 @@ class Preferences;
 // creation: assets().Create<UpgradeSO>(name, engine.preferences(), engine.log()).
 class UpgradeSO : public DataAsset, public ICostable {
 public:
+    // The level's key is the upgrade's name followed by this.
+    static constexpr std::string_view kLevelKeySuffix = "_level";
+
     UpgradeSO(Preferences& preferences, Log& log) : preferences_(preferences), log_(log) {}
 
     // The base price.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bots/BotType.h"
+#include "platform/Excerpt.h"
 #include "scenes/ContentFields.h"
 #include "scenes/LocationLayout.h"
 
@@ -16,7 +17,8 @@ constexpr float kMaxSeconds = 3600.0f;
 // A repeating step needs time to pass between its calls.
 constexpr float kMinStepSeconds = 0.1f;
 constexpr float kMaxReactionSpeed = 1000.0f;
-constexpr float kMaxRadius = 20000.0f;
+// Across the largest map.
+constexpr float kMaxRadius = 2.0f * kContentMaxCoordinate;
 constexpr int kMaxBots = 64;
 
 BalanceSystem::BotType& ReadType(const nlohmann::json& doc, const std::string& place,
@@ -67,12 +69,12 @@ PatrolSettings ReadPatrol(const nlohmann::json& bot, const std::string& botPlace
     } else {
         throw ContentFault{
             PlaceOf(place, "strategy"),
-            "\"" + strategy + "\" is neither \"RandomPatrolAroundMap\" nor \"RandomPointsPatrol\""};
+            Excerpt(strategy) + " is neither \"RandomPatrolAroundMap\" nor \"RandomPointsPatrol\""};
     }
     patrol.radius = ReadFloat(doc, place, "radius", 0.0f, kMaxRadius);
     patrol.updatePointRate = ReadFloat(doc, place, "updatePointRate", 0.0f, kMaxSeconds);
     if (patrol.strategy == PatrolStrategy::RandomPatrolAroundMap) {
-        patrol.mapCenter = ReadVector3(doc, place, "mapCenter");
+        patrol.mapCenter = ReadVector3(doc, place, "mapCenter", -kContentMaxCoordinate, kContentMaxCoordinate);
     }
     return patrol;
 }
@@ -87,11 +89,11 @@ BotPlacement ReadBot(const nlohmann::json& doc, const std::string& place, const 
         const auto found = content.types.find(type);
         if (found == content.types.end()) {
             throw ContentFault{PlaceOf(place, "type"),
-                               "\"" + type + "\" is not a type of bots.json"};
+                               Excerpt(type) + " is not a type of bots.json"};
         }
         bot.type = found->second;
     }
-    bot.spawn = ReadVector3(doc, place, "spawn");
+    bot.spawn = ReadVector3(doc, place, "spawn", -kContentMaxCoordinate, kContentMaxCoordinate);
     if (!map.Contains(bot.spawn))
         throw ContentFault{PlaceOf(place, "spawn"), "lies outside the map"};
     bot.patrol = ReadPatrol(doc, place);
@@ -109,7 +111,7 @@ BotsContent ReadBotsFile(const nlohmann::json& doc, ContentAssets& assets) {
         std::string name;
         BalanceSystem::BotType& type = ReadType(types[i], place, assets, name);
         if (!content.types.emplace(name, &type).second) {
-            throw ContentFault{PlaceOf(place, "name"), "\"" + name + "\" is used twice"};
+            throw ContentFault{PlaceOf(place, "name"), Excerpt(name) + " is used twice"};
         }
     }
     content.balance = ReadBalance(doc);

@@ -6,6 +6,7 @@
 
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
+#include "platform/Excerpt.h"
 #include "scenes/ContentFields.h"
 
 namespace ma {
@@ -19,7 +20,7 @@ CollectiblesContent ReadCollectiblesFile(const nlohmann::json& doc, ContentAsset
         const std::string place = PlaceOf("kinds", i);
         const std::string name = ReadText(kinds[i], place, "name");
         if (content.kinds.count(name)) {
-            throw ContentFault{PlaceOf(place, "name"), "\"" + name + "\" is used twice"};
+            throw ContentFault{PlaceOf(place, "name"), Excerpt(name) + " is used twice"};
         }
         const int minLevel = ReadInt(kinds[i], place, "minLevelToCollect", 0, kContentMaxInt);
         if (lastLevel >= 0 && minLevel > lastLevel) {
@@ -39,7 +40,7 @@ CollectiblesContent ReadCollectiblesFile(const nlohmann::json& doc, ContentAsset
     const std::string mutagen = ReadText(doc, "", "mutagenKind");
     const auto found = content.kinds.find(mutagen);
     if (found == content.kinds.end()) {
-        throw ContentFault{"mutagenKind", "\"" + mutagen + "\" is not one of the kinds"};
+        throw ContentFault{"mutagenKind", Excerpt(mutagen) + " is not one of the kinds"};
     }
     content.mutagenKind = found->second;
     return content;

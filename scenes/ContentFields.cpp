@@ -1,21 +1,50 @@
 #include "scenes/ContentFields.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/Excerpt.h"
 #include "platform/JsonInput.h"
 
 namespace ma {
 
 namespace {
 
-std::string NumberText(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+// The shortest text that reads back as the same number, without an exponent where that stays
+// short: 1000001 and 1e6f are 1000001 and 1000000, 0.05f is 0.05, 1e39 is 1e+39.
+std::string NumberText(float value) {
+    char text[64];
+    const auto fixed = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (fixed.ec == std::errc() && fixed.ptr - text <= 16) return std::string(text, fixed.ptr);
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string Between(float minimum, float maximum, const nlohmann::json& value) {
+    return "must be between " + NumberText(minimum) + " and " + NumberText(maximum) + " (is " +
+           DescribeJson(value) + ")";
+}
+
+// The number as it is stored: a float, if it is a number that fits one, within the bounds.
+float CheckedFloat(const nlohmann::json& value, const std::string& place, float minimum,
+                   float maximum) {
+    if (!value.is_number()) {
+        throw ContentFault{place, "must be a number (is " + DescribeJson(value) + ")"};
+    }
+    const double number = value.get<double>();
+    // Beyond the float range the conversion itself would be undefined.
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+        throw ContentFault{place, Between(minimum, maximum, value)};
+    }
+    const float stored = static_cast<float>(number);
+    if (!(stored >= minimum && stored <= maximum)) {
+        throw ContentFault{place, Between(minimum, maximum, value)};
+    }
+    return stored;
 }
 
 }  // namespace
@@ -73,39 +102,40 @@ const nlohmann::json& ReadArray(const nlohmann::json& object, const std::string&
 
 float ReadFloat(const nlohmann::json& object, const std::string& place, std::string_view key,
                 float minimum, float maximum) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    if (!value.is_number()) throw ContentFault{PlaceOf(place, key), "must be a number"};
-    const double number = value.get<double>();
-    if (!std::isfinite(number) || number < minimum || number > maximum) {
-        throw ContentFault{PlaceOf(place, key), "must be between " + NumberText(minimum) + " and " +
-                                                    NumberText(maximum) + " (is " +
-                                                    NumberText(number) + ")"};
-    }
-    return static_cast<float>(number);
+    return CheckedFloat(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
 }
 
 int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
             int minimum, int maximum) {
     const nlohmann::json& value = ReadMember(object, place, key);
-    if (!value.is_number_integer()) {
-        throw ContentFault{PlaceOf(place, key), "must be a whole number"};
+    const std::string here = PlaceOf(place, key);
+    const std::string range = "must be a whole number between " + std::to_string(minimum) +
+                              " and " + std::to_string(maximum) + " (is " + DescribeJson(value) +
+                              ")";
+    // Read wide, so that a huge value is reported instead of wrapping.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+        throw ContentFault{here, range};
     }
-    // Read wide so that a huge value is reported instead of wrapping.
-    const bool isSigned = value.is_number_integer() && !value.is_number_unsigned();
-    const long double number = isSigned ? static_cast<long double>(value.get<std::int64_t>())
-                                        : static_cast<long double>(value.get<std::uint64_t>());
-    if (number < minimum || number > maximum) {
-        throw ContentFault{PlaceOf(place, key), "must be between " + std::to_string(minimum) +
-                                                    " and " + std::to_string(maximum) + " (is " +
-                                                    value.dump() + ")"};
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number < minimum || number > maximum) throw ContentFault{here, range};
+        return static_cast<int>(number);
     }
-    return static_cast<int>(number);
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (number != std::floor(number) || number < minimum || number > maximum)
+            throw ContentFault{here, range};
+        return static_cast<int>(number);
+    }
+    throw ContentFault{here, range};
 }
 
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key) {
     const nlohmann::json& value = ReadMember(object, place, key);
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        throw ContentFault{PlaceOf(place, key), "must be a non-empty text"};
+        throw ContentFault{PlaceOf(place, key),
+                           "must be a non-empty text (is " + DescribeJson(value) + ")"};
     }
     return value.get<std::string>();
 }
@@ -113,7 +143,9 @@ std::string ReadText(const nlohmann::json& object, const std::string& place, std
 std::string ReadString(const nlohmann::json& object, const std::string& place,
                        std::string_view key) {
     const nlohmann::json& value = ReadMember(object, place, key);
-    if (!value.is_string()) throw ContentFault{PlaceOf(place, key), "must be a text"};
+    if (!value.is_string()) {
+        throw ContentFault{PlaceOf(place, key), "must be a text (is " + DescribeJson(value) + ")"};
+    }
     return value.get<std::string>();
 }
 
@@ -123,7 +155,8 @@ bool ReadBool(const nlohmann::json& object, const std::string& place, std::strin
     return value.get<bool>();
 }
 
-Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key) {
+Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
+                    float minimum, float maximum) {
     const nlohmann::json& value = ReadMember(object, place, key);
     const std::string here = PlaceOf(place, key);
     if (!value.is_array() || value.size() != 3) {
@@ -131,12 +164,17 @@ Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std:
     }
     float xyz[3];
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
-            throw ContentFault{PlaceOf(here, i), "must be a number"};
-        }
-        xyz[i] = value[i].get<float>();
+        xyz[i] = CheckedFloat(value[i], PlaceOf(here, i), minimum, maximum);
     }
     return {xyz[0], xyz[1], xyz[2]};
+}
+
+void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::string& place,
+                   const std::string& owner) {
+    const auto [claim, claimed] = assets.savedKeys.emplace(key, owner);
+    if (claimed) return;
+    throw ContentFault{place, "its saved key " + Excerpt(key) + " is the saved key of " +
+                                  claim->second + " too: the two would share one saved value"};
 }
 
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key) {
@@ -147,12 +185,7 @@ Color ReadColor(const nlohmann::json& object, const std::string& place, std::str
     }
     float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
-        const nlohmann::json& channel = value[i];
-        if (!channel.is_number() ||
-            !(channel.get<double>() >= 0.0 && channel.get<double>() <= 1.0)) {
-            throw ContentFault{PlaceOf(here, i), "must be a number between 0 and 1"};
-        }
-        rgba[i] = channel.get<float>();
+        rgba[i] = CheckedFloat(value[i], PlaceOf(here, i), 0.0f, 1.0f);
     }
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }

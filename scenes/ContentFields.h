@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -25,20 +26,40 @@ struct ContentFault {
     std::string problem;
 };
 
+// "<file>: <place>: <problem>", the place left out for a fault of the whole file.
+std::string FaultLine(const std::filesystem::path& file, const ContentFault& fault);
+
 // The assets the readers make while they read. They reach the engine's store only once every
 // file has been read without a fault, so bad content leaves the store as it was.
 struct ContentAssets {
     AssetStore staged;
     Preferences& preferences;
     Log& log;
+    // Saved keys made from content names, and who made each (see ClaimSavedKey).
+    std::map<std::string, std::string> savedKeys = {};
 };
 
 // Upper bounds for counts and amounts that have no natural limit of their own.
 inline constexpr int kContentMaxInt = std::numeric_limits<std::int32_t>::max();
 inline constexpr float kContentMaxFloat = 1.0e6f;
 
-// "<file>: <place>: <problem>", the place left out for a fault of the whole file.
-std::string FaultLine(const std::filesystem::path& file, const ContentFault& fault);
+// The bounds the game plays within, for every content file (content/README.md lists them).
+// Positions and offsets, in world metres or canvas units: floats keep millimetres out there.
+inline constexpr float kContentMaxCoordinate = 10000.0f;
+// Each side of a prop, in metres: a collider needs a size, and none is bigger than a city.
+inline constexpr float kContentMinSize = 0.01f;
+inline constexpr float kContentMaxSize = 1000.0f;
+// Scale factors of shown things (0 hides them).
+inline constexpr float kContentMaxScale = 100.0f;
+// Angles, in degrees.
+inline constexpr float kContentMaxAngle = 360.0f;
+
+// Keys of the preferences store that content names become ("<upgrade name>_level", later a
+// skin's or a game mode's), each with who claimed it. Two names of content with one key would
+// share one saved value, so the second claim is a fault. `owner` says where the name is, e.g.
+// "power.name in upgrades.json".
+void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::string& place,
+                   const std::string& owner);
 
 // The place of a member or an element below `place`.
 std::string PlaceOf(const std::string& place, std::string_view key);
@@ -55,8 +76,12 @@ const nlohmann::json& ReadObject(const nlohmann::json& object, const std::string
                                  std::string_view key);
 const nlohmann::json& ReadArray(const nlohmann::json& object, const std::string& place,
                                 std::string_view key, std::size_t minimumSize);
+// A number checked as the float it is stored in: finite, and within the bounds, both included.
+// A fault shows the bounds and the number as the file has it.
 float ReadFloat(const nlohmann::json& object, const std::string& place, std::string_view key,
                 float minimum, float maximum);
+// A whole number (1.0 and 1e3 count) within the bounds; out of the int range is a fault, never
+// a value cut down to fit.
 int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
             int minimum, int maximum);
 // Non-empty text.
@@ -66,8 +91,9 @@ std::string ReadString(const nlohmann::json& object, const std::string& place,
                        std::string_view key);
 // true or false.
 bool ReadBool(const nlohmann::json& object, const std::string& place, std::string_view key);
-// An array of three numbers.
-Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key);
+// An array of three numbers, each read as ReadFloat reads one.
+Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
+                    float minimum, float maximum);
 // An array [r, g, b] or [r, g, b, a] of numbers in 0..1; alpha defaults to 1.
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key);
 

@@ -6,6 +6,7 @@
 
 #include "foundations/GameEvent.h"
 #include "platform/Engine.h"
+#include "platform/Excerpt.h"
 #include "platform/Log.h"
 #include "progression/WalletSO.h"
 #include "scenes/ContentFields.h"
@@ -32,7 +33,7 @@ bool ReadFile(const std::filesystem::path& file, Log& log,
 
 std::optional<std::filesystem::path> LocationFile(const std::filesystem::path& contentDir,
                                                   const std::string& locationName) {
-    if (locationName.empty()) return std::nullopt;
+    if (locationName.empty() || locationName.size() > kMaxLocationName) return std::nullopt;
     std::string file;
     for (const char c : locationName) {
         const auto u = static_cast<unsigned char>(c);
@@ -64,13 +65,20 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
         read.hud = ReadHudSection(doc);
         read.match = std::move(match);
     });
+    ok &= ReadFile(contentDir / "services.json", log,
+                   [&](const json& doc) { read.services = ReadServicesFile(doc, assets); });
+    ok &= ReadFile(contentDir / "skins.json", log,
+                   [&](const json& doc) { read.skins = ReadSkinsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "rewards.json", log,
+                   [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
     ok &= ReadFile(contentDir / "bots.json", log,
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {
-            log.Error("content: location \"" + name +
-                      "\": a location name may hold only letters, digits, '-' and '_'");
+            log.Error("content: location " + Excerpt(name) +
+                      ": a location name may hold only letters, digits, '-' and '_', at most " +
+                      std::to_string(kMaxLocationName) + " of them");
             ok = false;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,14 +13,19 @@ namespace ma {
 class Engine;
 
 // Reads the content folder: levels.json, monster.json, collectibles.json, upgrades.json,
-// match.json, bots.json and one layout file per location (its name in lower case, e.g. "city.json"
-// for "City"). Every fault is logged as "content: <file>: <place>: <problem>", every file is
-// checked, and on any fault nothing is registered in the asset store and nothing is returned.
+// match.json, services.json, skins.json, rewards.json, bots.json and one layout file per location
+// (its name in lower case, e.g. "city.json" for "City"). Every fault is logged as "content:
+// <file>: <place>: <problem>", every file is checked, and on any fault nothing is registered in the
+// asset store and nothing is returned.
 std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem::path& contentDir,
                                            const std::vector<std::string>& locationNames);
 
+// The longest location name: its file name must fit any file system.
+inline constexpr std::size_t kMaxLocationName = 64;
+
 // The layout file of a location; none for a name that is not plain letters, digits, '-' or '_',
-// so a scene list can never point the loader outside the content folder.
+// or is longer than kMaxLocationName, so a scene list can never point the loader outside the
+// content folder.
 std::optional<std::filesystem::path> LocationFile(const std::filesystem::path& contentDir,
                                                   const std::string& locationName);
 

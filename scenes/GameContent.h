@@ -10,6 +10,9 @@
 #include "scenes/MatchContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/RewardsContent.h"
+#include "scenes/ServicesContent.h"
+#include "scenes/SkinsContent.h"
 
 namespace ma {
 
@@ -22,6 +25,9 @@ struct GameContent {
     ProgressionContent progression;
     MatchContent match;
     HudContent hud;
+    ServicesContent services;
+    SkinsContent skins;
+    RewardsContent rewards;
     BotsContent bots;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;

@@ -45,9 +45,10 @@ std::shared_ptr<const GameContent> RegisterGameScenesFromList(
     auto content = std::make_shared<const GameContent>(std::move(*loaded));
     for (const SceneEntry& entry : *scenes) {
         if (entry.kind == "menu") {
-            engine.sceneRegistry().Register(
-                entry.buildIndex, entry.name,
-                [firstLocation](Scene& scene) { BuildMenuScene(scene, firstLocation); });
+            engine.sceneRegistry().Register(entry.buildIndex, entry.name,
+                                            [content, firstLocation](Scene& scene) {
+                                                BuildMenuScene(scene, *content, firstLocation);
+                                            });
         } else {
             const LocationLayout* layout = &content->locations.at(entry.name);
             engine.sceneRegistry().Register(

@@ -35,11 +35,11 @@ BiteTextSettings ReadBites(const nlohmann::json& hud) {
     bites.texts = ReadInt(doc, place, "texts", 1, 64);
     bites.prefix = ReadString(doc, place, "prefix");
     bites.postfix = ReadString(doc, place, "postfix");
-    bites.from = ReadVector3(doc, place, "from");
-    bites.to = ReadVector3(doc, place, "to");
-    bites.minScale = ReadVector3(doc, place, "minScale");
-    bites.maxScale = ReadVector3(doc, place, "maxScale");
-    bites.endScale = ReadVector3(doc, place, "endScale");
+    bites.from = ReadVector3(doc, place, "from", -kContentMaxCoordinate, kContentMaxCoordinate);
+    bites.to = ReadVector3(doc, place, "to", -kContentMaxCoordinate, kContentMaxCoordinate);
+    bites.minScale = ReadVector3(doc, place, "minScale", 0.0f, kContentMaxScale);
+    bites.maxScale = ReadVector3(doc, place, "maxScale", 0.0f, kContentMaxScale);
+    bites.endScale = ReadVector3(doc, place, "endScale", 0.0f, kContentMaxScale);
     // A text that never finishes its flight would never be free for the next bite.
     bites.seconds = ReadFloat(doc, place, "seconds", 0.05f, 10.0f);
     // The share of the top amount divides by it.
@@ -53,10 +53,12 @@ PauseAlertMotion ReadPauseAlert(const nlohmann::json& hud) {
     const nlohmann::json& doc = ReadObject(hud, "hud", "pauseAlert");
     const std::string place = "hud.pauseAlert";
     PauseAlertMotion motion;
-    motion.startScale = ReadVector3(doc, place, "startScale");
-    motion.angleScale = ReadVector3(doc, place, "angleScale");
-    motion.startPosition = ReadVector3(doc, place, "startPosition");
-    motion.endPosition = ReadVector3(doc, place, "endPosition");
+    motion.startScale = ReadVector3(doc, place, "startScale", 0.0f, kContentMaxScale);
+    motion.angleScale = ReadVector3(doc, place, "angleScale", 0.0f, kContentMaxScale);
+    motion.startPosition =
+        ReadVector3(doc, place, "startPosition", -kContentMaxCoordinate, kContentMaxCoordinate);
+    motion.endPosition =
+        ReadVector3(doc, place, "endPosition", -kContentMaxCoordinate, kContentMaxCoordinate);
     return motion;
 }
 

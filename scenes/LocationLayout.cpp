@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Excerpt.h"
 #include "scenes/CollectiblesContent.h"
 #include "scenes/ContentFields.h"
 
@@ -9,16 +10,14 @@ namespace ma {
 
 namespace {
 
-// A location bigger than this is a typo, not a city.
-constexpr float kMaxCoordinate = 10000.0f;
-
 MapRect ReadMap(const nlohmann::json& doc) {
     const nlohmann::json& data = ReadObject(doc, "", "map");
     MapRect map;
-    map.minX = ReadFloat(data, "map", "minX", -kMaxCoordinate, kMaxCoordinate);
-    map.maxX = ReadFloat(data, "map", "maxX", -kMaxCoordinate, kMaxCoordinate);
-    map.minZ = ReadFloat(data, "map", "minZ", -kMaxCoordinate, kMaxCoordinate);
-    map.maxZ = ReadFloat(data, "map", "maxZ", -kMaxCoordinate, kMaxCoordinate);
+    // A location bigger than this is a typo, not a city.
+    map.minX = ReadFloat(data, "map", "minX", -kContentMaxCoordinate, kContentMaxCoordinate);
+    map.maxX = ReadFloat(data, "map", "maxX", -kContentMaxCoordinate, kContentMaxCoordinate);
+    map.minZ = ReadFloat(data, "map", "minZ", -kContentMaxCoordinate, kContentMaxCoordinate);
+    map.maxZ = ReadFloat(data, "map", "maxZ", -kContentMaxCoordinate, kContentMaxCoordinate);
     if (map.maxX <= map.minX) throw ContentFault{"map.maxX", "must be above minX"};
     if (map.maxZ <= map.minZ) throw ContentFault{"map.maxZ", "must be above minZ"};
     return map;
@@ -30,16 +29,14 @@ PropPlacement ReadProp(const nlohmann::json& doc, const std::string& place, cons
     prop.kind = ReadText(doc, place, "kind");
     if (!collectibles.kinds.empty() && !collectibles.kinds.count(prop.kind)) {
         throw ContentFault{PlaceOf(place, "kind"),
-                           "\"" + prop.kind + "\" is not a kind of collectibles.json"};
+                           Excerpt(prop.kind) + " is not a kind of collectibles.json"};
     }
-    prop.position = ReadVector3(doc, place, "position");
+    prop.position =
+        ReadVector3(doc, place, "position", -kContentMaxCoordinate, kContentMaxCoordinate);
     if (!map.Contains(prop.position)) {
         throw ContentFault{PlaceOf(place, "position"), "lies outside the map"};
     }
-    prop.size = ReadVector3(doc, place, "size");
-    if (prop.size.x <= 0.0f || prop.size.y <= 0.0f || prop.size.z <= 0.0f) {
-        throw ContentFault{PlaceOf(place, "size"), "every side must be above 0"};
-    }
+    prop.size = ReadVector3(doc, place, "size", kContentMinSize, kContentMaxSize);
     const std::string style = ReadText(doc, place, "destroy");
     if (style == "shrink") {
         prop.destroyStyle = DestroyStyle::Shrink;
@@ -47,7 +44,7 @@ PropPlacement ReadProp(const nlohmann::json& doc, const std::string& place, cons
         prop.destroyStyle = DestroyStyle::Parts;
     } else {
         throw ContentFault{PlaceOf(place, "destroy"),
-                           "\"" + style + "\" is neither \"shrink\" nor \"parts\""};
+                           Excerpt(style) + " is neither \"shrink\" nor \"parts\""};
     }
     return prop;
 }
@@ -55,8 +52,8 @@ PropPlacement ReadProp(const nlohmann::json& doc, const std::string& place, cons
 CameraView ReadCamera(const nlohmann::json& doc) {
     const nlohmann::json& data = ReadObject(doc, "", "camera");
     CameraView camera;
-    camera.offset = ReadVector3(data, "camera", "offset");
-    camera.angles = ReadVector3(data, "camera", "angles");
+    camera.offset = ReadVector3(data, "camera", "offset", -kContentMaxCoordinate, kContentMaxCoordinate);
+    camera.angles = ReadVector3(data, "camera", "angles", -kContentMaxAngle, kContentMaxAngle);
     camera.smoothing = ReadFloat(data, "camera", "smoothing", 0.0f, 1000.0f);
     return camera;
 }
@@ -67,7 +64,8 @@ LocationLayout ReadLocationFile(const nlohmann::json& doc, const CollectiblesCon
                                 const BotsContent& bots) {
     LocationLayout layout;
     layout.map = ReadMap(doc);
-    layout.playerSpawn = ReadVector3(doc, "", "playerSpawn");
+    layout.playerSpawn =
+        ReadVector3(doc, "", "playerSpawn", -kContentMaxCoordinate, kContentMaxCoordinate);
     if (!layout.map.Contains(layout.playerSpawn)) {
         throw ContentFault{"playerSpawn", "lies outside the map"};
     }

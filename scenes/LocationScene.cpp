@@ -110,6 +110,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.props =
         BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
+    // Over the HUD: the offers and the unlock screen cover the match.
+    built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
     HandOverRoster(scene, content.match.channels, built);
     WireLocation(scene, content.match.channels, built);
     return built;

@@ -4,6 +4,7 @@
 
 #include "scenes/BotsBuilder.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/LocationAdsBuilder.h"
 #include "scenes/MatchFlowBuilder.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/PropsBuilder.h"
@@ -37,6 +38,7 @@ struct BuiltLocation {
     std::vector<MonsterHud> botLabels;
     MarkerCreator* markerCreator = nullptr;
     std::vector<BuiltProp> props;
+    BuiltLocationAds ads;
     SceneLoader* sceneLoader = nullptr;
 
     // The match roster: the bots in configured order, then the player.

@@ -5,6 +5,7 @@
 
 #include "foundations/GameEvent.h"
 #include "foundations/IntValue.h"
+#include "platform/Excerpt.h"
 #include "scenes/ContentFields.h"
 
 namespace ma {
@@ -57,7 +58,7 @@ MatchChannels ReadChannels(const nlohmann::json& doc, ContentAssets& assets) {
     for (const auto& [key, member] : kChannelKeys) {
         std::string name = ReadText(channels, "channels", key);
         if (!names.insert(name).second) {
-            throw ContentFault{PlaceOf("channels", key), "\"" + name + "\" is used twice"};
+            throw ContentFault{PlaceOf("channels", key), Excerpt(name) + " is used twice"};
         }
         read.*member = &assets.staged.Create<GameEvent>(std::move(name));
     }

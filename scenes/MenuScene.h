@@ -1,11 +1,27 @@
 #pragma once
 
+#include "scenes/MenuAdsBuilder.h"
+
 namespace ma {
 
+class Button;
 class Scene;
+class SceneLoader;
+class SceneObject;
+struct GameContent;
 
-// The menu: a start button that loads the location with `locationBuildIndex`, and the loading
-// panel that shows the load.
-void BuildMenuScene(Scene& scene, int locationBuildIndex);
+// The menu as built; the menu's wiring binds these.
+struct BuiltMenu {
+    SceneObject* canvas = nullptr;
+    SceneLoader* sceneLoader = nullptr;
+    Button* start = nullptr;
+    // The location the start button plays.
+    int locationBuildIndex = 0;
+    BuiltMenuAds ads;
+};
+
+// The menu: a start button that loads the location with `locationBuildIndex`, the loading
+// panel that shows the load, the banner and the menu's rewarded offers; then WireMenu.
+BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex);
 
 }  // namespace ma

@@ -66,19 +66,26 @@ Template Mutagen(float radius) {
                     }};
 }
 
+// The animation and the skinned mesh of a monster model.
+Animator& DressModel(SceneObject& model, const std::string& meshName,
+                     SkinnedMeshRenderer** mesh = nullptr) {
+    auto& animator = model.AddComponent<Animator>();
+    animator.parameterList = {{kModelSize, Animator::ParameterType::Float},
+                              {kModelMoving, Animator::ParameterType::Bool},
+                              {kModelAttack, Animator::ParameterType::Trigger},
+                              {kModelJumpPunch, Animator::ParameterType::Trigger}};
+    animator.states = {"Idle", "Tap1", "Tap2", "Tap3", "BottleTap", "Win"};
+    animator.defaultState = "Idle";
+    SceneObject& skin = model.scene().CreateObject("skin", &model);
+    auto& renderer = skin.AddComponent<SkinnedMeshRenderer>();
+    renderer.SetSharedMesh(Mesh{meshName, {"Fat"}});
+    if (mesh) *mesh = &renderer;
+    return animator;
+}
+
 void AddModel(SceneObject& monster, BuiltMonster& built) {
-    Scene& scene = monster.scene();
-    SceneObject& model = scene.CreateObject("model", &monster);
-    built.animator = &model.AddComponent<Animator>();
-    built.animator->parameterList = {{kModelSize, Animator::ParameterType::Float},
-                                     {kModelMoving, Animator::ParameterType::Bool},
-                                     {kModelAttack, Animator::ParameterType::Trigger},
-                                     {kModelJumpPunch, Animator::ParameterType::Trigger}};
-    built.animator->states = {"Idle", "Tap1", "Tap2", "Tap3", "BottleTap", "Win"};
-    built.animator->defaultState = "Idle";
-    SceneObject& skin = scene.CreateObject("skin", &model);
-    built.mesh = &skin.AddComponent<SkinnedMeshRenderer>();
-    built.mesh->SetSharedMesh(Mesh{"monster body", {"Fat"}});
+    SceneObject& model = monster.scene().CreateObject("model", &monster);
+    built.animator = &DressModel(model, "monster body", &built.mesh);
 }
 
 }  // namespace
@@ -196,6 +203,10 @@ JumpPunchVFXDirector& BuildPunchMarks(Scene& scene, int marks) {
         vfx._vfx = &mark.AddComponent<ParticleEffect>();
     }
     return director;
+}
+
+Template MonsterModelTemplate(const std::string& name, const std::string& meshName) {
+    return Template{name, [meshName](SceneObject& model) { DressModel(model, meshName); }};
 }
 
 }  // namespace ma

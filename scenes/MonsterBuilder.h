@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "platform/Template.h"
 #include "platform/Vector3.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/MonsterContent.h"
@@ -106,5 +107,9 @@ BuiltPlayer BuildPlayer(Scene& scene, const PlayerSetup& setup);
 
 // The ground marks that jump punches leave, used in turn.
 JumpPunchVFXDirector& BuildPunchMarks(Scene& scene, int marks);
+
+// A monster model (a skin) to put on with the model changer: the animation and the skinned mesh
+// of that name.
+Template MonsterModelTemplate(const std::string& name, const std::string& meshName);
 
 }  // namespace ma

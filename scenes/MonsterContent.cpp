@@ -49,7 +49,7 @@ MonsterTuning ReadMonsterFile(const nlohmann::json& doc) {
     tuning.jumpPunchRadius = ReadFloat(punch, "jumpPunch", "radius", 0.0f, 1000.0f);
     tuning.explosionForce = ReadFloat(punch, "jumpPunch", "explosionForce", 0.0f, kContentMaxFloat);
     tuning.punchMarks = ReadInt(punch, "jumpPunch", "marks", 1, 64);
-    tuning.winRotation = ReadVector3(doc, "", "winRotation");
+    tuning.winRotation = ReadVector3(doc, "", "winRotation", -kContentMaxAngle, kContentMaxAngle);
     return tuning;
 }
 

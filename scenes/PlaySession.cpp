@@ -54,33 +54,20 @@ void ReadStandings(Engine& engine, PlaySummary& summary,
 }  // namespace
 
 PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex, float seconds,
-                      float frameSeconds) {
+                      float frameSeconds, OfferChoice offers) {
     PlaySummary summary;
-    bool playerDied = false;
     // The session's listeners end with it; the scene may outlive it.
     ListenerScope session;
     Scene& scene = engine.BuildScene(buildIndex);
-    const MatchChannels& channels = content.match.channels;
-    if (channels.playerDied) {
-        ListenerOn(scene, *channels.playerDied).Wire([&] { playerDied = true; }, &session);
-    }
-    if (channels.levelEnd) {
-        ListenerOn(scene, *channels.levelEnd)
-            .Wire(
-                [&] {
-                    if (summary.matchEnded) return;
-                    summary.matchEnded = true;
-                    summary.endReason =
-                        playerDied ? "the player's monster died" : "the match time ran out";
-                },
-                &session);
-    }
     PlayerController* player = engine.FindComponent<PlayerController>();
-    MonsterController* monster = player ? player->MonsterController() : nullptr;
-    if (monster && monster->PointsCounter()) {
-        monster->PointsCounter()->Collected.AddListener(
-            [&](const PointsCollectibleInfo&) { ++summary.eaten; }, &session);
-    }
+    const Ref<MonsterController> monster = player ? player->MonsterController() : nullptr;
+    // The player as the match left it: the scene may go on to the menu afterwards.
+    const auto readPlayer = [&] {
+        if (!monster || !monster->PointsCounter() || !monster->LevelController()) return;
+        summary.hasPlayer = true;
+        summary.points = monster->PointsCounter()->PointsAmount();
+        summary.level = monster->LevelController()->CurrentLevelIndex();
+    };
     std::vector<Ref<MonsterController>> bots;
     for (const BotBehaviour* brain : engine.FindComponents<BotBehaviour>(true)) {
         MonsterController* bot = brain->MonsterController();
@@ -91,20 +78,30 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
         summary.bots.push_back({identity ? identity->NickName() : bot->object().name()});
         bot->Died.AddListener([&summary, index] { ++summary.bots[index].deaths; }, &session);
     }
-    bool standingsRead = false;
+    const MatchChannels& channels = content.match.channels;
     if (channels.levelEnd) {
-        // The result board prints the final standings when the match ends.
         ListenerOn(scene, *channels.levelEnd)
             .Wire(
                 [&] {
-                    if (standingsRead) return;
-                    standingsRead = true;
+                    if (summary.matchEnded) return;
+                    summary.matchEnded = true;
+                    // A revived player ends the match alive.
+                    const bool dead = monster && !monster->object().activeInHierarchy();
+                    summary.endReason =
+                        dead ? "the player's monster died" : "the match time ran out";
+                    readPlayer();
+                    // The result board prints the final standings when the match ends.
                     ReadStandings(engine, summary, bots);
                 },
                 &session);
     }
+    if (monster && monster->PointsCounter()) {
+        monster->PointsCounter()->Collected.AddListener(
+            [&](const PointsCollectibleInfo&) { ++summary.eaten; }, &session);
+    }
 
     Autopilot autopilot(engine);
+    OfferPlayer offerPlayer(engine, offers);
     // A length that is not a number, or none, plays no frame instead of an undefined count.
     const double wanted = static_cast<double>(seconds) / frameSeconds + 0.5;
     const int frames =
@@ -112,16 +109,13 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
                       : 0;
     for (int i = 0; i < frames; ++i) {
         autopilot.BeforeFrame(frameSeconds);
+        offerPlayer.BeforeFrame();
         engine.Step(frameSeconds);
     }
-
-    if (!standingsRead) ReadStandings(engine, summary, bots);
-    player = engine.FindComponent<PlayerController>(true);
-    monster = player ? player->MonsterController() : nullptr;
-    if (monster && monster->PointsCounter() && monster->LevelController()) {
-        summary.hasPlayer = true;
-        summary.points = monster->PointsCounter()->PointsAmount();
-        summary.level = monster->LevelController()->CurrentLevelIndex();
+    summary.offers = offerPlayer.counts();
+    if (!summary.matchEnded) {
+        readPlayer();
+        ReadStandings(engine, summary, bots);
     }
     return summary;
 }

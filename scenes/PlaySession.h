@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/OfferPlayer.h"
+
 namespace ma {
 
 class Engine;
@@ -32,11 +34,13 @@ struct PlaySummary {
     int playerPosition = 0;
     // In roster order.
     std::vector<BotSummary> bots;
+    // The rewarded offers met and what the player did with them.
+    OfferPlayer::Counts offers;
 };
 
 // Builds the registered scene `buildIndex` and runs it for `seconds` of real time in frames of
-// `frameSeconds`, with the autopilot on the pointer.
+// `frameSeconds`, with the autopilot on the pointer and the player's choice on rewarded offers.
 PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex, float seconds,
-                      float frameSeconds = 0.02f);
+                      float frameSeconds = 0.02f, OfferChoice offers = OfferChoice::Skip);
 
 }  // namespace ma

@@ -15,6 +15,10 @@ UpgradeSO& ReadUpgrade(const nlohmann::json& doc, const char* key, const std::st
                        ContentAssets& assets) {
     const nlohmann::json& data = ReadObject(doc, "", key);
     const std::string name = ReadText(data, key, "name");
+    // The upgrade's level is saved under its name.
+    const std::string place = PlaceOf(key, "name");
+    ClaimSavedKey(assets, name + std::string(UpgradeSO::kLevelKeySuffix), place,
+                  place + " in upgrades.json");
     const int priceN = ReadInt(data, key, "priceN", 0, kContentMaxInt);
     const int priceM = ReadInt(data, key, "priceM", 0, kContentMaxInt);
     // Values never fall with the level, so a bought level is never worse than the one before.

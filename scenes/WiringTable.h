@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/Event.h"
+#include "platform/Object.h"
 
 namespace ma {
 
@@ -20,6 +21,19 @@ using Binding = BindingOf<>;
 template <auto Method, class C>
 auto Calls(C& target) {
     return [&target](auto& event) -> void { event.template Wire<Method>(target); };
+}
+
+// The same for an entry point that takes an object of the scene: the call is skipped once
+// either is gone.
+template <auto Method, class C, class A>
+auto CallsWith(C& target, A& argument) {
+    return [&target, &argument](auto& event) -> void {
+        event.Wire(
+            [target = Ref<C>(&target), argument = Ref<A>(&argument)] {
+                if (target && argument) std::invoke(Method, *target, *argument);
+            },
+            &target);
+    };
 }
 
 // A listener object for the channel, calling the bindings in order when it is raised.

@@ -36,6 +36,7 @@ ColliderShape Scaled(ColliderShape shape, Vector3 scale) {
 
 Collider::~Collider() {
     Release();
+    DetachFromBody();
 }
 
 ColliderSettings Collider::Settings() const {
@@ -63,7 +64,7 @@ void Collider::OnEnable() {
         Release();
         DetachFromBody();
         body_ = body;
-        if (body) body->attached_.push_back(this);
+        if (body) body->Attach(*this);
     }
     if (!world.IsValid(id_)) {
         synced_ = Settings();
@@ -88,10 +89,7 @@ void Collider::OnDestroy() {
 }
 
 void Collider::DetachFromBody() {
-    Rigidbody* body = body_.get();
-    if (!body) return;
-    auto& attached = body->attached_;
-    attached.erase(std::remove(attached.begin(), attached.end(), this), attached.end());
+    if (Rigidbody* body = body_.get()) body->Detach(*this);
     body_ = nullptr;
 }
 

@@ -38,6 +38,11 @@ public:
     void Forget(std::uint32_t slot);
 
     std::size_t pairCount() const { return previous_.size(); }
+    // Calls f(a, b) for every pair that touched in the last step, in their fixed order.
+    template <class F>
+    void ForEachPair(F&& f) const {
+        for (const Pair& p : previous_) f(p.a, p.b);
+    }
 
 private:
     // What is remembered of a pair from one step to the next.

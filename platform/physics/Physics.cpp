@@ -16,13 +16,20 @@ SceneObject& Collision::object() const {
 Physics::Physics(Engine& engine) : engine_(engine) {}
 Physics::~Physics() = default;
 
-void Physics::Register(Rigidbody& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+void Physics::NoteWritten(Rigidbody& body) {
+    if (body.writtenIndex_ != Rigidbody::kNotWritten) return;
+    body.writtenIndex_ = static_cast<std::uint32_t>(written_.size());
+    written_.push_back(&body);
 }
 
-void Physics::Unregister(Rigidbody& body) {
-    const auto it = std::find(bodies_.begin(), bodies_.end(), &body);
-    if (it != bodies_.end()) bodies_.erase(it);
+void Physics::ForgetWrites(Rigidbody& body) {
+    const std::uint32_t index = body.writtenIndex_;
+    if (index == Rigidbody::kNotWritten) return;
+    Rigidbody* last = written_.back();
+    written_[index] = last;
+    last->writtenIndex_ = index;
+    written_.pop_back();
+    body.writtenIndex_ = Rigidbody::kNotWritten;
 }
 
 Collider* Physics::FromUserData(std::uint64_t userData) {
@@ -30,9 +37,16 @@ Collider* Physics::FromUserData(std::uint64_t userData) {
 }
 
 void Physics::Step(float seconds) {
-    for (Rigidbody* body : bodies_) body->PushPoseIfMoved();
+    for (Rigidbody* body : written_) {
+        body->writtenIndex_ = Rigidbody::kNotWritten;
+        body->TakeUpWrites();
+    }
+    written_.clear();
     world_.Step(seconds);
-    for (Rigidbody* body : bodies_) body->PullPose();
+    for (const BodyId id : world_.movedBodies()) {
+        reinterpret_cast<Rigidbody*>(static_cast<std::uintptr_t>(world_.GetUserData(id)))
+            ->PullPose();
+    }
     // Handlers may move or switch things and so change the world's event list: deliver a copy.
     delivering_ = world_.contactEvents();
     for (const ContactEvent& event : delivering_) Dispatch(event);
@@ -80,11 +94,22 @@ void ForEachListener(Collider& collider, F&& f) {
 
 }  // namespace
 
+bool Physics::StillReports(const Collider& collider, ColliderId id) const {
+    // A collider removed by an earlier handler of this step no longer has its world entry.
+    if (!world_.IsEnabled(id) || !collider.isActiveAndEnabled() || collider.destroyPending()) {
+        return false;
+    }
+    for (const SceneObject* o = &collider.object(); o; o = o->parent()) {
+        if (o->destroyPending()) return false;
+    }
+    const BodyId body = world_.GetBody(id);
+    return body.isNull() || world_.GetDetectCollisions(body);
+}
+
 void Physics::Dispatch(const ContactEvent& event) {
     Collider* a = FromUserData(event.userDataA);
     Collider* b = FromUserData(event.userDataB);
-    // A collider removed by an earlier handler of this step no longer has its world entry.
-    if (!a || !b || !world_.IsValid(event.a) || !world_.IsValid(event.b)) return;
+    if (!a || !b || !StillReports(*a, event.a) || !StillReports(*b, event.b)) return;
     Side side = Side::Enter;
     bool trigger = true;
     switch (event.kind) {
@@ -107,9 +132,12 @@ void Physics::Dispatch(const ContactEvent& event) {
             side = Side::Exit, trigger = false;
             break;
     }
+    // A handler of the first side may switch either collider off: the second side then hears
+    // nothing.
+    auto stillBoth = [&] { return StillReports(*a, event.a) && StillReports(*b, event.b); };
     if (trigger) {
         ForEachListener(*a, [&](SceneObject& o) { NotifyTrigger(o, side, *b); });
-        ForEachListener(*b, [&](SceneObject& o) { NotifyTrigger(o, side, *a); });
+        if (stillBoth()) ForEachListener(*b, [&](SceneObject& o) { NotifyTrigger(o, side, *a); });
         return;
     }
     const Collision seenByA{b, b->attachedRigidbody(), event.point, event.normal,
@@ -117,7 +145,9 @@ void Physics::Dispatch(const ContactEvent& event) {
     const Collision seenByB{a, a->attachedRigidbody(), event.point, -event.normal,
                             -event.relativeVelocity};
     ForEachListener(*a, [&](SceneObject& o) { NotifyCollision(o, side, seenByA); });
-    ForEachListener(*b, [&](SceneObject& o) { NotifyCollision(o, side, seenByB); });
+    if (stillBoth()) {
+        ForEachListener(*b, [&](SceneObject& o) { NotifyCollision(o, side, seenByB); });
+    }
 }
 
 std::size_t Physics::OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& results,

@@ -14,9 +14,12 @@ class Engine;
 class Rigidbody;
 
 // The engine's physics: one world for the loaded scenes, bound to the Rigidbody and Collider
-// components. Each fixed step pushes poses that game code wrote to objects into the world,
-// simulates, writes the bodies' poses back to their objects and then reports contacts to the
-// live components of both sides (and of their bodies' objects, where those differ).
+// components. Each fixed step hands the world what was written to the bodies' objects since the
+// last step (only those bodies are visited), simulates, writes the poses of the bodies the step
+// moved back to their objects and then reports contacts to the live components of both sides
+// (and of their bodies' objects, where those differ). A collider switched off by an earlier
+// handler of the step (disabled, its object deactivated or destroyed, its body no longer
+// detecting collisions) hears nothing more of that step, and causes nothing more to be heard.
 class Physics {
 public:
     // Every layer but 2, the layer that queries skip unless asked for it.
@@ -54,14 +57,16 @@ public:
 private:
     friend class Rigidbody;
     friend class Collider;
-    void Register(Rigidbody& body);
-    void Unregister(Rigidbody& body);
+    // The bodies whose objects were written since the last step.
+    void NoteWritten(Rigidbody& body);
+    void ForgetWrites(Rigidbody& body);
     static Collider* FromUserData(std::uint64_t userData);
+    bool StillReports(const Collider& collider, ColliderId id) const;
     void Dispatch(const ContactEvent& event);
 
     Engine& engine_;
     PhysicsWorld world_;
-    std::vector<Rigidbody*> bodies_;
+    std::vector<Rigidbody*> written_;
     mutable std::vector<ColliderId> scratch_;
     std::vector<ContactEvent> delivering_;
 };

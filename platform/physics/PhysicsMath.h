@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
 // Small geometric helpers shared by the narrow phase, the ray tests and the world.
@@ -20,6 +21,18 @@ inline void SetComponent(Vector3& v, int i, float value) {
     } else {
         v.z = value;
     }
+}
+
+// Equal to the last bit, unlike Vector3's and Quaternion's own comparisons, which forgive a
+// little: whether anything changed at all.
+inline bool Identical(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline bool Identical(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+inline bool IsZero(Vector3 v) {
+    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
 }
 
 inline bool IsFinite(Vector3 v) {

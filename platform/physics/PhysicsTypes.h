@@ -41,6 +41,7 @@ struct BodySettings {
     bool isKinematic = false;
     bool detectCollisions = true;
     bool useGravity = true;
+    std::uint64_t userData = 0;
 };
 
 struct ColliderSettings {

@@ -27,7 +27,7 @@ std::uint32_t NextGeneration(std::uint32_t generation) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
-    : settings_(settings), grid_(settings.cellSize) {}
+    : settings_(settings), grid_(settings.cellSize), awakePairs_(settings.cellSize) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -40,6 +40,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
     const std::uint32_t bitA = 1u << layerA;
     const std::uint32_t bitB = 1u << layerB;
+    // Pairs that rest on both sides are only looked for again where something changed.
+    if (!ignore && GetIgnoreLayerCollision(layerA, layerB)) MarkLayersFresh(bitA | bitB);
     if (ignore) {
         ignoredLayers_[layerA] |= bitB;
         ignoredLayers_[layerB] |= bitA;
@@ -121,7 +123,9 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& s) {
     b.kinematic = s.isKinematic;
     b.detectCollisions = s.detectCollisions;
     b.useGravity = s.useGravity;
+    b.userData = s.userData;
     ++bodyCount_;
+    if (!AtRest(b)) Wake(slot);
     return {slot, generation};
 }
 
@@ -130,6 +134,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     if (!b) return;
     for (std::uint32_t slot : b->colliders) ReleaseCollider(slot);
     b->colliders.clear();
+    if (b->awake) Rest(id.index);
     b->alive = false;
     b->generation = NextGeneration(b->generation);
     freeBodies_.push_back(id.index);
@@ -149,16 +154,22 @@ Quaternion PhysicsWorld::GetRotation(BodyId id) const {
 void PhysicsWorld::SetPosition(BodyId id, Vector3 position) {
     BodyRecord* b = Find(id);
     if (!b) return;
-    b->position = position;
     b->hasMoveTarget = false;
+    if (physics_math::Identical(b->position, position)) return;
+    // Woken first: its colliders leave the grid from where they were.
+    Wake(id.index);
+    b->position = position;
     PlaceBodyColliders(id.index, false);
 }
 
 void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
     BodyRecord* b = Find(id);
     if (!b) return;
-    b->rotation = rotation.normalized();
     b->hasRotationTarget = false;
+    const Quaternion normalized = rotation.normalized();
+    if (physics_math::Identical(b->rotation, normalized)) return;
+    Wake(id.index);
+    b->rotation = normalized;
     PlaceBodyColliders(id.index, true);
 }
 
@@ -166,6 +177,7 @@ void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {
     if (BodyRecord* b = Find(id)) {
         b->moveTarget = position;
         b->hasMoveTarget = true;
+        if (!b->awake) Wake(id.index);
     }
 }
 
@@ -173,6 +185,7 @@ void PhysicsWorld::MoveRotation(BodyId id, Quaternion rotation) {
     if (BodyRecord* b = Find(id)) {
         b->rotationTarget = rotation.normalized();
         b->hasRotationTarget = true;
+        if (!b->awake) Wake(id.index);
     }
 }
 
@@ -182,7 +195,10 @@ Vector3 PhysicsWorld::GetVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetVelocity(BodyId id, Vector3 velocity) {
-    if (BodyRecord* b = Find(id)) b->velocity = velocity;
+    BodyRecord* b = Find(id);
+    if (!b) return;
+    b->velocity = velocity;
+    if (!b->awake && !AtRest(*b)) Wake(id.index);
 }
 
 Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
@@ -191,7 +207,10 @@ Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 radiansPerSecond) {
-    if (BodyRecord* b = Find(id)) b->angularVelocity = radiansPerSecond;
+    BodyRecord* b = Find(id);
+    if (!b) return;
+    b->angularVelocity = radiansPerSecond;
+    if (!b->awake && !AtRest(*b)) Wake(id.index);
 }
 
 float PhysicsWorld::GetMass(BodyId id) const {
@@ -237,6 +256,8 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
         b->velocity = {};
         b->angularVelocity = {};
         b->force = {};
+    } else {
+        Wake(id.index);
     }
 }
 
@@ -250,6 +271,13 @@ void PhysicsWorld::SetDetectCollisions(BodyId id, bool detect) {
     if (!b || b->detectCollisions == detect) return;
     b->detectCollisions = detect;
     if (!detect) ForgetBodyContacts(*b);
+    if (!b->awake) {
+        // The lists around it keep only colliders that detect.
+        for (std::uint32_t slot : b->colliders) {
+            if (colliders_[slot].inGrid) GridChanged(colliders_[slot].bounds);
+            if (detect) MarkFresh(slot);
+        }
+    }
 }
 
 bool PhysicsWorld::GetUseGravity(BodyId id) const {
@@ -284,6 +312,20 @@ void PhysicsWorld::AddExplosionForce(BodyId id, float force, Vector3 center, flo
     Vector3 direction = (b->position - (center - Vector3::up() * upwardsModifier)).normalized();
     if (direction.sqrMagnitude() == 0.0f) direction = Vector3::up();
     b->velocity += direction * (force * falloff * b->inverseMass);
+}
+
+bool PhysicsWorld::IsAwake(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b && b->awake;
+}
+
+std::uint64_t PhysicsWorld::GetUserData(BodyId id) const {
+    const BodyRecord* b = Find(id);
+    return b ? b->userData : 0;
+}
+
+void PhysicsWorld::SetUserData(BodyId id, std::uint64_t userData) {
+    if (BodyRecord* b = Find(id)) b->userData = userData;
 }
 
 void PhysicsWorld::ForgetBodyContacts(const BodyRecord& body) {
@@ -328,16 +370,15 @@ ColliderId PhysicsWorld::AddCollider(const ColliderSettings& s, std::uint32_t bo
     c.staticPosition = parentPosition;
     c.staticRotation = parentRotation.normalized();
     c.neighbours.clear();
+    c.nearby.clear();
     c.neighbourRevision = 0;
+    c.fresh = false;
+    c.awakeIndex = kNotListed;
     ++colliderCount_;
     PlaceCollider(slot);
-    if (body == kNoBody) {
-        if (c.trigger) ++staticTriggers_;
-        StaticChanged(slot, false, {});
-    } else {
-        bodies_[body].colliders.push_back(slot);
-        if (c.enabled) AddMoving(slot);
-    }
+    if (body != kNoBody) bodies_[body].colliders.push_back(slot);
+    File(slot);
+    MarkFresh(slot);
     return {slot, c.generation};
 }
 
@@ -352,16 +393,11 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
 void PhysicsWorld::ReleaseCollider(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     tracker_.Forget(slot);
-    if (c.body == kNoBody) {
-        if (c.inGrid) grid_.Remove(slot, c.bounds);
-        if (c.trigger) --staticTriggers_;
-        if (++staticRevision_ == 0) staticRevision_ = 1;
-    } else {
-        RemoveMoving(slot);
-    }
+    Unfile(slot);
     c.alive = false;
-    c.inGrid = false;
-    c.neighbours.clear();
+    c.fresh = false;
+    c.neighbours = {};
+    c.nearby = {};
     c.generation = NextGeneration(c.generation);
     freeColliders_.push_back(slot);
     --colliderCount_;
@@ -379,6 +415,7 @@ void PhysicsWorld::PlaceCollider(std::uint32_t slot) {
     c.world =
         WorldShape::Make(c.shape, parentPosition + c.worldOffset, parentRotation * c.rotation);
     c.bounds = c.world.Bounds();
+    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.bounds;
 }
 
 void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
@@ -391,36 +428,18 @@ void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
         } else {
             c.world.MoveTo(b.position + c.worldOffset);
             c.bounds = c.world.Bounds();
+            if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.bounds;
         }
     }
 }
 
-// Re-files a static collider whose geometry was just recomputed.
-void PhysicsWorld::StaticChanged(std::uint32_t slot, bool wasInGrid, const Aabb& oldBounds) {
-    ColliderRecord& c = colliders_[slot];
-    if (wasInGrid) grid_.Remove(slot, oldBounds);
+void PhysicsWorld::StaticChanged(std::uint32_t slot, const Aabb& oldBounds) {
+    const ColliderRecord& c = colliders_[slot];
+    grid_.Remove(slot, oldBounds);
+    GridChanged(oldBounds);
     grid_.Insert(slot, c.bounds);
-    c.inGrid = true;
-    // Revision 0 marks a neighbour list never gathered.
-    if (++staticRevision_ == 0) staticRevision_ = 1;
-}
-
-void PhysicsWorld::AddMoving(std::uint32_t slot) {
-    moving_.push_back(slot);
-    CountMoving(colliders_[slot].layer, 1);
-}
-
-void PhysicsWorld::RemoveMoving(std::uint32_t slot) {
-    if (std::erase(moving_, slot) != 0) CountMoving(colliders_[slot].layer, -1);
-}
-
-void PhysicsWorld::CountMoving(int layer, int change) {
-    movingOnLayer_[layer] += static_cast<std::uint32_t>(change);
-    if (movingOnLayer_[layer] != 0) {
-        movingLayers_ |= 1u << layer;
-    } else {
-        movingLayers_ &= ~(1u << layer);
-    }
+    GridChanged(c.bounds);
+    MarkFresh(slot);
 }
 
 BodyId PhysicsWorld::GetBody(ColliderId id) const {
@@ -437,14 +456,19 @@ bool PhysicsWorld::IsEnabled(ColliderId id) const {
 void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
     ColliderRecord* c = Find(id);
     if (!c || c->enabled == enabled) return;
+    // A static collider stays in the grid while disabled; one of a body leaves it.
+    if (c->body != kNoBody) Unfile(id.index);
     c->enabled = enabled;
+    if (c->inGrid) GridChanged(c->bounds);
     if (!enabled) {
         tracker_.Forget(id.index);
-        if (c->body != kNoBody) RemoveMoving(id.index);
-    } else if (c->body != kNoBody) {
-        PlaceCollider(id.index);
-        AddMoving(id.index);
+        return;
     }
+    if (c->body != kNoBody) {
+        PlaceCollider(id.index);
+        File(id.index);
+    }
+    MarkFresh(id.index);
 }
 
 bool PhysicsWorld::IsTrigger(ColliderId id) const {
@@ -455,14 +479,12 @@ bool PhysicsWorld::IsTrigger(ColliderId id) const {
 void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
     ColliderRecord* c = Find(id);
     if (!c || c->trigger == trigger) return;
+    // The grid's counts follow the flag.
+    const bool inGrid = c->inGrid;
+    if (inGrid) UnfileFromGrid(id.index);
     c->trigger = trigger;
-    if (c->body == kNoBody) {
-        if (trigger) {
-            ++staticTriggers_;
-        } else {
-            --staticTriggers_;
-        }
-    }
+    if (inGrid) FileInGrid(id.index);
+    MarkFresh(id.index);
 }
 
 int PhysicsWorld::GetLayer(ColliderId id) const {
@@ -473,10 +495,12 @@ int PhysicsWorld::GetLayer(ColliderId id) const {
 void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     ColliderRecord* c = Find(id);
     if (!c || !ValidLayer(layer) || c->layer == layer) return;
-    const bool moving = c->body != kNoBody && c->enabled;
-    if (moving) CountMoving(c->layer, -1);
+    const bool awake = c->awakeIndex != kNotListed;
+    if (awake) CountAwake(c->layer, -1);
     c->layer = static_cast<std::uint8_t>(layer);
-    if (moving) CountMoving(c->layer, 1);
+    if (awake) CountAwake(c->layer, 1);
+    if (c->inGrid) GridChanged(c->bounds);
+    MarkFresh(id.index);
 }
 
 std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {
@@ -485,7 +509,10 @@ std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {
 }
 
 void PhysicsWorld::SetUserData(ColliderId id, std::uint64_t userData) {
-    if (ColliderRecord* c = Find(id)) c->userData = userData;
+    ColliderRecord* c = Find(id);
+    if (!c) return;
+    c->userData = userData;
+    if (c->inGrid) GridChanged(c->bounds);
 }
 
 ColliderShape PhysicsWorld::GetShape(ColliderId id) const {
@@ -496,30 +523,46 @@ ColliderShape PhysicsWorld::GetShape(ColliderId id) const {
 void PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
     ColliderRecord* c = Find(id);
     if (!c) return;
-    const Aabb old = c->bounds;
-    c->shape = shape;
-    PlaceCollider(id.index);
-    if (c->body == kNoBody) StaticChanged(id.index, c->inGrid, old);
+    Reshape(id.index, [&] { c->shape = shape; });
 }
 
 void PhysicsWorld::SetLocalPose(ColliderId id, Vector3 center, Quaternion rotation) {
     ColliderRecord* c = Find(id);
     if (!c) return;
-    const Aabb old = c->bounds;
-    c->center = center;
-    c->rotation = rotation.normalized();
-    PlaceCollider(id.index);
-    if (c->body == kNoBody) StaticChanged(id.index, c->inGrid, old);
+    Reshape(id.index, [&] {
+        c->center = center;
+        c->rotation = rotation.normalized();
+    });
 }
 
 void PhysicsWorld::SetStaticPose(ColliderId id, Vector3 position, Quaternion rotation) {
     ColliderRecord* c = Find(id);
     if (!c || c->body != kNoBody) return;
-    const Aabb old = c->bounds;
-    c->staticPosition = position;
-    c->staticRotation = rotation.normalized();
-    PlaceCollider(id.index);
-    StaticChanged(id.index, c->inGrid, old);
+    Reshape(id.index, [&] {
+        c->staticPosition = position;
+        c->staticRotation = rotation.normalized();
+    });
+}
+
+template <class Change>
+void PhysicsWorld::Reshape(std::uint32_t slot, Change&& change) {
+    ColliderRecord& c = colliders_[slot];
+    if (c.body == kNoBody) {
+        const Aabb old = c.bounds;
+        change();
+        PlaceCollider(slot);
+        StaticChanged(slot, old);
+        return;
+    }
+    // A collider of a resting body leaves the grid from where it was filed.
+    const bool inGrid = c.inGrid;
+    if (inGrid) UnfileFromGrid(slot);
+    change();
+    PlaceCollider(slot);
+    if (inGrid) {
+        FileInGrid(slot);
+        MarkFresh(slot);
+    }
 }
 
 Aabb PhysicsWorld::GetBounds(ColliderId id) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/physics/Aabb.h"
+#include "platform/physics/AwakePairs.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -17,9 +18,19 @@ struct WorldShape;
 
 // The physics of one scene, standalone: rigid bodies, colliders attached to them or standing on
 // their own (static), a layer collision matrix, contact reports and queries. Shaped for the game's
-// map: a few moving bodies among up to a hundred thousand static props. Static colliders sit in a
-// uniform grid and are looked at only where a moving collider or a query reaches them, so a step
-// costs the same on a small map as on a large one of the same density.
+// map: a few moving bodies among up to a hundred thousand props that rest. Static colliders and
+// the colliders of resting bodies sit in a uniform grid and are looked at only where a moving
+// collider or a query reaches them, so a step costs in proportion to what moves and what it
+// meets, the same on a small map as on a large one of the same density.
+//
+// Resting: a kinematic body without velocity, angular velocity or a pending move rests (sleeps)
+// from its creation, or from the end of the first step it spent without moving, until it is
+// moved, given a speed, made dynamic, teleported or changed (its colliders included); then it is
+// awake again at once. A resting body is not visited by a step. Its touches with static colliders
+// and with other resting bodies go on being reported (as stays), and an awake collider finds it
+// as it finds static colliders. A static collider that appears or changes where resting bodies
+// are wakes them, so that their touches with it are found. Dynamic bodies never rest. Resting
+// changes nothing that is reported or queried.
 //
 // Step(dt), in order:
 //  1. Dynamic bodies: velocity += (gravity + force / mass) × dt, then drag (v /= 1 + drag × dt),
@@ -33,6 +44,7 @@ struct WorldShape;
 //     next Step. A trigger pair needs a body on one side; a collision pair needs a dynamic body.
 //     A collider that is disabled or destroyed, or whose body stops detecting collisions, stops
 //     reporting without an exit; enabled again while touching, it reports a new enter.
+//  4. Kinematic bodies that did not move in the step come to rest.
 //
 // Ids are checked on every call: a stale or null id makes setters do nothing and getters return
 // a default. Main thread only; queries may be called from inside contact handling.
@@ -57,10 +69,15 @@ public:
     // Destroys the body's colliders too, without exit reports.
     void DestroyBody(BodyId body);
     bool IsValid(BodyId body) const;
+    // Whether the body is awake: a resting body is not (see Resting above).
+    bool IsAwake(BodyId body) const;
+    std::uint64_t GetUserData(BodyId body) const;
+    void SetUserData(BodyId body, std::uint64_t userData);
 
     Vector3 GetPosition(BodyId body) const;
     Quaternion GetRotation(BodyId body) const;
-    // Teleports at once and cancels a pending MovePosition / MoveRotation.
+    // Teleports at once and cancels a pending MovePosition / MoveRotation. A resting body wakes,
+    // unless it is already there.
     void SetPosition(BodyId body, Vector3 position);
     void SetRotation(BodyId body, Quaternion rotation);
     // Where the next Step puts the body. A kinematic body's velocity for that step's contact
@@ -127,6 +144,9 @@ public:
     // The reports of the last Step, in a fixed order (by the pairs' slot indices). A Step with a
     // time that is not positive does nothing and reports nothing.
     const std::vector<ContactEvent>& contactEvents() const { return events_; }
+    // The bodies the last Step moved, in ascending slot order: the kinematic bodies that moved
+    // and every awake dynamic one.
+    const std::vector<BodyId>& movedBodies() const { return moved_; }
 
     // Every enabled collider on a layer of `layerMask` that overlaps the sphere, in ascending
     // slot order. Returns the count written to `results` (which is cleared first).
@@ -144,10 +164,12 @@ public:
 
     std::size_t bodyCount() const { return bodyCount_; }
     std::size_t colliderCount() const { return colliderCount_; }
+    std::size_t awakeBodyCount() const { return awakeBodies_.size(); }
 
 private:
     struct BodyRecord;
     struct ColliderRecord;
+    struct Neighbour;
     enum class PairKind : std::uint8_t { None, Trigger, Collision };
 
     BodyRecord* Find(BodyId id);
@@ -162,28 +184,59 @@ private:
     void PlaceCollider(std::uint32_t slot);
     // Re-places the body's colliders; `turned` says whether its rotation changed too.
     void PlaceBodyColliders(std::uint32_t bodySlot, bool turned);
-    void StaticChanged(std::uint32_t slot, bool wasInGrid, const Aabb& oldBounds);
-    void AddMoving(std::uint32_t slot);
-    void RemoveMoving(std::uint32_t slot);
-    void CountMoving(int layer, int change);
+    // Applies a change of a collider's geometry and files the collider again.
+    template <class Change>
+    void Reshape(std::uint32_t slot, Change&& change);
+    // Re-files a static collider whose geometry was just recomputed.
+    void StaticChanged(std::uint32_t slot, const Aabb& oldBounds);
     void ForgetBodyContacts(const BodyRecord& body);
     void ReleaseCollider(std::uint32_t slot);
 
-    void Integrate(float dt);
+    // Resting (PhysicsWorldRest.cpp). A collider of a body is filed where its body's state puts
+    // it: among the awake colliders, in the grid while the body rests, nowhere while disabled.
+    static bool AtRest(const BodyRecord& body);
+    void Wake(std::uint32_t bodySlot);
+    void Rest(std::uint32_t bodySlot);
+    void File(std::uint32_t slot);
+    void Unfile(std::uint32_t slot);
+    void FileInGrid(std::uint32_t slot);
+    void UnfileFromGrid(std::uint32_t slot);
+    void AddAwake(std::uint32_t slot);
+    void RemoveAwake(std::uint32_t slot);
+    void CountAwake(int layer, int change);
+    // Something in the grid changed within `area`: the neighbour lists that cover it are stale.
+    void GridChanged(const Aabb& area);
+    // A collider in the grid that may have started touching others there: the next step looks.
+    void MarkFresh(std::uint32_t slot);
+    void MarkLayersFresh(std::uint32_t layers);
+    void TouchFresh();
+    const std::vector<std::uint32_t>& SortedAwakeBodies();
+    void Settle();
+
+    // Whether any dynamic body that detects collisions moved.
+    bool Integrate(float dt);
     void Separate();
     bool SeparateCollider(std::uint32_t bodySlot, std::uint32_t colliderSlot);
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
     void PushApart(std::uint32_t bodyA, std::uint32_t bodyB, Vector3 normal, float depth);
     void FindContacts();
+    // Touches of pairs that rest on both sides carry on from the last step, checked again.
+    void CarryRestingTouches();
+    void TouchAwakePairs();
+    bool Detects(const ColliderRecord& c) const;
     // Whether the collider's neighbour list still covers it; GatherNeighbours makes it so.
     bool NeighboursFit(const ColliderRecord& c) const;
     void GatherNeighbours(std::uint32_t slot);
     // Adds the touches of a moving collider with the static colliders near it.
     void TouchStatics(std::uint32_t slot);
-    PairKind Classify(const ColliderRecord& moving, const ColliderRecord& other) const;
-    void AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind);
+    PairKind Classify(std::uint32_t bodyA, int layerA, bool triggerA, std::uint32_t bodyB,
+                      int layerB, bool triggerB) const;
+    PairKind Classify(const ColliderRecord& a, const ColliderRecord& b) const;
+    Neighbour NeighbourOf(std::uint32_t slot) const;
+    // The pair of the collider in `slot` with `other`, of the kind Classify gave, if it touches.
+    void AddTouch(std::uint32_t slot, const Neighbour& other, PairKind kind);
     static bool TriggerTouches(const WorldShape& a, const WorldShape& b);
-    void AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t otherSlot);
+    void AddTriggerTouch(std::uint32_t slot, const Neighbour& other);
     bool Accepts(const ColliderRecord& c, std::uint32_t layerMask, QueryTriggers triggers) const;
     std::uint32_t NextStamp() const;
 
@@ -195,19 +248,40 @@ private:
     std::vector<std::uint32_t> freeColliders_;
     std::size_t bodyCount_ = 0;
     std::size_t colliderCount_ = 0;
-    // Enabled colliders on bodies, kept sorted by their bounds' lower x for the sweep.
-    std::vector<std::uint32_t> moving_;
+    // The awake bodies, sorted by slot when a step walks them.
+    std::vector<std::uint32_t> awakeBodies_;
+    bool awakeBodiesSorted_ = true;
+    // The enabled colliders of awake bodies. A few are paired by a sweep along x, kept sorted by
+    // their bounds' lower x; many through cells (AwakePairs). Their bounds and bodies are kept
+    // side by side too (awakeBoxes_[i] is awake_[i]'s), for the loops that walk them all.
+    struct AwakeBox {
+        Aabb bounds;
+        std::uint32_t slot;
+        std::uint32_t body;
+    };
+    std::vector<std::uint32_t> awake_;
+    std::vector<AwakeBox> awakeBoxes_;
     // How many of them are on each layer, and the layers with any: a query for other layers
     // need not look at them.
-    std::uint32_t movingOnLayer_[kLayerCount] = {};
-    std::uint32_t movingLayers_ = 0;
+    std::uint32_t awakeOnLayer_[kLayerCount] = {};
+    std::uint32_t awakeLayers_ = 0;
+    // Static colliders and the enabled colliders of resting bodies.
     StaticGrid grid_;
-    // Bumped whenever a static collider is added, removed, moved or reshaped: the neighbour
-    // lists gathered from the grid are then out of date.
-    std::uint32_t staticRevision_ = 1;
-    std::size_t staticTriggers_ = 0;
+    // Bumped when the grid changes where many awake colliders might have gathered from it: their
+    // neighbour lists are then out of date.
+    std::uint32_t gridRevision_ = 1;
+    std::vector<std::uint32_t> fresh_;
+    std::size_t gridTriggers_ = 0;
+    std::size_t restingColliders_ = 0;
+    std::size_t restingTriggers_ = 0;
+    AwakePairs awakePairs_;
+    std::vector<Aabb> awakeBounds_;
+    std::vector<AwakePairs::Pair> awakePairList_;
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
+    std::vector<BodyId> moved_;
+    // Kinematic bodies that stood still through the step being taken.
+    std::vector<std::uint32_t> comingToRest_;
     // One mark per collider slot, so that a ray walking several cells tests a collider once.
     mutable std::vector<std::uint32_t> stamps_;
     mutable std::uint32_t stamp_ = 0;

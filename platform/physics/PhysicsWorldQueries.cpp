@@ -9,6 +9,13 @@
 
 namespace ma {
 
+namespace {
+
+// Beyond this many colliders their records no longer stay in the cache between queries.
+constexpr std::size_t kPrefetchedRecords = 4096;
+
+}  // namespace
+
 std::uint32_t PhysicsWorld::NextStamp() const {
     if (++stamp_ == 0) {
         std::fill(stamps_.begin(), stamps_.end(), 0u);
@@ -37,25 +44,32 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
             results.push_back({slot, c.generation});
         }
     };
-    // A candidate's record is fetched as soon as it is found, while the grid reads on.
-    grid_.Query(
-        area,
-        [&](const StaticGrid::Entry* const* found, int count) {
-            for (int i = 0; i < count; ++i) consider(found[i]->collider);
-        },
-        [&](const StaticGrid::Entry& e) {
+    auto visit = [&](const StaticGrid::Entry* const* found, int count) {
+        for (int i = 0; i < count; ++i) consider(found[i]->collider);
+    };
+    if (colliderCount_ > kPrefetchedRecords) {
+        // In a large world a candidate's record is fetched as soon as it is found, while the
+        // grid reads on; in a small one the records are at hand anyway.
+        grid_.Query(area, visit, [&](const StaticGrid::Entry& e) {
             const char* record = reinterpret_cast<const char*>(records + e.collider);
             __builtin_prefetch(record);
             __builtin_prefetch(record + 64);
         });
-    if (layerMask & movingLayers_) {
-        for (std::uint32_t slot : moving_) {
-            const ColliderRecord& c = records[slot];
-            if (((layerMask >> c.layer) & 1u) && c.bounds.Overlaps(area)) consider(slot);
+    } else {
+        grid_.Query(area, visit);
+    }
+    if (layerMask & awakeLayers_) {
+        for (const AwakeBox& box : awakeBoxes_) {
+            if (box.bounds.Overlaps(area)) consider(box.slot);
         }
     }
-    std::sort(results.begin(), results.end(),
-              [](ColliderId l, ColliderId r) { return l.index < r.index; });
+    // Few are found: an insertion sort by slot.
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        const ColliderId id = results[i];
+        std::size_t j = i;
+        for (; j > 0 && results[j - 1].index > id.index; --j) results[j] = results[j - 1];
+        results[j] = id;
+    }
     return results.size();
 }
 
@@ -93,7 +107,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                       // Whatever lies in later cells is farther than a hit inside this one.
                       return !(best && best->distance <= exitDistance);
                   });
-    for (std::uint32_t slot : moving_) consider(slot);
+    for (std::uint32_t slot : awake_) consider(slot);
     return best;
 }
 
@@ -125,7 +139,7 @@ std::size_t PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float ma
                       }
                       return true;
                   });
-    for (std::uint32_t slot : moving_) consider(slot);
+    for (std::uint32_t slot : awake_) consider(slot);
     std::sort(results.begin(), results.end(), [](const RaycastHit& l, const RaycastHit& r) {
         return l.distance < r.distance ||
                (l.distance == r.distance && l.collider.index < r.collider.index);

@@ -6,12 +6,15 @@
 #include <limits>
 #include <vector>
 
+#include "platform/physics/PhysicsMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorldShape.h"
 
 namespace ma {
 
 inline constexpr std::uint32_t kNoBody = std::numeric_limits<std::uint32_t>::max();
+// Not in the list an index field refers to.
+inline constexpr std::uint32_t kNotListed = std::numeric_limits<std::uint32_t>::max();
 
 struct PhysicsWorld::BodyRecord {
     std::uint32_t generation = 1;
@@ -21,6 +24,9 @@ struct PhysicsWorld::BodyRecord {
     bool useGravity = true;
     bool hasMoveTarget = false;
     bool hasRotationTarget = false;
+    bool awake = false;
+    std::uint32_t awakeIndex = kNotListed;  // in the world's awake bodies
+    std::uint64_t userData = 0;
     Vector3 position;
     Quaternion rotation;
     Vector3 velocity;
@@ -37,6 +43,26 @@ struct PhysicsWorld::BodyRecord {
     std::vector<std::uint32_t> colliders;
 };
 
+// What an awake collider keeps of a collider in the grid near it, so that a step reads its own
+// short list rather than records all over memory. Whatever of it changes either files the
+// collider anew or marks the lists around it stale. Disabled colliders and those of bodies that
+// detect nothing are left out: they touch nothing.
+struct PhysicsWorld::Neighbour {
+    WorldShape world;
+    std::uint64_t userData = 0;
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+    std::uint32_t body = kNoBody;  // a resting (so kinematic) body, or none
+    std::uint8_t layer = 0;
+    bool trigger = false;
+};
+
+// Not moving, and not about to: a kinematic body without speed or a pending move.
+inline bool PhysicsWorld::AtRest(const BodyRecord& b) {
+    return b.kinematic && !b.hasMoveTarget && !b.hasRotationTarget &&
+           physics_math::IsZero(b.velocity) && physics_math::IsZero(b.angularVelocity);
+}
+
 // Ordered so that what the broad phase, the narrow phase and the queries read (flags,
 // generation, bounds, world shape) shares the record's first two cache lines, which start at a
 // line's edge.
@@ -45,9 +71,12 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     bool trigger = false;
     bool enabled = true;
     bool inGrid = false;
+    // In the grid, not yet looked at against the other colliders there.
+    bool fresh = false;
     std::uint8_t layer = 0;
     std::uint32_t generation = 1;
     std::uint32_t body = kNoBody;
+    std::uint32_t awakeIndex = kNotListed;  // in the world's awake colliders
     Aabb bounds;
     WorldShape world;
     std::uint64_t userData = 0;
@@ -60,9 +89,11 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     // Static colliders: the pose the collider's offset is applied to.
     Vector3 staticPosition;
     Quaternion staticRotation;
-    // Colliders on bodies: the static colliders near them, gathered from the grid for an area
-    // around the collider and reused while the collider stays inside that area.
+    // Colliders on bodies: the colliders of the grid near them, gathered for an area around the
+    // collider and reused while the collider stays inside that area. The bounds (and slot) of
+    // each are scanned; the rest is looked at for the few that overlap.
     std::vector<StaticGrid::Entry> neighbours;
+    std::vector<Neighbour> nearby;
     Aabb neighbourArea;
     std::uint32_t neighbourRevision = 0;
 };

@@ -10,6 +10,8 @@ namespace ma {
 namespace {
 
 constexpr float kRadiansToDegrees = 57.29577951308232f;
+// Up to this many awake colliders are paired by a sweep along x, more through cells.
+constexpr std::size_t kSweptAwakeColliders = 96;
 
 Quaternion Integrated(Quaternion rotation, Vector3 angularVelocity, float dt) {
     const float speed = angularVelocity.magnitude();
@@ -34,19 +36,21 @@ Vector3 ProjectedVelocity(Vector3 velocity, Vector3 normal, float friction) {
 
 void PhysicsWorld::Step(float dt) {
     events_.clear();
+    moved_.clear();
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
-    Integrate(dt);
-    Separate();
+    // Only dynamic bodies are pushed apart.
+    if (Integrate(dt)) Separate();
     FindContacts();
+    Settle();
 }
 
-void PhysicsWorld::Integrate(float dt) {
+bool PhysicsWorld::Integrate(float dt) {
     const float inverseDt = 1.0f / dt;
     BodyRecord* const bodies = bodies_.data();
-    const auto count = static_cast<std::uint32_t>(bodies_.size());
-    for (std::uint32_t slot = 0; slot < count; ++slot) {
+    bool anyDynamic = false;
+    comingToRest_.clear();
+    for (std::uint32_t slot : SortedAwakeBodies()) {
         BodyRecord& b = bodies[slot];
-        if (!b.alive) continue;
         bool moved = b.hasMoveTarget;
         bool turned = false;
         if (b.kinematic) {
@@ -69,6 +73,7 @@ void PhysicsWorld::Integrate(float dt) {
             b.position += b.velocity * dt;
             b.stepVelocity = b.velocity;
             moved = true;
+            anyDynamic = anyDynamic || b.detectCollisions;
         }
         b.force = {};
         b.hasMoveTarget = false;
@@ -80,18 +85,26 @@ void PhysicsWorld::Integrate(float dt) {
             b.rotation = Integrated(b.rotation, b.angularVelocity, dt);
             turned = true;
         }
-        if (moved || turned) PlaceBodyColliders(slot, turned);
+        // A dynamic body counts as moved: separation may push it even when it stands.
+        if (moved || turned || !b.kinematic) {
+            PlaceBodyColliders(slot, turned);
+            moved_.push_back({slot, b.generation});
+        } else if (AtRest(b)) {
+            comingToRest_.push_back(slot);
+        }
     }
+    return anyDynamic;
 }
 
 // ---- separation of dynamic bodies
 
 void PhysicsWorld::Separate() {
+    const std::vector<std::uint32_t>& awake = SortedAwakeBodies();
     for (int iteration = 0; iteration < std::max(1, settings_.solverIterations); ++iteration) {
         bool pushed = false;
-        for (std::uint32_t slot = 0; slot < bodies_.size(); ++slot) {
+        for (std::uint32_t slot : awake) {
             const BodyRecord& b = bodies_[slot];
-            if (!b.alive || b.kinematic || !b.detectCollisions) continue;
+            if (b.kinematic || !b.detectCollisions) continue;
             for (std::size_t i = 0; i < b.colliders.size(); ++i) {
                 const ColliderRecord& c = colliders_[b.colliders[i]];
                 if (c.enabled && !c.trigger)
@@ -114,18 +127,20 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
     }
     GatherNeighbours(slot);
     const ColliderRecord& c = colliders_[slot];
-    for (const StaticGrid::Entry& e : c.neighbours) {
-        if (!e.bounds.Overlaps(c.bounds)) continue;
-        const ColliderRecord& s = colliders_[e.collider];
-        if (!s.enabled || s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
+    // In the grid: static colliders and resting (so kinematic) bodies.
+    for (std::size_t i = 0; i < c.neighbours.size(); ++i) {
+        if (!c.neighbours[i].bounds.Overlaps(c.bounds)) continue;
+        const Neighbour& s = c.nearby[i];
+        if (s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
         if (Collide(c.world, s.world, &m)) {
             PushOut(bodySlot, m.normal, m.depth);
             pushed = true;
         }
     }
-    for (std::uint32_t otherSlot : moving_) {
-        const ColliderRecord& o = colliders_[otherSlot];
-        if (o.body == bodySlot || o.trigger || !o.bounds.Overlaps(c.bounds)) continue;
+    for (const AwakeBox& box : awakeBoxes_) {
+        if (box.body == bodySlot || !box.bounds.Overlaps(c.bounds)) continue;
+        const ColliderRecord& o = colliders_[box.slot];
+        if (o.trigger) continue;
         if ((ignoredLayers_[c.layer] >> o.layer) & 1u) continue;
         const BodyRecord& ob = bodies_[o.body];
         if (!ob.detectCollisions) continue;
@@ -175,7 +190,7 @@ void PhysicsWorld::PushApart(std::uint32_t slotA, std::uint32_t slotB, Vector3 n
 // ---- contacts
 
 bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
-    return c.neighbourRevision == staticRevision_ && c.neighbourArea.Contains(c.bounds);
+    return c.neighbourRevision == gridRevision_ && c.neighbourArea.Contains(c.bounds);
 }
 
 void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
@@ -183,11 +198,18 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     if (NeighboursFit(c)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
     c.neighbours.clear();
+    c.nearby.clear();
     grid_.Query(area, [&](const StaticGrid::Entry* const* found, int count) {
-        for (int i = 0; i < count; ++i) c.neighbours.push_back(*found[i]);
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t other = found[i]->collider;
+            const ColliderRecord& o = colliders_[other];
+            if (!o.enabled || !Detects(o)) continue;
+            c.neighbours.push_back(*found[i]);
+            c.nearby.push_back(NeighbourOf(other));
+        }
     });
     c.neighbourArea = area;
-    c.neighbourRevision = staticRevision_;
+    c.neighbourRevision = gridRevision_;
 }
 
 void PhysicsWorld::TouchStatics(std::uint32_t slot) {
@@ -195,8 +217,10 @@ void PhysicsWorld::TouchStatics(std::uint32_t slot) {
     if (!NeighboursFit(records[slot])) GatherNeighbours(slot);
     const ColliderRecord& c = records[slot];
     const AabbProbe bounds(c.bounds);
-    const StaticGrid::Entry* next = c.neighbours.data();
+    const StaticGrid::Entry* const first = c.neighbours.data();
+    const StaticGrid::Entry* next = first;
     const StaticGrid::Entry* const end = next + c.neighbours.size();
+    const Neighbour* const nearby = c.nearby.data();
     // The neighbours whose bounds overlap are picked out without a branch per neighbour (which
     // would be hard to predict), a few dozen at a time; only those are looked at closely.
     constexpr std::ptrdiff_t kBatch = 32;
@@ -205,50 +229,65 @@ void PhysicsWorld::TouchStatics(std::uint32_t slot) {
         const StaticGrid::Entry* const stop = next + std::min(kBatch, end - next);
         int count = 0;
         for (; next < stop; ++next) {
-            overlapping[count] = next->collider;
+            overlapping[count] = static_cast<std::uint32_t>(next - first);
             count += static_cast<int>(bounds.Overlaps(next->bounds));
         }
         for (int i = 0; i < count; ++i) {
-            const ColliderRecord& s = records[overlapping[i]];
-            if (!s.enabled) continue;
-            const PairKind kind = Classify(c, s);
+            const Neighbour& s = nearby[overlapping[i]];
+            const PairKind kind = Classify(c.body, c.layer, c.trigger, s.body, s.layer, s.trigger);
             if (kind == PairKind::Trigger) {
-                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, overlapping[i]);
+                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, s);
             } else if (kind == PairKind::Collision) {
-                AddTouch(slot, overlapping[i], kind);
+                AddTouch(slot, s, kind);
             }
         }
     }
 }
 
-PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& moving,
-                                              const ColliderRecord& other) const {
-    if (other.body == moving.body) return PairKind::None;
-    if ((ignoredLayers_[moving.layer] >> other.layer) & 1u) return PairKind::None;
-    if (moving.trigger || other.trigger) return PairKind::Trigger;
-    const bool dynamic = !bodies_[moving.body].kinematic ||
-                         (other.body != kNoBody && !bodies_[other.body].kinematic);
+// Two static colliders share the body "none", so they never pair either.
+PhysicsWorld::PairKind PhysicsWorld::Classify(std::uint32_t bodyA, int layerA, bool triggerA,
+                                              std::uint32_t bodyB, int layerB,
+                                              bool triggerB) const {
+    if (bodyA == bodyB) return PairKind::None;
+    if ((ignoredLayers_[layerA] >> layerB) & 1u) return PairKind::None;
+    if (triggerA || triggerB) return PairKind::Trigger;
+    const bool dynamic = (bodyA != kNoBody && !bodies_[bodyA].kinematic) ||
+                         (bodyB != kNoBody && !bodies_[bodyB].kinematic);
     return dynamic ? PairKind::Collision : PairKind::None;
 }
 
-void PhysicsWorld::AddTouch(std::uint32_t movingSlot, std::uint32_t otherSlot, PairKind kind) {
-    const ColliderRecord& c = colliders_[movingSlot];
-    const ColliderRecord& o = colliders_[otherSlot];
+PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& a,
+                                              const ColliderRecord& b) const {
+    return Classify(a.body, a.layer, a.trigger, b.body, b.layer, b.trigger);
+}
+
+PhysicsWorld::Neighbour PhysicsWorld::NeighbourOf(std::uint32_t slot) const {
+    const ColliderRecord& c = colliders_[slot];
+    return {c.world, c.userData, slot, c.generation, c.body, c.layer, c.trigger};
+}
+
+bool PhysicsWorld::Detects(const ColliderRecord& c) const {
+    return c.body == kNoBody || bodies_[c.body].detectCollisions;
+}
+
+void PhysicsWorld::AddTouch(std::uint32_t slot, const Neighbour& o, PairKind kind) {
+    const ColliderRecord& c = colliders_[slot];
     if (kind == PairKind::Trigger) {
-        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(movingSlot, otherSlot);
+        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(slot, o);
         return;
     }
     ContactManifold m;
     if (!Collide(c.world, o.world, &m)) return;
     ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {movingSlot, c.generation};
-    touch.b = {otherSlot, o.generation};
+    touch.a = {slot, c.generation};
+    touch.b = {o.slot, o.generation};
     touch.trigger = false;
     touch.userDataA = c.userData;
     touch.userDataB = o.userData;
     touch.point = m.point;
     touch.normal = m.normal;
-    touch.relativeVelocity = bodies_[c.body].stepVelocity;
+    touch.relativeVelocity = {};
+    if (c.body != kNoBody) touch.relativeVelocity += bodies_[c.body].stepVelocity;
     if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
 }
 
@@ -259,12 +298,11 @@ bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
     return Collide(a, b, nullptr);
 }
 
-void PhysicsWorld::AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t otherSlot) {
-    const ColliderRecord& c = colliders_[movingSlot];
-    const ColliderRecord& o = colliders_[otherSlot];
+void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, const Neighbour& o) {
+    const ColliderRecord& c = colliders_[slot];
     ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {movingSlot, c.generation};
-    touch.b = {otherSlot, o.generation};
+    touch.a = {slot, c.generation};
+    touch.b = {o.slot, o.generation};
     touch.trigger = true;
     touch.userDataA = c.userData;
     touch.userDataB = o.userData;
@@ -272,40 +310,106 @@ void PhysicsWorld::AddTriggerTouch(std::uint32_t movingSlot, std::uint32_t other
 
 void PhysicsWorld::FindContacts() {
     tracker_.BeginStep();
-    const ColliderRecord* records = colliders_.data();
-    const BodyRecord* bodies = bodies_.data();
-    std::uint32_t* moving = moving_.data();
-    const std::size_t count = moving_.size();
-    // Insertion sort: the order barely changes between steps.
-    for (std::size_t i = 1; i < count; ++i) {
-        const std::uint32_t slot = moving[i];
-        const float key = records[slot].bounds.min.x;
-        std::size_t j = i;
-        while (j > 0 && records[moving[j - 1]].bounds.min.x > key) {
-            moving[j] = moving[j - 1];
-            --j;
+    CarryRestingTouches();
+    TouchFresh();
+    TouchAwakePairs();
+    tracker_.EndStep(events_);
+}
+
+void PhysicsWorld::CarryRestingTouches() {
+    // Two static colliders never pair: without resting colliders nothing is carried.
+    if (restingColliders_ == 0) return;
+    tracker_.ForEachPair([&](ColliderId a, ColliderId b) {
+        const ColliderRecord& ca = colliders_[a.index];
+        const ColliderRecord& cb = colliders_[b.index];
+        // An awake side finds the pair itself, and so does a fresh one.
+        if (ca.awakeIndex != kNotListed || cb.awakeIndex != kNotListed || ca.fresh || cb.fresh) {
+            return;
         }
-        moving[j] = slot;
+        if (!ca.enabled || !cb.enabled || !Detects(ca) || !Detects(cb)) return;
+        // Without a dynamic body on either side only a trigger pair can touch.
+        if (Classify(ca, cb) == PairKind::Trigger && TriggerTouches(ca.world, cb.world)) {
+            AddTriggerTouch(a.index, NeighbourOf(b.index));
+        }
+    });
+}
+
+void PhysicsWorld::TouchFresh() {
+    for (std::uint32_t slot : fresh_) {
+        ColliderRecord& c = colliders_[slot];
+        c.fresh = false;
+        if (!c.alive || !c.inGrid || !c.enabled || !Detects(c)) continue;
+        grid_.Query(c.bounds, [&](const StaticGrid::Entry* const* found, int count) {
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t otherSlot = found[i]->collider;
+                const ColliderRecord& o = colliders_[otherSlot];
+                if (otherSlot == slot || !o.enabled || !Detects(o)) continue;
+                if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
+                    AddTriggerTouch(slot, NeighbourOf(otherSlot));
+                }
+            }
+        });
     }
+    fresh_.clear();
+}
+
+void PhysicsWorld::TouchAwakePairs() {
+    ColliderRecord* const records = colliders_.data();
+    const BodyRecord* bodies = bodies_.data();
+    const std::size_t count = awake_.size();
+    AwakeBox* boxes = awakeBoxes_.data();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = moving[i];
+        const std::uint32_t slot = boxes[i].slot;
         const ColliderRecord& c = records[slot];
         const BodyRecord& body = bodies[c.body];
         if (!body.detectCollisions) continue;
-        // A solid collider on a kinematic body meets static colliders only through triggers.
-        if (c.trigger || !body.kinematic || staticTriggers_ > 0) TouchStatics(slot);
+        // A solid collider on a kinematic body meets the grid's colliders only through triggers.
+        if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
+    }
+    auto pair = [&](const AwakeBox& c, const AwakeBox& o) {
+        if (!bodies[c.body].detectCollisions || !bodies[o.body].detectCollisions) return;
+        const PairKind kind = Classify(records[c.slot], records[o.slot]);
+        if (kind != PairKind::None) AddTouch(c.slot, NeighbourOf(o.slot), kind);
+    };
+    if (count > kSweptAwakeColliders) {
+        // Many: through cells. The one lower along x goes first, as in the sweep.
+        awakeBounds_.resize(count);
+        for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = boxes[i].bounds;
+        awakePairs_.Find(awakeBounds_, awakePairList_);
+        for (const AwakePairs::Pair& p : awakePairList_) {
+            const AwakeBox& a = boxes[p.first];
+            const AwakeBox& b = boxes[p.second];
+            if (a.body == b.body) continue;
+            if (b.bounds.min.x < a.bounds.min.x) {
+                pair(b, a);
+            } else {
+                pair(a, b);
+            }
+        }
+        return;
+    }
+    // Insertion sort along x (the order of the last step barely changes), then a sweep.
+    for (std::size_t i = 1; i < count; ++i) {
+        if (!(boxes[i - 1].bounds.min.x > boxes[i].bounds.min.x)) continue;
+        const AwakeBox box = boxes[i];
+        std::size_t j = i;
+        while (j > 0 && boxes[j - 1].bounds.min.x > box.bounds.min.x) {
+            boxes[j] = boxes[j - 1];
+            awake_[j] = boxes[j].slot;
+            records[boxes[j].slot].awakeIndex = static_cast<std::uint32_t>(j);
+            --j;
+        }
+        boxes[j] = box;
+        awake_[j] = box.slot;
+        records[box.slot].awakeIndex = static_cast<std::uint32_t>(j);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const AwakeBox& c = boxes[i];
         const float reach = c.bounds.max.x;
-        for (std::size_t j = i + 1; j < count; ++j) {
-            const std::uint32_t otherSlot = moving[j];
-            const ColliderRecord& o = records[otherSlot];
-            if (o.bounds.min.x > reach) break;
-            if (o.body == c.body || !o.bounds.Overlaps(c.bounds)) continue;
-            if (!bodies[o.body].detectCollisions) continue;
-            const PairKind kind = Classify(c, o);
-            if (kind != PairKind::None) AddTouch(slot, otherSlot, kind);
+        for (std::size_t j = i + 1; j < count && boxes[j].bounds.min.x <= reach; ++j) {
+            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) pair(c, boxes[j]);
         }
     }
-    tracker_.EndStep(events_);
 }
 
 }  // namespace ma

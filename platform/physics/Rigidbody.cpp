@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -10,13 +12,22 @@ namespace {
 PhysicsWorld& WorldOf(const Component& c) {
     return c.engine().physics().world();
 }
+
+// The body's own writes to its object: not writes for the body to take up.
+class OwnWrite {
+public:
+    explicit OwnWrite(bool& writing) : writing_(writing) { writing_ = true; }
+    ~OwnWrite() { writing_ = false; }
+    OwnWrite(const OwnWrite&) = delete;
+    OwnWrite& operator=(const OwnWrite&) = delete;
+
+private:
+    bool& writing_;
+};
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (!id_.isNull()) {
-        engine().physics().Unregister(*this);
-        WorldOf(*this).DestroyBody(id_);
-    }
+    Release();
 }
 
 BodyId Rigidbody::EnsureBody() {
@@ -30,9 +41,8 @@ BodyId Rigidbody::EnsureBody() {
     s.isKinematic = isKinematic;
     s.useGravity = useGravity;
     s.detectCollisions = detectCollisions;
+    s.userData = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
     id_ = world.CreateBody(s);
-    lastPosition_ = s.position;
-    lastRotation_ = s.rotation;
     return id_;
 }
 
@@ -41,11 +51,10 @@ void Rigidbody::OnEnable() {
     EnsureBody();
     world.SetPosition(id_, transform().position());
     world.SetRotation(id_, transform().rotation());
-    lastPosition_ = transform().position();
-    lastRotation_ = transform().rotation();
+    pending_ &= kColliders;
     world.SetKinematic(id_, isKinematic);
     world.SetDetectCollisions(id_, detectCollisions);
-    engine().physics().Register(*this);
+    transform().SetPoseListener(this);
 }
 
 void Rigidbody::OnDisable() {
@@ -54,31 +63,71 @@ void Rigidbody::OnDisable() {
     world.SetVelocity(id_, Vector3::zero());
     world.SetKinematic(id_, true);
     world.SetDetectCollisions(id_, false);
-    engine().physics().Unregister(*this);
+    if (transform().poseListener() == this) transform().SetPoseListener(nullptr);
 }
 
 void Rigidbody::OnDestroy() {
-    engine().physics().Unregister(*this);
-    WorldOf(*this).DestroyBody(id_);
+    Release();
+}
+
+void Rigidbody::Release() {
+    engine().physics().ForgetWrites(*this);
+    if (transform().poseListener() == this) transform().SetPoseListener(nullptr);
+    for (Collider* c : attached_) {
+        if (c->transform().poseListener() == this) c->transform().SetPoseListener(nullptr);
+    }
+    if (!id_.isNull()) WorldOf(*this).DestroyBody(id_);
     id_ = {};
 }
 
-void Rigidbody::PushPoseIfMoved() {
+void Rigidbody::Attach(Collider& collider) {
+    attached_.push_back(&collider);
+    // The collider's own object moves it relative to the body: its writes matter too.
+    Transform& t = collider.transform();
+    if (&t != &transform() && !t.poseListener()) t.SetPoseListener(this);
+}
+
+void Rigidbody::Detach(Collider& collider) {
+    std::erase(attached_, &collider);
+    Transform& t = collider.transform();
+    if (t.poseListener() != this) return;
+    const bool shared = std::any_of(attached_.begin(), attached_.end(),
+                                    [&](const Collider* c) { return &c->transform() == &t; });
+    if (!shared) t.SetPoseListener(nullptr);
+}
+
+void Rigidbody::OnPoseWritten(Transform& written, unsigned what) {
+    if (writing_) return;
+    if (&written == &transform()) {
+        if (what & PoseListener::kPosition) pending_ |= kPosition;
+        if (what & PoseListener::kRotation) pending_ |= kRotation;
+        if (what & (PoseListener::kScale | PoseListener::kLayer)) pending_ |= kColliders;
+    } else {
+        pending_ |= kColliders;
+    }
+    engine().physics().NoteWritten(*this);
+}
+
+void Rigidbody::TakeUpWrites() {
+    const unsigned pending = pending_;
+    pending_ = 0;
+    if (pending == 0 || !isActiveAndEnabled()) return;
     PhysicsWorld& world = WorldOf(*this);
-    const Vector3 p = transform().position();
-    const Quaternion r = transform().rotation();
-    if (p != lastPosition_) world.SetPosition(id_, p);
-    if (r != lastRotation_) world.SetRotation(id_, r);
-    // Attached colliders follow changes of scale and of child poses.
-    for (Collider* c : attached_) c->SyncPose();
+    if (pending & kPosition) world.SetPosition(id_, transform().position());
+    if (pending & kRotation) world.SetRotation(id_, transform().rotation());
+    if (pending & kColliders) {
+        for (Collider* c : attached_) c->SyncPose();
+    }
 }
 
 void Rigidbody::PullPose() {
+    if (!isActiveAndEnabled()) return;
     PhysicsWorld& world = WorldOf(*this);
-    lastPosition_ = world.GetPosition(id_);
-    lastRotation_ = world.GetRotation(id_);
-    transform().SetPosition(lastPosition_);
-    transform().SetRotation(lastRotation_);
+    const OwnWrite own(writing_);
+    transform().SetPosition(world.GetPosition(id_));
+    transform().SetRotation(world.GetRotation(id_));
+    // A parent's pull that came first is taken up by this one.
+    pending_ &= kColliders;
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -95,29 +144,36 @@ void Rigidbody::SetAngularVelocity(Vector3 w) {
 }
 
 Vector3 Rigidbody::position() const {
-    return id_.isNull() ? transform().position() : WorldOf(*this).GetPosition(id_);
+    if (id_.isNull() || (pending_ & kPosition)) return transform().position();
+    return WorldOf(*this).GetPosition(id_);
 }
 
 void Rigidbody::SetPosition(Vector3 p) {
     WorldOf(*this).SetPosition(id_, p);
+    const OwnWrite own(writing_);
     transform().SetPosition(p);
-    lastPosition_ = p;
+    pending_ &= ~kPosition;
 }
 
 Quaternion Rigidbody::rotation() const {
-    return id_.isNull() ? transform().rotation() : WorldOf(*this).GetRotation(id_);
+    if (id_.isNull() || (pending_ & kRotation)) return transform().rotation();
+    return WorldOf(*this).GetRotation(id_);
 }
 
 void Rigidbody::SetRotation(Quaternion r) {
     WorldOf(*this).SetRotation(id_, r);
+    const OwnWrite own(writing_);
     transform().SetRotation(r);
-    lastRotation_ = r;
+    pending_ &= ~kRotation;
 }
 
 void Rigidbody::MovePosition(Vector3 p) {
+    // The move starts from the pose last written.
+    TakeUpWrites();
     WorldOf(*this).MovePosition(id_, p);
 }
 void Rigidbody::MoveRotation(Quaternion r) {
+    TakeUpWrites();
     WorldOf(*this).MoveRotation(id_, r);
 }
 

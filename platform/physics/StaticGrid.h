@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/Aabb.h"
+#include "platform/physics/GridCell.h"
 
 namespace ma {
 
@@ -109,8 +110,7 @@ private:
     };
 
     static constexpr std::uint32_t kNoCell = std::numeric_limits<std::uint32_t>::max();
-    // Coordinates are clamped to this many cells either side of the origin.
-    static constexpr int kCoordinateLimit = 1000000000;
+    static constexpr int kCoordinateLimit = kGridCoordinateLimit;
     // The dense array may always have this many cells, and four per entry beyond that.
     static constexpr std::int64_t kMinDenseCells = 16384;
     static constexpr std::int64_t kDenseCellsPerEntry = 4;
@@ -121,16 +121,7 @@ private:
     static constexpr std::int64_t kPrefetchCells = 64;
 
     static Entry Vacant();
-    int Coordinate(float v) const {
-        // Far-off or broken coordinates land in the outermost cells instead of overflowing;
-        // within those the truncation, corrected below zero, is the floor.
-        constexpr float kLimit = static_cast<float>(kCoordinateLimit);
-        float c = v * inverseCellSize_;
-        if (!(c > -kLimit)) c = -kLimit;
-        if (!(c < kLimit)) c = kLimit;
-        const int truncated = static_cast<int>(c);
-        return truncated - static_cast<int>(static_cast<float>(truncated) > c);
-    }
+    int Coordinate(float v) const { return GridCell(v, inverseCellSize_); }
     CellRange RangeOf(const Aabb& bounds) const {
         return {Coordinate(bounds.min.x), Coordinate(bounds.min.z), Coordinate(bounds.max.x),
                 Coordinate(bounds.max.z)};

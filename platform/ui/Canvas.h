@@ -11,7 +11,7 @@ class Screen;
 // The root of a UI tree, drawn over the screen (screen-space overlay). One canvas unit is
 // scaleFactor pixels, so the canvas is the screen's size divided by the scale factor. The
 // canvas decides its own rectangle: centred on its pivot, covering the whole screen.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     float scaleFactor() const { return scaleFactor_; }
     // Non-positive factors are ignored: they would collapse or invert every rectangle.

@@ -59,6 +59,28 @@ void PointerDispatch::Deliver(const Ref<SceneObject>& target, Call&& call) {
     if (Handler* h = FindHandler<Handler>(target.get())) call(*h);
 }
 
+// The first live one of the drag handlers from the press target up, as FindHandler would pick
+// it, from a list made at the first drag of the press.
+void PointerDispatch::DeliverDrag(const PointerEvent& event) {
+    if (!dragHandlersListed_) {
+        dragHandlersListed_ = true;
+        for (SceneObject* o = pressed_.get(); o; o = o->parent()) {
+            for (const auto& c : o->components()) {
+                if (auto* h = dynamic_cast<PointerDragHandler*>(c.get())) {
+                    dragHandlers_.push_back({c.get(), h});
+                }
+            }
+        }
+    }
+    for (const DragHandler& d : dragHandlers_) {
+        const Component* component = d.component.get();
+        if (component && component->isActiveAndEnabled()) {
+            d.handler->OnPointerDrag(event);
+            return;
+        }
+    }
+}
+
 void PointerDispatch::Update() {
     const Input& input = engine_.input();
     const Vector2 position = input.pointerPosition();
@@ -72,6 +94,8 @@ void PointerDispatch::Update() {
         hitAtPress_ = hit;
         pressed_ = hit;
         pressCamera_ = nullptr;
+        dragHandlers_.clear();
+        dragHandlersListed_ = false;
         if (hit && !hit->GetComponentInParent<RectTransform>())
             pressCamera_ = Camera::Main(engine_);
         event.delta = {};
@@ -88,8 +112,7 @@ void PointerDispatch::Update() {
             started = true;
         }
         if (dragging_ && (started || event.delta.sqrMagnitude() > 0)) {
-            Deliver<PointerDragHandler>(pressed_,
-                                        [&](PointerDragHandler& h) { h.OnPointerDrag(event); });
+            DeliverDrag(event);
         }
     }
     if (input.pointerUp() && pressed_) {

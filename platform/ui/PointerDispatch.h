@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Object.h"
 #include "platform/SceneObject.h"
 #include "platform/Vector2.h"
@@ -7,11 +9,14 @@
 namespace ma {
 
 class Engine;
+class PointerDragHandler;
+struct PointerEvent;
 
 // Turns the frame's pointer state into press, drag, drag end, release and click calls on the
 // handlers under the pointer: UI first (the topmost raycast-target image under a canvas), then
 // scene colliders seen by the main camera. The press target keeps the pointer until it is released.
-// Runs once per frame, before the per-frame calls.
+// Runs once per frame, before the per-frame calls. The drag handlers from the press target up are
+// listed once per press, so a drag frame only asks which of them is the first live one.
 class PointerDispatch {
 public:
     // Movement in pixels from the press point before a press becomes a drag.
@@ -24,10 +29,17 @@ public:
     SceneObject* HitTest(Vector2 screenPoint) const;
 
 private:
+    // A drag handler from the press target up, with the component that carries it.
+    struct DragHandler {
+        Ref<Component> component;
+        PointerDragHandler* handler = nullptr;
+    };
+
     template <class Handler>
     static Handler* FindHandler(SceneObject* from);
     template <class Handler, class Call>
     void Deliver(const Ref<SceneObject>& target, Call&& call);
+    void DeliverDrag(const PointerEvent& event);
 
     Engine& engine_;
     Ref<SceneObject> pressed_;
@@ -36,6 +48,8 @@ private:
     Vector2 pressPosition_;
     Vector2 lastPosition_;
     Ref<Component> pressCamera_;
+    std::vector<DragHandler> dragHandlers_;
+    bool dragHandlersListed_ = false;
 };
 
 }  // namespace ma

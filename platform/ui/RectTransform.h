@@ -18,7 +18,7 @@ class Canvas;
 //
 // Layout walks plain offsets: transform rotation and scale of UI objects are not taken into
 // account.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor) { anchorMin_ = anchor; }

@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +167,70 @@ TEST_F(ProgramTest, PlayReadsTheScenesOfTheListItIsGiven) {
         Start({"--scenes", list, "--play", "1", "--seconds", "0.1", "--no-save"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "no scene with build index 1\n");
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The count the program prints after "analytics events: ".
+int AnalyticsEvents(const std::string& out) {
+    const std::string label = "analytics events: ";
+    const auto at = out.find(label);
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + label.size()));
+}
+
+TEST_F(ProgramTest, TwoRunsAppendTheirAnalyticsLinesToOneFileInTheDataFolder) {
+    const fs::path file = folder_ / "data" / "analytics.jsonl";
+    const std::vector<std::string> args = {"--play", "1", "--seconds", "110", "--ads", "watch"};
+    const ProgramRun first = Start(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<std::string> afterFirst = Lines(ReadFile(file));
+    EXPECT_EQ(static_cast<int>(afterFirst.size()), AnalyticsEvents(first.out)) << first.out;
+    ASSERT_FALSE(afterFirst.empty());
+
+    const ProgramRun second = Start(args);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<std::string> afterSecond = Lines(ReadFile(file));
+    ASSERT_EQ(afterSecond.size(), afterFirst.size() + AnalyticsEvents(second.out));
+    EXPECT_TRUE(std::equal(afterFirst.begin(), afterFirst.end(), afterSecond.begin()));
+    for (const std::string& line : afterSecond) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(event.is_object()) << line;
+        EXPECT_TRUE(event["event"].is_string()) << line;
+        EXPECT_TRUE(event["parameters"].is_array()) << line;
+        EXPECT_TRUE(event["user_properties"].is_object()) << line;
+    }
+    EXPECT_NE(first.out.find("appended to " + file.string()), std::string::npos) << first.out;
+}
+
+TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
+    struct Case {
+        std::string choice;
+        std::string offers;
+    };
+    // Time is up at 96 s: the extra-time offer. Watched, the match goes on. Skipped or not to
+    // be had, the unlock screen follows; the match's points complete the first skin to earn, so
+    // the player continues to the menu (with an interstitial on the way, when one loads), where
+    // the skin bonus is offered.
+    const std::vector<Case> cases = {
+        {"watch", "rewarded offers: 1 (watch pressed 1, declined 0), advertisements shown: 1"},
+        {"skip", "rewarded offers: 3 (watch pressed 0, declined 1), advertisements shown: 1"},
+        {"fail", "rewarded offers: 3 (watch pressed 2, declined 1), advertisements shown: 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        const ProgramRun run =
+            Start({"--play", "1", "--seconds", "110", "--no-save", "--ads", c.choice});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find(c.offers), std::string::npos) << run.out;
+    }
+    const ProgramRun refused = Start({"--play", "1", "--no-save", "--ads", "later"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.err.find("--ads"), std::string::npos) << refused.err;
 }
 
 }  // namespace

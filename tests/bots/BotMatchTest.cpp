@@ -5,6 +5,7 @@
 #include "bots/BalanceController.h"
 #include "bots/BotBehaviour.h"
 #include "bots/BotKillTimer.h"
+#include "foundations/IntValue.h"
 #include "foundations/TransformVisibility.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
@@ -76,6 +77,8 @@ protected:
         for (BotPlacement& bot : layout.bots.bots) bot.detection = false;
         layout.bots.killer = true;
         content.bots.balance.disableOnMonsterAliveAmount = 2;
+        // Long enough for many attempts: the end of the match would stop the game.
+        content.match.timers.match->SetValue(1000);
         Build();
         engine.Seconds(3.1f);
         for (const BuiltBot& bot : location.bots) bot.brain->StopMoving();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,12 +119,113 @@ TEST_F(PhysicsBindingTest, BodyCollidersFollowScaleAndChildPoseAndLeaveWithTheir
     engine.Step(0.02f);
     EXPECT_FLOAT_EQ(world.GetShape(mouth->id()).radius, 1.0f);
     std::vector<Collider*> found;
-    EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 1u) << "the offset scales too";
+    EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 1u)
+        << "the offset scales too";
     mouth->object().Destroy();
     engine.Step(0.02f);
     engine.Step(0.02f);
     EXPECT_EQ(engine.physics().OverlapSphere({0, 0, 2}, 0.1f, found), 0u);
 }
+
+// Two mouths reach one prop in the same step, and the left one also a second prop; whoever hears
+// of a touch first switches something off. What is switched off stops reporting at once: for
+// the rest of that step (the other side of the same report included), and later without an exit.
+// The reports of the step come in slot order: left and prop, left and other prop, right and prop.
+struct SwitchOff {
+    const char* name;
+    void (*apply)(Collider& mouth, Collider& prop);
+    std::vector<std::string> heard;
+};
+
+const SwitchOff kSwitchOffs[] = {
+    {"PropColliderDisabled",
+     [](Collider&, Collider& prop) { prop.SetEnabled(false); },
+     {"left ate prop", "left ate other prop"}},
+    {"PropDeactivated",
+     [](Collider&, Collider& prop) { prop.object().SetActive(false); },
+     {"left ate prop", "left ate other prop"}},
+    {"PropDestroyed",
+     [](Collider&, Collider& prop) { prop.object().Destroy(); },
+     {"left ate prop", "left ate other prop"}},
+    {"PropColliderDestroyed",
+     [](Collider&, Collider& prop) { prop.Destroy(); },
+     {"left ate prop", "left ate other prop"}},
+    {"MouthDisabled",
+     [](Collider& mouth, Collider&) { mouth.SetEnabled(false); },
+     {"left ate prop", "right ate prop"}},
+    {"MouthsBodyStopsDetecting",
+     [](Collider& mouth, Collider&) { mouth.attachedRigidbody()->SetDetectCollisions(false); },
+     {"left ate prop", "right ate prop"}},
+};
+
+struct Eater : Component {
+    const SwitchOff* switchOff = nullptr;
+    Collider* mouth = nullptr;
+    std::vector<std::string>* heard = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        heard->push_back(object().name() + " ate " + other.object().name());
+        switchOff->apply(*mouth, other);
+    }
+    void OnTriggerStay(Collider& other) override {
+        heard->push_back(object().name() + " still at " + other.object().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        heard->push_back(object().name() + " left " + other.object().name());
+    }
+};
+
+// What the prop hears, kept outside it: the prop may be gone by the time it is read.
+struct PropEars : Component {
+    std::vector<std::string>* heard = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        heard->push_back("enter " + other.object().name());
+    }
+    void OnTriggerStay(Collider& other) override {
+        heard->push_back("stay " + other.object().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        heard->push_back("exit " + other.object().name());
+    }
+};
+
+class SwitchedOffInAStepTest : public ::testing::TestWithParam<SwitchOff> {};
+
+TEST_P(SwitchedOffInAStepTest, StopsReportingAtOnce) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("s");
+    std::vector<std::string> heard;
+    std::vector<std::string> propHeard;
+    {
+        Engine::LifecycleHold hold(engine);
+        for (const float x : {-0.8f, 0.8f}) {
+            SceneObject& monster = scene.CreateObject(x < 0 ? "left" : "right");
+            monster.transform().SetPosition({x, 1, 0});
+            monster.AddComponent<Rigidbody>().isKinematic = true;
+            auto& mouth = monster.AddComponent<SphereCollider>();
+            mouth.isTrigger = true;
+            auto& eater = monster.AddComponent<Eater>();
+            eater.switchOff = &GetParam();
+            eater.mouth = &mouth;
+            eater.heard = &heard;
+        }
+        SceneObject& prop = scene.CreateObject("prop");
+        prop.transform().SetPosition({0, 1, 0});
+        prop.AddComponent<SphereCollider>().radius = 0.4f;
+        prop.AddComponent<PropEars>().heard = &propHeard;
+        SceneObject& other = scene.CreateObject("other prop");
+        other.transform().SetPosition({-1.5f, 1, 0});
+        other.AddComponent<SphereCollider>().radius = 0.4f;
+    }
+    engine.Step(0.02f);
+    EXPECT_EQ(heard, GetParam().heard);
+    EXPECT_TRUE(propHeard.empty()) << testing::PrintToString(propHeard);
+    engine.Run(0.1f);
+    EXPECT_EQ(heard, GetParam().heard) << "no exit, no stay and no enter again";
+    EXPECT_TRUE(propHeard.empty()) << testing::PrintToString(propHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SwitchedOffInAStepTest, ::testing::ValuesIn(kSwitchOffs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ma

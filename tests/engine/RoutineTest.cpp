@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -25,6 +27,11 @@ struct Runner : Component {
         co_await NextFrame();
         log.push_back("inner@" + std::to_string(engine().time().frameCount()));
     }
+    Routine Until(const bool* flag) {
+        std::function<bool()> holds = [flag] { return *flag; };
+        co_await WaitUntil(std::move(holds));
+        log.push_back("until@" + std::to_string(engine().time().frameCount()));
+    }
     Routine Forever(int* counter) {
         for (;;) {
             ++*counter;
@@ -45,6 +52,16 @@ TEST_F(RoutineTest, RunsToFirstWaitAtOnceAndResumesOnExactFrames) {
     engine.Run(1.2f);
     EXPECT_EQ(runner.log, (std::vector<std::string>{"start@0", "game@50", "real@55", "next@56",
                                                     "inner@57", "end@57"}));
+}
+
+TEST_F(RoutineTest, WaitUntilResumesInTheFirstFrameItsConditionHolds) {
+    bool flag = false;
+    runner.StartRoutine(runner.Until(&flag));
+    engine.Run(0.04f);
+    EXPECT_TRUE(runner.log.empty());
+    flag = true;
+    engine.Run(0.04f);
+    EXPECT_EQ(runner.log, (std::vector<std::string>{"until@3"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitStandsStillAtTimeScaleZeroWhileRealWaitGoesOn) {
@@ -117,14 +134,53 @@ TEST_F(RoutineTest, ScheduledCallsSurviveDisableAndRepeatOnExactInterval) {
     EXPECT_EQ(frames.size(), 3u);
 }
 
-TEST_F(RoutineTest, WaitRegisteredDuringTheScheduledPhaseRunsNextFrameAtTheEarliest) {
-    std::vector<std::int64_t> frames;
-    runner.Schedule(0.02f, [&] {
-        frames.push_back(engine.time().frameCount());
-        runner.Schedule(0.0f, [&] { frames.push_back(engine.time().frameCount()); });
-    });
-    engine.Run(0.1f);
-    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
+TEST_F(RoutineTest, StartsOnlyWhileItsObjectIsActiveAndItIsNotBeingDestroyed) {
+    int count = 0;
+    runner.SetEnabled(false);
+    EXPECT_TRUE(runner.IsRunning(runner.StartRoutine(runner.Forever(&count))))
+        << "a disabled component on an active object may start one";
+    EXPECT_EQ(count, 1);
+    runner.StopAllRoutines();
+    runner.SetEnabled(true);
+    runner.object().SetActive(false);
+    EXPECT_FALSE(runner.StartRoutine(runner.Forever(&count)));
+    runner.object().SetActive(true);
+    runner.Destroy();
+    EXPECT_FALSE(runner.StartRoutine(runner.Forever(&count)));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(engine.scheduler().activeRoutineCount(), 0u);
+}
+
+// A one-frame wait resumes in the next frame, whichever phase of the frame asked for it.
+TEST(RoutineFrameTest, OneFrameWaitResumesInTheNextFrameFromEveryPhase) {
+    enum class Phase { FirstFrame, PhysicsStep, Frame, ScheduledCall, AfterFrame };
+    struct Starter : Component {
+        Phase phase = Phase::Frame;
+        std::int64_t startedAt = -1, resumedAt = -1;
+        Routine Wait() {
+            startedAt = time().frameCount();
+            co_await NextFrame();
+            resumedAt = time().frameCount();
+        }
+        void StartIn(Phase now) {
+            if (phase == now && startedAt < 0) StartRoutine(Wait());
+        }
+        void OnFirstFrame() override { StartIn(Phase::FirstFrame); }
+        void OnPhysicsStep() override { StartIn(Phase::PhysicsStep); }
+        void OnFrame() override { StartIn(Phase::Frame); }
+        void OnAfterFrame() override { StartIn(Phase::AfterFrame); }
+    };
+    for (Phase phase : {Phase::FirstFrame, Phase::PhysicsStep, Phase::Frame, Phase::ScheduledCall,
+                        Phase::AfterFrame}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        test::TestEngine engine;
+        Starter& starter = engine.CreateScene("s").CreateObject("o").AddComponent<Starter>();
+        starter.phase = phase;
+        starter.Schedule(0.0f, [&] { starter.StartIn(Phase::ScheduledCall); });
+        engine.Run(0.1f);
+        EXPECT_EQ(starter.startedAt, 1);
+        EXPECT_EQ(starter.resumedAt, 2);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Engine.h"
 #include "support/Printers.h"
 
@@ -69,6 +72,35 @@ TEST(QuaternionTest, EulerRoundTripAndRotateTowards) {
     const Quaternion halfway =
         Quaternion::RotateTowards(Quaternion::identity(), Quaternion::Euler(0, 90, 0), 45);
     EXPECT_NEAR(Quaternion::Angle(halfway, Quaternion::Euler(0, 45, 0)), 0, 1e-2);
+}
+
+// Roots leave from the front, the back and the middle, and by re-parenting; those that stay keep
+// their order and report their place in it.
+TEST_F(TransformTest, RootsThatStayKeepTheirOrderAndPlaceWhereverOthersLeave) {
+    std::vector<SceneObject*> made{&parent};
+    for (int i = 0; i < 7; ++i) made.push_back(&scene.CreateObject("root " + std::to_string(i)));
+    auto expectRoots = [&](const std::vector<SceneObject*>& expected) {
+        const auto roots = scene.roots();
+        ASSERT_EQ(std::vector<SceneObject*>(roots.begin(), roots.end()), expected);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(expected[i]->transform().GetSiblingIndex(), static_cast<int>(i));
+        }
+    };
+    made[0]->Destroy();
+    made[7]->Destroy();
+    made[3]->Destroy();
+    engine.Step(0.02f);
+    expectRoots({made[1], made[2], made[4], made[5], made[6]});
+    made[1]->transform().SetParent(&made[6]->transform());
+    made[2]->Destroy();
+    engine.Step(0.02f);
+    expectRoots({made[4], made[5], made[6]});
+    SceneObject& late = scene.CreateObject("late");
+    made[4]->Destroy();
+    engine.Step(0.02f);
+    expectRoots({made[5], made[6], &late});
+    EXPECT_EQ(scene.Find("root 5"), made[6]);
+    EXPECT_EQ(scene.Find("root 5/root 0"), made[1]);
 }
 
 }  // namespace

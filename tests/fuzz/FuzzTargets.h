@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "fuzz/FuzzTarget.h"
 
@@ -15,5 +16,11 @@ FuzzTarget PreferencesTarget(const std::filesystem::path& scratch);
 // The scene list: what loads holds every build index as written, the menu at 0 alone, and
 // locations only after it.
 FuzzTarget SceneListTarget(const std::filesystem::path& scratch);
+
+// One per content file kind (levels, monster, collectibles, upgrades, match, location): the
+// shipped content with that one file changed, loaded as the game loads it. What loads must hold
+// only finite numbers, and its location must play a few seconds with every object still at a
+// finite place and size.
+std::vector<FuzzTarget> ContentTargets(const std::filesystem::path& scratch);
 
 }  // namespace ma::fuzz

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         std::cerr << "fuzz: cannot make a scratch folder\n";
         return 2;
     }
-    std::vector<ma::fuzz::FuzzTarget> targets = {ma::fuzz::PreferencesTarget(scratch.path()),
-                                                 ma::fuzz::SceneListTarget(scratch.path())};
+    std::vector<ma::fuzz::FuzzTarget> targets = ma::fuzz::ContentTargets(scratch.path());
+    targets.push_back(ma::fuzz::PreferencesTarget(scratch.path()));
+    targets.push_back(ma::fuzz::SceneListTarget(scratch.path()));
     ma::fuzz::FuzzOptions options;
     if (const char* seconds = std::getenv("MA_FUZZ_SECONDS"); seconds && *seconds)
         if (!Read(seconds, options.seconds)) return Usage(targets);

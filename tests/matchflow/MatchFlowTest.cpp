@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Event.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -192,24 +193,32 @@ TEST(MatchFlowTest, MatchPausesOnceWithTheAlertAndResumesOnRealTime) {
     EXPECT_EQ(match.engine.time().timeScale(), 1.0f);
 }
 
-TEST(MatchFlowTest, MatchEndsWhenTheMatchTimerCompletes) {
+TEST(MatchFlowTest, TheMatchTimerOffersExtraTimeAndTheMatchEndsWhenItIsDeclined) {
     MatchScene match;
     match.RunUntil(25000);
     match.timeline.Take();
-    // 20 s of game time from 3020 plus the 2 s pause.
+    // 20 s of game time from 3020 plus the 2 s pause: time is up, and the offer stops the game.
     match.RunUntil(25020);
-    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @25020"}));
+    EXPECT_EQ(match.timeline.Take(), Lines{});
     EXPECT_EQ(match.built.flow.matchTimer->Seconds(), 0);
+    EXPECT_TRUE(match.built.ads.extraTime.panel.content->activeSelf());
+    EXPECT_EQ(match.engine.time().timeScale(), 0.0f);
+    match.RunUntil(27000);
+    match.built.ads.extraTime.panel.decline->Click();
+    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @27000"}));
     match.RunUntil(30000);
     EXPECT_EQ(match.timeline.Take(), Lines{});
 }
 
-TEST(MatchFlowTest, MatchEndsWhenThePlayerDies) {
+TEST(MatchFlowTest, ThePlayersDeathOffersARevivalAndTheMatchEndsWhenItIsDeclined) {
     MatchScene match;
     match.RunUntil(8000);
     match.timeline.Take();
     match.content.match.channels.playerDied->Raise({});
-    EXPECT_EQ(match.timeline.Take(), (Lines{"player died @8000", "level end @8000"}));
+    EXPECT_EQ(match.timeline.Take(), (Lines{"player died @8000"}));
+    EXPECT_TRUE(match.built.ads.revive.panel.content->activeSelf());
+    match.built.ads.revive.panel.decline->Click();
+    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @8000"}));
 }
 
 TEST(MatchFlowTest, ConditionReporterRaisesEachChannelOnEveryCall) {

@@ -174,5 +174,185 @@ TEST_F(BroadPhaseConsistencyTest, TriggerContactsMatchBruteForceAlongAWalk) {
     EXPECT_GT(step, 1000);
 }
 
+// Kinematic bodies among static props: some rest from the start, some wander (by velocity or by
+// MovePosition), stop and come to rest, and are teleported awake again. Along the way resting
+// colliders are destroyed, disabled and enabled, props appear and move next to resting
+// triggers, and a layer pair is ignored and allowed again. Every step the touching pairs, as
+// the reports tell them, must be exactly those a brute-force pass over every pair finds.
+// Run with a few awake colliders (swept) and with many (paired through cells).
+class RestingConsistencyTest : public ::testing::TestWithParam<int> {
+protected:
+    struct Thing {
+        ColliderId id;
+        BodyId body;  // null for a static collider
+        ColliderSettings settings;
+        Vector3 position;  // static pose; a body's comes from the world
+        bool alive = true;
+        bool enabled = true;
+    };
+    struct Walker {
+        BodyId body;
+        Vector3 target;
+        int steps = 0;  // until it stops (or, stopped, until it is teleported)
+        bool moving = true;
+        bool byMovePosition = false;
+    };
+
+    void SetUp() override {
+        for (int i = 0; i < 400; ++i) {
+            ColliderSettings s =
+                i % 2 ? BoxCollider({Size(), Size(), Size()}) : SphereCollider(Size());
+            s.isTrigger = i % 9 == 0;
+            s.layer = i % 3;
+            AddStatic(s, {Coordinate(), 1.0f, Coordinate()});
+        }
+        for (int i = 0; i < 60; ++i) {
+            const BodyId body = world.CreateBody(KinematicAt({Coordinate(), 1.0f, Coordinate()}));
+            AddToBody(body, SphereCollider(Size(), i % 2 == 0, i % 3));
+        }
+        for (int i = 0; i < GetParam(); ++i) {
+            Walker w;
+            w.body = world.CreateBody(KinematicAt({Coordinate(), 1.0f, Coordinate()}));
+            w.byMovePosition = i % 2 == 0;
+            w.target = {Coordinate(), 1.0f, Coordinate()};
+            w.steps = 20 + i % 37;
+            AddToBody(w.body, SphereCollider(Size(), i % 3 != 0, i % 3));
+            walkers.push_back(w);
+        }
+    }
+
+    float Coordinate() { return std::uniform_real_distribution<float>(0.0f, 60.0f)(random); }
+    float Size() { return std::uniform_real_distribution<float>(0.3f, 1.5f)(random); }
+    void AddStatic(const ColliderSettings& s, Vector3 at) {
+        things.push_back({world.CreateStaticCollider(s, at), {}, s, at});
+    }
+    void AddToBody(BodyId body, const ColliderSettings& s) {
+        things.push_back({world.CreateCollider(body, s), body, s, {}});
+    }
+
+    void Walk(Walker& w) {
+        if (--w.steps <= 0) {
+            w.steps = 30;
+            w.moving = !w.moving;
+            if (w.moving) {
+                // Teleported awake, then off again.
+                world.SetPosition(w.body, {Coordinate(), 1.0f, Coordinate()});
+                w.target = {Coordinate(), 1.0f, Coordinate()};
+            } else {
+                world.SetVelocity(w.body, {});
+            }
+        }
+        if (!w.moving) return;
+        const Vector3 at = world.GetPosition(w.body);
+        const Vector3 step = Vector3::MoveTowards(at, w.target, 0.2f) - at;
+        if (w.byMovePosition) {
+            world.MovePosition(w.body, at + step);
+        } else {
+            world.SetVelocity(w.body, step / 0.02f);
+        }
+    }
+
+    // Changes among the resting colliders and the props near them.
+    void Meddle(int step) {
+        Thing& resting = things[400 + static_cast<std::size_t>(step % 60)];
+        if (step % 7 == 0 && resting.alive) {
+            resting.enabled = !resting.enabled;
+            world.SetEnabled(resting.id, resting.enabled);
+            if (!resting.enabled) Forget(resting.id);
+        }
+        if (step % 23 == 0 && resting.alive) {
+            resting.alive = false;
+            world.DestroyCollider(resting.id);
+            Forget(resting.id);
+        }
+        if (step % 11 == 0) {
+            // A prop appears on a resting body, and another is moved onto one.
+            const Vector3 on =
+                world.GetPosition(things[400 + static_cast<std::size_t>(step % 57)].body);
+            AddStatic(SphereCollider(0.5f, step % 2 == 0, step % 3), on);
+            Thing& prop = things[static_cast<std::size_t>(step % 400)];
+            if (prop.alive) {
+                prop.position =
+                    world.GetPosition(things[400 + static_cast<std::size_t>(step % 53)].body);
+                world.SetStaticPose(prop.id, prop.position);
+            }
+        }
+        if (step % 50 == 25) world.IgnoreLayerCollision(0, 1, true);
+        if (step % 50 == 45) world.IgnoreLayerCollision(0, 1, false);
+    }
+
+    void Forget(ColliderId id) {
+        for (auto it = reported.begin(); it != reported.end();) {
+            it = it->first == id.index || it->second == id.index ? reported.erase(it)
+                                                                 : std::next(it);
+        }
+    }
+
+    WorldShape ShapeOf(const Thing& t) const {
+        const Vector3 at = t.body.isNull() ? t.position : world.GetPosition(t.body);
+        return WorldShape::Make(t.settings.shape, at + t.settings.center, t.settings.rotation);
+    }
+
+    std::set<std::pair<std::uint32_t, std::uint32_t>> Expected() const {
+        std::set<std::pair<std::uint32_t, std::uint32_t>> pairs;
+        for (std::size_t i = 0; i < things.size(); ++i) {
+            const Thing& a = things[i];
+            if (!a.alive || !a.enabled) continue;
+            for (std::size_t j = i + 1; j < things.size(); ++j) {
+                const Thing& b = things[j];
+                if (!b.alive || !b.enabled || a.body == b.body) continue;
+                // Every body here is kinematic: only trigger pairs touch.
+                if (!a.settings.isTrigger && !b.settings.isTrigger) continue;
+                if (world.GetIgnoreLayerCollision(a.settings.layer, b.settings.layer)) continue;
+                if (!world.GetBounds(a.id).Overlaps(world.GetBounds(b.id))) continue;
+                if (!Collide(ShapeOf(a), ShapeOf(b), nullptr)) continue;
+                pairs.insert(std::minmax(a.id.index, b.id.index));
+            }
+        }
+        return pairs;
+    }
+
+    std::mt19937 random{777};
+    PhysicsWorld world;
+    std::vector<Thing> things;
+    std::vector<Walker> walkers;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> reported;
+};
+
+TEST_P(RestingConsistencyTest, ReportedTouchesMatchBruteForce) {
+    int rested = 0;
+    for (int step = 1; step <= 300; ++step) {
+        for (Walker& w : walkers) Walk(w);
+        Meddle(step);
+        world.Step();
+        std::set<std::pair<std::uint32_t, std::uint32_t>> heard;
+        for (const ContactEvent& e : world.contactEvents()) {
+            const auto key = std::minmax(e.a.index, e.b.index);
+            if (e.kind == ContactKind::TriggerExit) {
+                ASSERT_EQ(reported.erase(key), 1u) << step;
+                continue;
+            }
+            ASSERT_TRUE(heard.insert(key).second) << "one report per pair and step, " << step;
+            if (e.kind == ContactKind::TriggerEnter) {
+                ASSERT_TRUE(reported.insert(key).second) << step;
+            } else {
+                ASSERT_EQ(e.kind, ContactKind::TriggerStay) << step;
+                ASSERT_TRUE(reported.count(key)) << step;
+            }
+        }
+        ASSERT_EQ(heard, reported) << step;
+        ASSERT_EQ(reported, Expected()) << step;
+        for (const Walker& w : walkers) rested += world.IsAwake(w.body) ? 0 : 1;
+    }
+    // Most of the props' bodies rested throughout, and the walkers took turns.
+    EXPECT_GT(rested, GetParam() * 60);
+    EXPECT_LT(world.awakeBodyCount(), walkers.size() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AwakeColliders, RestingConsistencyTest, ::testing::Values(20, 150),
+                         [](const auto& info) {
+                             return info.param < 96 ? std::string("Swept") : std::string("InCells");
+                         });
+
 }  // namespace
 }  // namespace ma

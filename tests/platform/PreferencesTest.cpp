@@ -542,7 +542,8 @@ TEST_F(PreferencesTest, WriterKilledAtAnyMomentLeavesAWholeEarlierState) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
     int progress = 0;
 
-    for (int round = 0; round < 25; ++round) {
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int reported = 0;
         {
@@ -566,6 +567,12 @@ TEST_F(PreferencesTest, WriterKilledAtAnyMomentLeavesAWholeEarlierState) {
             }
         }
         close(channel[1]);
+        // On a loaded machine every kill may land before the first save; the last round then
+        // waits for one, so that a writer that never gets through is told from a slow one.
+        if (round == kRounds - 1 && progress == 0) {
+            int first = 0;
+            if (read(channel[0], &first, sizeof first) == sizeof first) reported = first;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(child, SIGKILL);
         int status = 0;

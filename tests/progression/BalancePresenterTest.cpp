@@ -4,6 +4,7 @@
 
 #include "foundations/TextPresenter.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/ui/Text.h"
 #include "progression/BalancePresenter.h"
@@ -46,6 +47,18 @@ TEST_F(BalancePresenterTest, FirstShowingPrintsTheBalanceWithoutCounting) {
     Frames(1);
     EXPECT_EQ(text->text(), "100");
     EXPECT_EQ(LastPrinted(), 100) << "a missing key takes the balance of the moment";
+}
+
+TEST_F(BalancePresenterTest, AStoredLastPrintedBalanceBelowZeroIsReportedAndTakenAsMissing) {
+    wallet.Replenish(100);
+    engine.preferences().SetInt("last_printed_balance", -7);
+    Show();
+    Frames(1);
+    EXPECT_EQ(text->text(), "100");
+    EXPECT_EQ(LastPrinted(), 100);
+    EXPECT_TRUE(engine.logged().Contains(
+        LogLevel::Warning,
+        "balance: the stored \"last_printed_balance\" is -7, below 0; it is set to the balance"));
 }
 
 TEST_F(BalancePresenterTest, ChangeWhileNotShownIsCountedFromTheOldBalanceOnTheNextPrint) {

@@ -4,11 +4,16 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "ads/TavrineSettings.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progression/MonsterModelsCollection.h"
+#include "progression/PlayerSkinsInfo.h"
 #include "progression/UpgradeSO.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/GameScenes.h"
@@ -54,6 +59,10 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     for (const BotPlacement& bot : city.bots.bots) EXPECT_TRUE(bot.type) << bot.nickname;
     EXPECT_TRUE(engine.sceneRegistry().Find(0));
     EXPECT_TRUE(engine.sceneRegistry().Find(1));
+    EXPECT_GE(content->skins.catalogue->Models().size(), 6u);
+    EXPECT_EQ(content->skins.skinsInfo->ModelsCollection(), content->skins.catalogue);
+    EXPECT_EQ(content->services.settings->RewardedAdUnitID, "local-rewarded");
+    EXPECT_EQ(content->rewards.sizeUpPlacement, AdRewardType::menu_bigger);
 }
 
 TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
@@ -88,9 +97,10 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
         {"collectibles.json", [](json& d) { d["mutagenKind"] = "ufo"; },
          "collectibles.json: mutagenKind: \"ufo\" is not one of the kinds"},
         {"upgrades.json", [](json& d) { d["power"]["priceN"] = -1; },
-         "upgrades.json: power.priceN: must be between 0 and"},
+         "upgrades.json: power.priceN: must be a whole number between 0 and 2147483647 (is -1)"},
         {"upgrades.json", [](json& d) { d["moveSpeed"]["priceM"] = 1e12; },
-         "upgrades.json: moveSpeed.priceM: must be a whole number"},
+         "upgrades.json: moveSpeed.priceM: must be a whole number between 0 and 2147483647 (is "
+         "1000000000000.0)"},
         {"match.json", [](json& d) { d["timers"]["pause"] = d["timers"]["match"]; },
          "match.json: timers.pause: the pause must come before the match ends"},
         {"match.json", [](json& d) { d["channels"]["levelEnd"] = d["channels"]["levelStarted"]; },
@@ -101,7 +111,7 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          [](json& d) {
              d["player"]["color"] = {0.2, 1.5, 0};
          },
-         "match.json: player.color[1]: must be a number between 0 and 1"},
+         "match.json: player.color[1]: must be between 0 and 1 (is 1.5)"},
         {"match.json",
          [](json& d) {
              d["player"]["color"] = {1, 1};
@@ -110,7 +120,7 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
         {"match.json", [](json& d) { d["hud"]["pointsCountUpSeconds"] = 0; },
          "match.json: hud.pointsCountUpSeconds: must be between"},
         {"match.json", [](json& d) { d["hud"]["bites"]["texts"] = 0; },
-         "match.json: hud.bites.texts: must be between 1 and 64"},
+         "match.json: hud.bites.texts: must be a whole number between 1 and 64 (is 0)"},
         {"match.json", [](json& d) { d["hud"]["bites"]["prefix"] = 1; },
          "match.json: hud.bites.prefix: must be a text"},
         {"match.json", [](json& d) { d["hud"]["bites"]["gradient"][1]["at"] = 0; },
@@ -127,7 +137,7 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          },
          "city.json: props[1].position: lies outside the map"},
         {"city.json", [](json& d) { d["props"][1]["size"][2] = 0; },
-         "city.json: props[1].size: every side must be above 0"},
+         "city.json: props[1].size[2]: must be between 0.01 and 1000 (is 0)"},
         {"city.json",
          [](json& d) {
              d["playerSpawn"] = {1, 2};
@@ -135,8 +145,72 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: playerSpawn: must be an array of three numbers"},
         {"city.json", [](json& d) { d["map"]["maxX"] = -70; },
          "city.json: map.maxX: must be above"},
+        // Checked as the floats they are stored in: beyond the float range is out of bounds.
+        {"city.json", [](json& d) { d["props"][0]["size"][1] = 1e39; },
+         "city.json: props[0].size[1]: must be between 0.01 and 1000 (is 1e+39)"},
+        {"city.json", [](json& d) { d["props"][0]["size"][0] = 1e300; },
+         "city.json: props[0].size[0]: must be between 0.01 and 1000 (is 1e+300)"},
+        {"city.json", [](json& d) { d["playerSpawn"][1] = 1e39; },
+         "city.json: playerSpawn[1]: must be between -10000 and 10000 (is 1e+39)"},
+        {"city.json", [](json& d) { d["props"][3]["position"][1] = -1e300; },
+         "city.json: props[3].position[1]: must be between -10000 and 10000 (is -1e+300)"},
+        {"match.json", [](json& d) { d["hud"]["bites"]["from"][1] = 1e39; },
+         "match.json: hud.bites.from[1]: must be between -10000 and 10000 (is 1e+39)"},
+        {"match.json", [](json& d) { d["hud"]["pauseAlert"]["startScale"][0] = -1; },
+         "match.json: hud.pauseAlert.startScale[0]: must be between 0 and 100 (is -1)"},
+        {"monster.json", [](json& d) { d["winRotation"][1] = 1e39; },
+         "monster.json: winRotation[1]: must be between -360 and 360 (is 1e+39)"},
+        {"levels.json", [](json& d) { d["levels"][1]["scale"] = 1e39; },
+         "levels.json: levels[1].scale: must be between 0.01 and 1000 (is 1e+39)"},
+        // The bound and the value shown as they are, all digits.
+        {"match.json", [](json& d) { d["hud"]["bites"]["seconds"] = 0.049; },
+         "match.json: hud.bites.seconds: must be between 0.05 and 10 (is 0.049)"},
+        {"collectibles.json", [](json& d) { d["kinds"][0]["points"] = 1000001; },
+         "collectibles.json: kinds[0].points: must be between 0 and 1000000 (is 1000001)"},
+        // Out of the int range: an error, never a value cut down to fit.
+        {"upgrades.json", [](json& d) { d["power"]["priceN"] = 4294967297u; },
+         "upgrades.json: power.priceN: must be a whole number between 0 and 2147483647 (is "
+         "4294967297)"},
+        {"collectibles.json", [](json& d) { d["kinds"][0]["minLevelToCollect"] = 1.5; },
+         "must be a whole number between 0 and 2147483647 (is 1.5)"},
+        // Two upgrades with one name would share one saved level.
+        {"upgrades.json", [](json& d) { d["moveSpeed"]["name"] = d["power"]["name"]; },
+         "upgrades.json: moveSpeed.name: its saved key \"Power_level\" is the saved key of "
+         "power.name in upgrades.json too"},
+        // A text of the file is shown cut short, however long it is.
+        {"city.json", [](json& d) { d["props"][0]["kind"] = std::string(3'000'000, 'k'); },
+         "city.json: props[0].kind: "
+         "\"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\" "
+         "(3000000 bytes) is not a kind of collectibles.json"},
+        {"collectibles.json", [](json& d) { d["mutagenKind"] = std::string(100'000, 'm'); },
+         "(100000 bytes) is not one of the kinds"},
+        {"services.json", [](json& d) { d["adUnits"]["rewarded"] = ""; },
+         "services.json: adUnits.rewarded: must be a non-empty text"},
+        {"services.json", [](json& d) { d["keys"].erase("analytics"); },
+         "services.json: keys.analytics: is missing"},
+        {"services.json", [](json& d) { d["localAdNetwork"]["showSeconds"] = -1; },
+         "services.json: localAdNetwork.showSeconds: must be between 0 and 3600 (is -1)"},
+        // A skin's name is the saved key of its points.
+        {"skins.json", [](json& d) { d["skins"][3]["name"] = d["skins"][1]["name"]; },
+         "skins.json: skins[3].name: its saved key \"Chomper\" is the saved key of skins[1].name "
+         "in skins.json too"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "wallet"; },
+         "skins.json: skins[2].name: \"wallet\" is a saved key the game keeps other values under"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "Power_level"; },
+         "skins.json: skins[2].name: its saved key \"Power_level\" is the saved key of power.name "
+         "in upgrades.json too"},
+        {"skins.json", [](json& d) { d["skins"][4]["pointsToUnlock"] = 0; },
+         "skins.json: skins[4].pointsToUnlock: a skin must cost more than 0 points"},
+        {"skins.json", [](json& d) { d["skins"] = json::array({d["skins"][0]}); },
+         "skins.json: skins: needs at least 2 entries"},
+        {"skins.json", [](json& d) { d["unlockBonus"]["maxAddPercent"] = 10; },
+         "skins.json: unlockBonus.maxAddPercent: must not be below addPercent"},
+        {"rewards.json", [](json& d) { d["sizeUp"]["placement"] = "bigger"; },
+         "rewards.json: sizeUp.placement: no placement \"bigger\""},
+        {"rewards.json", [](json& d) { d["extraTime"]["seconds"] = 0; },
+         "rewards.json: extraTime.seconds: must be a whole number between 1 and 3600 (is 0)"},
         {"match.json", [](json& d) { d["hud"]["standings"]["rows"] = 0; },
-         "match.json: hud.standings.rows: must be between 1 and 64"},
+         "match.json: hud.standings.rows: must be a whole number between 1 and 64 (is 0)"},
         {"match.json", [](json& d) { d["hud"]["crown"]["weight"] = 2; },
          "match.json: hud.crown.weight: must be between 0 and 1"},
         {"match.json", [](json& d) { d["hud"]["markers"]["padding"].erase("top"); },
@@ -180,9 +254,45 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
         EXPECT_NE(log.entries()[0].message.find(c.message), std::string::npos)
             << log.entries()[0].message;
         EXPECT_NE(log.entries()[0].message.find(file.string()), std::string::npos);
+        EXPECT_LT(log.entries()[0].message.size(), file.string().size() + 250);
         EXPECT_EQ(fresh.assets().size(), 0u);
         EXPECT_TRUE(fresh.sceneRegistry().entries().empty());
     }
+}
+
+TEST_F(ContentLoaderTest, EveryBoundItselfIsAccepted) {
+    const fs::path content = CopyContent();
+    const auto edit = [&](const char* name, const std::function<void(json&)>& change) {
+        const fs::path file = content / name;
+        json doc = json::parse(std::ifstream(file));
+        change(doc);
+        std::ofstream(file) << doc.dump(2);
+    };
+    // Bounds that are not exact floats (0.05, 0.01, 0.001) among them.
+    edit("match.json", [](json& d) {
+        d["hud"]["bites"]["seconds"] = 0.05;
+        d["hud"]["pointsCountUpSeconds"] = 0.01;
+        d["hud"]["bites"]["maxPoints"] = 0.001;
+        d["hud"]["bites"]["maxScale"] = {100, 100, 100};
+        d["hud"]["bites"]["endScale"] = {0, 0, 0};
+        d["hud"]["pauseAlert"]["endPosition"] = {10000, -10000, 0};
+        d["goVisibleSeconds"] = 10;
+    });
+    edit("levels.json", [](json& d) {
+        d["levels"][0]["scale"] = 0.01;
+        d["levels"][9]["scale"] = 1000;
+    });
+    edit("monster.json", [](json& d) {
+        d["bodyRadius"] = 0.01;
+        d["winRotation"] = {-360, 360, 0};
+    });
+    edit("city.json", [](json& d) {
+        d["map"] = {{"minX", -10000}, {"maxX", 10000}, {"minZ", -10000}, {"maxZ", 10000}};
+        d["props"][0]["size"] = {0.01, 0.01, 1000};
+        d["props"][1]["position"] = {10000, 10000, -10000};
+    });
+    EXPECT_TRUE(RegisterGameScenes(engine, content));
+    EXPECT_TRUE(sink.entries().empty()) << sink.entries()[0].message;
 }
 
 TEST_F(ContentLoaderTest, EveryBrokenFileIsReportedAndAMissingOneToo) {
@@ -198,9 +308,12 @@ TEST_F(ContentLoaderTest, EveryBrokenFileIsReportedAndAMissingOneToo) {
 
 TEST_F(ContentLoaderTest, LocationNamesNeverLeaveTheContentFolder) {
     EXPECT_EQ(LocationFile("/c", "City"), fs::path("/c/city.json"));
-    for (const char* name : {"", "../secret", "a/b", "..", "C:x", "city.json"}) {
+    for (const std::string& name : std::vector<std::string>{"", "../secret", "a/b", "..", "C:x",
+                                                            "city.json", std::string(65, 'a')}) {
         EXPECT_FALSE(LocationFile("/c", name)) << name;
     }
+    EXPECT_EQ(LocationFile("/c", std::string(64, 'a')),
+              fs::path("/c/" + std::string(64, 'a') + ".json"));
     const fs::path content = CopyContent();
     std::ofstream(content / "scenes.json")
         << R"({"scenes": [{"buildIndex": 0, "name": "Menu", "kind": "menu"},

@@ -191,18 +191,26 @@ TEST_F(LocationHudTest, TheStandingsSlideInAtTheStartAndFollowEveryMonstersPoint
     engine.Seconds(2.9f);
     const float hiddenX = rowX(*board->_leaderboardCells[0]);
     engine.Seconds(1.0f);
-    for (const auto& row : board->_leaderboardCells) EXPECT_GT(rowX(*row), hiddenX);
+    // The last row is the player's, kept for when the player is not among the ranked rows.
+    for (std::size_t i = 0; i + 1 < board->_leaderboardCells.size(); ++i) {
+        EXPECT_GT(rowX(*board->_leaderboardCells[i]), hiddenX) << i;
+    }
 
     std::vector<BotBehaviour*> bots = engine.FindComponents<BotBehaviour>();
-    ASSERT_GE(bots.size(), 2u);
-    MonsterController& bot = *bots[1]->MonsterController();
-    SetPoints(*bot.PointsCounter(), 5000);
-    const std::string nickname = bot.MonsterUI()->NickName();
-    EXPECT_EQ(board->_leaderboardCells[0]->TextField()->text(), "5000 - " + nickname);
-    EXPECT_EQ(engine.FindComponent<CrownPresenter>()->Target(), &bot.transform());
-    // The player's own row is the last one while it is not among the leaders.
+    ASSERT_GE(bots.size(), board->_leaderboardCells.size() - 1);
+    for (std::size_t i = 0; i + 1 < board->_leaderboardCells.size(); ++i) {
+        SetPoints(*bots[i]->MonsterController()->PointsCounter(), 5000.0f - 1000.0f * i);
+    }
+    MonsterController& leader = *bots[0]->MonsterController();
+    EXPECT_EQ(board->_leaderboardCells[0]->TextField()->text(),
+              "5000 - " + leader.MonsterUI()->NickName());
+    EXPECT_EQ(engine.FindComponent<CrownPresenter>()->Target(), &leader.transform());
     const auto& last = *board->_leaderboardCells.back();
-    EXPECT_NE(last.TextField()->text().find(content->match.player.nickname), std::string::npos);
+    EXPECT_EQ(last.TextField()->text(),
+              Format("{0:0} - {1}",
+                     {monster->PointsCounter()->PointsAmount(), content->match.player.nickname}));
+    engine.Seconds(1.0f);
+    EXPECT_GT(rowX(last), hiddenX);
 
     // Every bot wears its own nickname; the kills count starts at none.
     for (const NickNamePresenter* label : engine.FindComponents<NickNamePresenter>()) {

@@ -27,6 +27,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/GameFixture.h"
 #include "scenes/GameScenes.h"
+#include "scenes/OfferPlayer.h"
 
 namespace ma::test {
 namespace {
@@ -34,6 +35,15 @@ namespace {
 class LocationSceneTest : public GameFixture {
 protected:
     void SetUp() override { BuildLocation(); }
+    // Frames with the headless player on the offers until `what` was raised, at most `seconds`.
+    bool DeclineUntil(const std::string& what, OfferPlayer& offers, float seconds) {
+        return engine.RunUntil(
+            [&] {
+                offers.BeforeFrame();
+                return !timeline->Frames(what).empty();
+            },
+            seconds);
+    }
 };
 
 TEST_F(LocationSceneTest, StartsTheLevelThenCountsDownToGoAndPlay) {
@@ -79,7 +89,9 @@ TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
     EXPECT_GT(monster->transform().localScale().x, 1.0f);
 }
 
-TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatch) {
+// The match ends once the player declines the offer that follows, as the headless player
+// does: "no thanks" can be pressed once it has grown in.
+TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatchOnceTheReviveIsDeclined) {
     timeline->Watch(*channels().playerDied);
     timeline->Watch(*channels().levelEnd);
     engine.Seconds(4.0f);
@@ -87,10 +99,14 @@ TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatch) {
     monster->Die();
     engine.Seconds(0.1f);
     EXPECT_EQ(timeline->Frames("player died").size(), 1u);
-    EXPECT_EQ(timeline->Frames("level end").size(), 1u);
+    EXPECT_TRUE(timeline->Frames("level end").empty());
+    OfferPlayer declining(engine, OfferChoice::Skip);
+    EXPECT_TRUE(DeclineUntil("level end", declining, 4.0f));
+    // "No thanks" waits 3 s and grows in for 0.5 s.
+    EXPECT_NEAR(timeline->Frames("level end")[0] - timeline->Frames("player died")[0], 175, 2);
 }
 
-TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwise) {
+TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwiseOnceExtraTimeIsDeclined) {
     // No bot comes to eat the player standing at the spawn.
     for (BotBehaviour* bot : engine.FindComponents<BotBehaviour>()) bot->Die();
     timeline->Watch(*channels().playerDied);
@@ -103,8 +119,8 @@ TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwise) {
     EXPECT_TRUE(timeline->Frames("level end").empty());
     EXPECT_EQ(timeline->Frames("paused").size(), 1u);
     EXPECT_EQ(timeline->Frames("resumed").size(), 1u);
-    engine.Seconds(2.0f);
-    EXPECT_EQ(timeline->Frames("level end").size(), 1u);
+    OfferPlayer declining(engine, OfferChoice::Skip);
+    EXPECT_TRUE(DeclineUntil("level end", declining, 6.0f));
     EXPECT_TRUE(timeline->Frames("player died").empty());
 }
 

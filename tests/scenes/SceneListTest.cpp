@@ -51,10 +51,12 @@ TEST_F(SceneListTest, FaultsNameTheFileAndThePlace) {
         {list(location("1")), "scenes: has no scene at build index 0 (the menu)"},
         // Out of the 32-bit range, never cut down to a small index.
         {list(menu + "," + location("4294967297")),
-         "scenes[1].buildIndex: must be between 0 and 2147483647 (is 4294967297)"},
+         "scenes[1].buildIndex: must be a whole number between 0 and 2147483647 (is 4294967297)"},
         {list(menu + "," + location("9223372036854775808")),
-         "scenes[1].buildIndex: must be between 0 and 2147483647 (is 9223372036854775808)"},
-        {list(location("-1")), "scenes[0].buildIndex: must be between 0 and 2147483647 (is -1)"},
+         "scenes[1].buildIndex: must be a whole number between 0 and 2147483647 (is "
+         "9223372036854775808)"},
+        {list(location("-1")),
+         "scenes[0].buildIndex: must be a whole number between 0 and 2147483647 (is -1)"},
         // The menu's place is 0, and only the menu's.
         {list(location("0")), "scenes[0].kind: build index 0 is the menu's, not a location's"},
         {list(menu + R"(, {"buildIndex": 3, "name": "Menu 2", "kind": "menu"})"),

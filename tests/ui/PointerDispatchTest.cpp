@@ -87,5 +87,19 @@ TEST_F(PointerDispatchTest, SceneCollidersAreHitThroughTheMainCamera) {
     EXPECT_EQ(boxRecorder.calls, (std::vector<std::string>{"press 540,960", "release", "click"}));
 }
 
+// Each drag frame goes to the first live drag handler from the pressed element up.
+TEST_F(PointerDispatchTest, ADragHandlerSwitchedOffHandsTheDragToTheNextOneUpAndBack) {
+    auto& parentRecorder = recorder->object().parent()->AddComponent<Recorder>();
+    Frame({50, 50}, true);
+    Frame({80, 60}, true);
+    recorder->SetEnabled(false);
+    Frame({90, 60}, true);
+    recorder->SetEnabled(true);
+    Frame({95, 60}, true);
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"press 50,50", "drag 80,60", "drag 95,60"}));
+    EXPECT_EQ(parentRecorder.calls, (std::vector<std::string>{"drag 90,60"}));
+}
+
 }  // namespace
 }  // namespace ma
