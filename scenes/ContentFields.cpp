@@ -47,6 +47,47 @@ float CheckedFloat(const nlohmann::json& value, const std::string& place, float 
     return stored;
 }
 
+std::string CheckedText(const nlohmann::json& value, const std::string& place) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        throw ContentFault{place, "must be a non-empty text (is " + DescribeJson(value) + ")"};
+    }
+    return value.get<std::string>();
+}
+
+Color CheckedColor(const nlohmann::json& value, const std::string& place) {
+    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+        throw ContentFault{place, "must be an array [r, g, b] or [r, g, b, a]"};
+    }
+    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        rgba[i] = CheckedFloat(value[i], PlaceOf(place, i), 0.0f, 1.0f);
+    }
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+int CheckedInt(const nlohmann::json& value, const std::string& here, int minimum, int maximum) {
+    const std::string range = "must be a whole number between " + std::to_string(minimum) +
+                              " and " + std::to_string(maximum) + " (is " + DescribeJson(value) +
+                              ")";
+    // Read wide, so that a huge value is reported instead of wrapping.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+        throw ContentFault{here, range};
+    }
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number < minimum || number > maximum) throw ContentFault{here, range};
+        return static_cast<int>(number);
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (number != std::floor(number) || number < minimum || number > maximum)
+            throw ContentFault{here, range};
+        return static_cast<int>(number);
+    }
+    throw ContentFault{here, range};
+}
+
 }  // namespace
 
 std::string PlaceOf(const std::string& place, std::string_view key) {
@@ -107,37 +148,16 @@ float ReadFloat(const nlohmann::json& object, const std::string& place, std::str
 
 int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
             int minimum, int maximum) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    const std::string here = PlaceOf(place, key);
-    const std::string range = "must be a whole number between " + std::to_string(minimum) +
-                              " and " + std::to_string(maximum) + " (is " + DescribeJson(value) +
-                              ")";
-    // Read wide, so that a huge value is reported instead of wrapping.
-    if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
-        throw ContentFault{here, range};
-    }
-    if (value.is_number_integer()) {
-        const std::int64_t number = value.get<std::int64_t>();
-        if (number < minimum || number > maximum) throw ContentFault{here, range};
-        return static_cast<int>(number);
-    }
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (number != std::floor(number) || number < minimum || number > maximum)
-            throw ContentFault{here, range};
-        return static_cast<int>(number);
-    }
-    throw ContentFault{here, range};
+    return CheckedInt(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
+}
+
+int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
+            int maximum) {
+    return CheckedInt(array.at(index), PlaceOf(place, index), minimum, maximum);
 }
 
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        throw ContentFault{PlaceOf(place, key),
-                           "must be a non-empty text (is " + DescribeJson(value) + ")"};
-    }
-    return value.get<std::string>();
+    return CheckedText(ReadMember(object, place, key), PlaceOf(place, key));
 }
 
 std::string ReadString(const nlohmann::json& object, const std::string& place,
@@ -178,16 +198,15 @@ void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::str
 }
 
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    const std::string here = PlaceOf(place, key);
-    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
-        throw ContentFault{here, "must be an array [r, g, b] or [r, g, b, a]"};
-    }
-    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        rgba[i] = CheckedFloat(value[i], PlaceOf(here, i), 0.0f, 1.0f);
-    }
-    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    return CheckedColor(ReadMember(object, place, key), PlaceOf(place, key));
+}
+
+std::string ReadText(const nlohmann::json& array, const std::string& place, std::size_t index) {
+    return CheckedText(array.at(index), PlaceOf(place, index));
+}
+
+Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index) {
+    return CheckedColor(array.at(index), PlaceOf(place, index));
 }
 
 }  // namespace ma

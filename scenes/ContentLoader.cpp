@@ -73,6 +73,10 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
     ok &= ReadFile(contentDir / "bots.json", log,
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "roster.json", log,
+                   [&](const json& doc) { read.roster = ReadRosterFile(doc, assets); });
+    ok &= ReadFile(contentDir / "ranks.json", log,
+                   [&](const json& doc) { read.ranks = ReadRanksFile(doc, assets); });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {
@@ -83,7 +87,7 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
             continue;
         }
         ok &= ReadFile(*file, log, [&](const json& doc) {
-            read.locations[name] = ReadLocationFile(doc, read.collectibles, read.bots);
+            read.locations[name] = ReadLocationFile(doc, name, assets, read);
         });
     }
     if (!ok) return std::nullopt;

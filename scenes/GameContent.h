@@ -10,7 +10,9 @@
 #include "scenes/MatchContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/RanksContent.h"
 #include "scenes/RewardsContent.h"
+#include "scenes/RosterContent.h"
 #include "scenes/ServicesContent.h"
 #include "scenes/SkinsContent.h"
 
@@ -29,6 +31,8 @@ struct GameContent {
     SkinsContent skins;
     RewardsContent rewards;
     BotsContent bots;
+    RosterContent roster;
+    RanksContent ranks;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -8,13 +8,14 @@
 #include "scenes/MatchFlowBuilder.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/PropsBuilder.h"
+#include "scenes/ResultsBuilder.h"
+#include "scenes/RosterBuilder.h"
 #include "scenes/StandingsBuilder.h"
 
 namespace ma {
 
 class CameraFollow;
 class MarkerCreator;
-class MonsterController;
 class Scene;
 class SceneLoader;
 class SceneObject;
@@ -39,15 +40,18 @@ struct BuiltLocation {
     MarkerCreator* markerCreator = nullptr;
     std::vector<BuiltProp> props;
     BuiltLocationAds ads;
+    // Shown when the match ends, before the unlock screen.
+    BuiltResultBoard results;
+    BuiltRankPanel rank;
+    // Holds the bots in configured order, then the player.
+    BuiltRoster roster;
     SceneLoader* sceneLoader = nullptr;
-
-    // The match roster: the bots in configured order, then the player.
-    std::vector<MonsterController*> Roster() const;
 };
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
-// balance, the player at the spawn and the bots at theirs, the props of the layout and the HUD;
-// then hands the roster over and wires the match (WireLocation).
+// balance, the player and the bots, the props of the layout, the HUD, the offers, the result
+// board and the rank panel, and the roster that deals the identities and puts everyone on a
+// spawn point; then wires the match (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -25,6 +25,7 @@
 #include "match/Leaderboard.h"
 #include "match/LevelBeginTimer.h"
 #include "match/LevelManager.h"
+#include "match/MonstersManager.h"
 #include "match/NickNamePresenter.h"
 #include "match/PlayerPositionTracker.h"
 #include "monster/MonsterController.h"
@@ -32,7 +33,10 @@
 #include "monster/PlayerController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/LevelResultBoard.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/PlayerRankPresenter.h"
+#include "progression/StarsSender.h"
 #include "progression/UnlockMonsterPresenter.h"
 #include "scenes/AdClosedSignal.h"
 #include "scenes/LocationScene.h"
@@ -40,8 +44,8 @@
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics, tutorial,
-// result board, roster); they get their listeners with them.
+// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics, tutorial);
+// they get their listeners with them.
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
@@ -52,6 +56,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     const BuiltRevive& revive = ads.revive;
     const BuiltExtraTime& extraTime = ads.extraTime;
     const BuiltUnlockScreen& unlock = ads.unlockScreen;
+    const BuiltResultBoard& results = location.results;
+    MonstersManager& roster = *location.roster.manager;
     // The player's death is a signal of its hub; the match hears it as a channel.
     auto& playerDied = playerMonster.hub->object().AddComponent<GameEventRaiser>();
     playerDied.GameEvent = channels.playerDied;
@@ -61,10 +67,11 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&PlayerController::ComfirmUpgrades>(*player.controller),
             // The upgrades have just set the starting points.
             Calls<&PointsAmountOutput::Print>(*location.playerHud.points),
-            // The identities are set by then (the dealer's part, once built, runs before).
+            // The roster dealt the identities at its creation.
             Calls<&NickNamePresenter::Print>(*location.playerLabels.nickname),
             Calls<&ColorPresenter::Show>(*location.playerLabels.colorMark),
-            Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower)});
+            Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower),
+            Calls<&MonstersManager::CreateMarkers>(roster)});
     for (std::size_t i = 0; i < location.bots.size(); ++i) {
         const BuiltBot& bot = location.bots[i];
         const MonsterHud& labels = location.botLabels[i];
@@ -89,7 +96,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             // The levels a size-up of the menu won.
             CallsWith<&SizeUpReward::SizeUp>(*ads.sizeUp, *playerMonster.hub)});
     // not built yet, on gameplay started: TutorialPanelPresenter.OnGameplayStarted
-    // not built yet, on player win: LevelAnalyticMaster.OnPlayerWin, PlayerController.Win
+    Listen(scene, *channels.playerWin, {Calls<&PlayerController::Win>(*player.controller)});
+    // not built yet, on player win: LevelAnalyticMaster.OnPlayerWin
     // not built yet, on player lose: LevelAnalyticMaster.OnPlayerLose
 
     // Every monster's points and life move the standings and the crown.
@@ -101,21 +109,23 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
                 Calls<&LeaderPresenter::Present>(*standings.leader),
                 Calls<&PlayerPositionTracker::OnMonsterPointsAmountChanged>(
-                    *standings.positionTracker)});
+                    *standings.positionTracker),
+                // The flames of the bots' markers.
+                Calls<&MonstersManager::OnMonstersPointsAmountChanged>(roster)});
         Signal(monster->hub->Respawned,
                {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     }
-    // not built yet, on every monster's points change:
-    // MonstersManager.OnMonstersPointsAmountChanged
 
-    // A dead bot leaves play with its parent object.
+    // A dead bot leaves play with its parent object and comes back later; with no bot left the
+    // match ends.
     for (const BuiltBot& bot : location.bots) {
         Signal(bot.monster.hub->Died,
                {Calls<&BotBehaviour::Die>(*bot.brain),
-                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
+                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
+                Calls<&MonstersManager::RespawnDiedBots>(roster),
+                Calls<&MonstersManager::CheckForAliveBotsAmount>(roster)});
     }
-    // not built yet, on a bot's death: MonstersManager.RespawnDiedBots,
-    // MonstersManager.CheckForAliveBotsAmount
+    Listen(scene, *channels.allBotsDied, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
     // Death: the revive offer, once a match; the match ends when it is declined or refused.
     Signal(playerMonster.hub->Died,
@@ -164,14 +174,23 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
     Signal(extraTime.timer->Completed, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
-    // The end: the unlock screen credits the match's points, then the way back to the menu.
-    Listen(scene, *channels.levelEnd,
-           {Calls<&UIPanel::Show>(*unlock.panel.panel),
-            Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
-            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
-            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
-    // not built yet, on level end: LevelResultBoard.ChooseChampion (which then leaves through
-    // LevelResultBoard.LoadResult)
+    // The end: the game stands still behind the result board. The board is filled before the
+    // champion is chosen from it, then the stars of the player's position are paid and the rank
+    // panel shows them.
+    Listen(scene, *channels.levelEnd, {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
+                                       Calls<&UIPanel::Show>(*results.panel)});
+    Signal(results.panel->Showed, {Calls<&LevelResultBoard::LoadResult>(*results.board),
+                                   Calls<&LevelResultBoard::ChooseChampion>(*results.board),
+                                   Calls<&StarsSender::Send>(*results.stars),
+                                   Calls<&UIPanel::Show>(*location.rank.panel)});
+    Signal(location.rank.panel->Showed,
+           {Calls<&PlayerRankPresenter::ShowCurrentRank>(*location.rank.presenter)});
+    // Then the unlock screen credits the match's points, and the way back to the menu.
+    Signal(results.proceed->onClick, {Calls<&UIPanel::Hide>(*results.panel),
+                                      Calls<&UIPanel::Hide>(*location.rank.panel),
+                                      Calls<&UIPanel::Show>(*unlock.panel.panel),
+                                      Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
+                                      Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
     Signal(unlock.panel.watch->onClick,
            {Calls<&MonsterUnlockProgressReward::GainReward>(*unlock.reward)});
     Signal(unlock.reward->Successful,

@@ -76,8 +76,7 @@ TEST_F(InterstitialsTest, NoInterstitialReadyDropsTheRequest) {
 class InterstitialMatchesTest : public InterstitialsTest {
 protected:
     InterstitialMatchesTest() {
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
     }
     void StartAMatch() {
         if (scene) engine.UnloadScene(*scene);

@@ -5,6 +5,7 @@
 
 #include "ads/TavrineSettings.h"
 #include "bots/BotType.h"
+#include "match/SpawnPointsPreset.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "monster/LevelSystem.h"
@@ -84,13 +85,16 @@ std::string CheckLoaded(const GameContent& content) {
         for (const float edge :
              {layout.map.minX, layout.map.maxX, layout.map.minZ, layout.map.maxZ})
             check("a map edge", edge);
-        check("the player spawn", layout.playerSpawn);
+        for (const SpawnPointsPreset::MonsterSpawnPoint& point :
+             layout.spawns.preset->SpawnPoints()) {
+            check("a spawn point", point.Position());
+            check("a spawn point's angles", point.Rotation());
+        }
         for (const PropPlacement& prop : layout.props) {
             check("a prop position", prop.position);
             check("a prop size", prop.size);
         }
         for (const BotPlacement& bot : layout.bots.bots) {
-            check("a bot spawn", bot.spawn);
             check("a bot's patrol centre", bot.patrol.mapCenter);
             check("a bot's patrol radius", bot.patrol.radius);
             check("a bot's patrol rate", bot.patrol.updatePointRate);
@@ -127,6 +131,8 @@ std::string CheckLoaded(const GameContent& content) {
     const UnlockModelReward& bonus = *content.skins.unlockBonus;
     for (const float percent : {bonus._addPercent, bonus._addByEverySkip, bonus._maxAddPercent})
         check("a skin bonus percentage", percent);
+    check("the respawn time", content.roster.respawnSeconds);
+    check("the respawn share", content.roster.respawnPointsShare);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -196,7 +202,9 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"services", "services.json"},
                                                           {"skins", "skins.json"},
                                                           {"rewards", "rewards.json"},
-                                                          {"bots", "bots.json"}})
+                                                          {"bots", "bots.json"},
+                                                          {"roster", "roster.json"},
+                                                          {"ranks", "ranks.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }

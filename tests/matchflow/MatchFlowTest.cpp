@@ -53,8 +53,7 @@ struct MatchScene {
         content.match.goVisibleSeconds = goVisibleSeconds;
         // Off the canvas centre, to show that the alert comes in at the centre.
         content.hud.pauseAlert.startPosition = {-1.0f, 300.0f, 0.0f};
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         built = BuildLocation(engine, content, layout);
 
         const MatchChannels& channels = content.match.channels;

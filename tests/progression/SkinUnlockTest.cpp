@@ -145,8 +145,7 @@ TEST_F(SkinUnlockTest, TheOfferFollowsTheRewardedProtocolAndCreditsTheBonusOnRew
 class UnlockScreenTest : public SkinUnlockTest {
 protected:
     void Build(float playerPoints) {
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         built = BuildLocation(engine, content, layout);
         engine.Frames(1);
         SetPoints(*built.player.monster.counter, playerPoints);
