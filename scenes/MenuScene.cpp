@@ -19,6 +19,7 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationB
     built.canvas = &BuildCanvas(scene);
     built.sceneLoader = &BuildLoadingPanel(scene, *built.canvas);
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");
+    built.rank = BuildRankPanel(scene, ResultsSetupFrom(content), *built.canvas, true);
     built.ads = BuildMenuAds(scene, MenuAdsSetupFrom(content), *built.canvas);
     WireMenu(built);
     return built;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/MenuAdsBuilder.h"
+#include "scenes/ResultsBuilder.h"
 
 namespace ma {
 
@@ -18,10 +19,13 @@ struct BuiltMenu {
     // The location the start button plays.
     int locationBuildIndex = 0;
     BuiltMenuAds ads;
+    // Shows the stars won since the rank was last shown, from the menu's first frame.
+    BuiltRankPanel rank;
 };
 
 // The menu: a start button that loads the location with `locationBuildIndex`, the loading
-// panel that shows the load, the banner and the menu's rewarded offers; then WireMenu.
+// panel that shows the load, the player's rank, the banner and the menu's rewarded offers; then
+// WireMenu.
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex);
 
 }  // namespace ma

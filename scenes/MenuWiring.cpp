@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/PlayerRankPresenter.h"
 #include "progression/UnlockRewardBonusPresenter.h"
 #include "scenes/MenuScene.h"
 #include "scenes/WiringTable.h"
@@ -27,6 +28,10 @@ void WireMenu(const BuiltMenu& menu) {
         },
         menu.sceneLoader);
     // not built yet: the game mode menu's GameModeStarter.StartGameplay in its place
+
+    // The rank panel opens with the menu and shows the stars won since it was last shown.
+    Signal(menu.rank.panel->Showed,
+           {Calls<&PlayerRankPresenter::ShowCurrentRank>(*menu.rank.presenter)});
 
     // The skin bonus on the skin being earned.
     Signal(skinOffer.panel->Showed, {Calls<&AdOfferRaiser::Raise>(*skinOffer.offerRaiser)});

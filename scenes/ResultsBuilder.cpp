@@ -139,7 +139,9 @@ BuiltResultBoard BuildResultBoard(Scene& scene, const ResultsSetup& setup, Scene
     built.panel->_showOnStart = false;
     SceneObject& content = PanelContent(scene, root, *built.panel, "results");
 
-    built.standings = &root.AddComponent<LeaderboardSystem::Leaderboard>();
+    // Its own standings print the rows; they sit off the canvas like the live ones.
+    built.standings =
+        &scene.CreateObject("result standings").AddComponent<LeaderboardSystem::Leaderboard>();
     built.standings->_botBGColor = setup.ranks.resultBoard.botColor;
     built.standings->_playerBGColor = setup.ranks.resultBoard.playerColor;
     built.board = &root.AddComponent<LevelResultBoard>();

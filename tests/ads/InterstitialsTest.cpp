@@ -142,6 +142,7 @@ TEST_F(InterstitialMatchesTest,
 
     Play(26.0f);  // 31 s after the reward
     built.flow.reporter->LevelEnd();
+    built.results.proceed->Click();
     built.ads.unlockScreen.panel.decline->Click();
     EXPECT_EQ(Shown(), 2);
 }

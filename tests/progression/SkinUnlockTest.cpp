@@ -161,10 +161,12 @@ protected:
         noThanks = &screen.panel.decline->object();
         presenter->AllModelsUnlocked.AddListener([this] { ++allUnlocked; });
     }
-    // The match is over: the screen opens and the game stands still behind it.
+    // The match is over: the game stands still behind the result board, and the screen opens
+    // once the player leaves the board.
     void EndMatch() {
         analytics.Clear();
         built.flow.reporter->LevelEnd();
+        built.results.proceed->Click();
     }
     Vector3 ContainerScale() const {
         return presenter->_monsterContainer->transform().localScale();

@@ -134,12 +134,15 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "roster.json: respawn.pointsShare: must be between 0 and 1 (is 1.5)"},
         {"roster.json", [](json& d) { d["respawn"]["seconds"] = -1; },
          "roster.json: respawn.seconds: must be between 0 and 3600 (is -1)"},
-        // The city has five bots.
-        {"roster.json",
+        // roster.json has twelve bot nicknames.
+        {"city.json",
          [](json& d) {
-             d["identities"]["bots"]["nickNames"] = {"A", "B", "C", "D"};
+             auto& bots = d["bots"]["list"];
+             while (bots.size() < 13) bots.push_back(bots[0]);
+             auto& points = d["spawns"]["points"];
+             while (points.size() < 14) points.push_back(points[0]);
          },
-         "city.json: bots.list: has 5 bots, more than roster.json's bot nicknames or colours can "
+         "city.json: bots.list: has 13 bots, more than roster.json's bot nicknames or colours can "
          "tell apart"},
         {"ranks.json", [](json& d) { d["ranks"][0]["starsPrice"] = 5; },
          "ranks.json: ranks[0].starsPrice: the first rank begins at 0 stars"},
@@ -152,12 +155,9 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "-3)"},
         {"ranks.json", [](json& d) { d["resultBoard"]["rows"] = 5; },
          "ranks.json: resultBoard.rows: needs a row for every entry of starsPerPosition"},
-        {"ranks.json",
-         [](json& d) {
-             d["starsPerPosition"] = {10, 5, 1};
-             d["resultBoard"]["rows"] = 3;
-         },
-         "city.json: bots.list: the 6 monsters (5 bots and the player) need a finishing position "
+        // ranks.json pays six positions.
+        {"city.json", [](json& d) { d["bots"]["list"].push_back(d["bots"]["list"][0]); },
+         "city.json: bots.list: the 7 monsters (6 bots and the player) need a finishing position "
          "each in ranks.json's starsPerPosition"},
         {"match.json", [](json& d) { d["hud"]["pointsCountUpSeconds"] = 0; },
          "match.json: hud.pointsCountUpSeconds: must be between"},
