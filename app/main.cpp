@@ -59,8 +59,8 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
                       << " stars\n";
         }
         std::cout << "  player position: " << summary.playerPosition << " ("
-                  << (summary.playerPosition == 1 ? "won" : "lost") << "), stars paid: "
-                  << summary.starsPaid << "\n";
+                  << (summary.playerPosition == 1 ? "won" : "lost")
+                  << "), stars paid: " << summary.starsPaid << "\n";
     } else if (!summary.standings.empty()) {
         std::cout << "  standings when the play stopped (points - nickname):\n";
         for (std::size_t i = 0; i < summary.standings.size(); ++i) {

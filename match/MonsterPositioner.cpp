@@ -20,13 +20,15 @@ void MonsterPositioner::OnCreate() {
 
 void MonsterPositioner::Init(const std::vector<Transform*>& monsters) {
     _monsters.clear();
-    for (Transform* monster : monsters) _monsters.emplace_back(monster ? &monster->object() : nullptr);
+    for (Transform* monster : monsters)
+        _monsters.emplace_back(monster ? &monster->object() : nullptr);
 }
 
 void MonsterPositioner::PlaceMonsters() {
     // Every placement uses up the points it takes, so a repeated one may find too few left; it
     // then places nobody rather than running out halfway.
-    const auto free = static_cast<std::size_t>(std::count(_freePoints.begin(), _freePoints.end(), true));
+    const auto free =
+        static_cast<std::size_t>(std::count(_freePoints.begin(), _freePoints.end(), true));
     if (_spawnPoints.size() < _monsters.size() || free < _monsters.size()) {
         engine().log().Error(kNotEnoughPoints);
         return;

@@ -12,7 +12,8 @@ namespace ma {
 
 void MonsterPositionerCreatives::Init(const std::vector<Transform*>& monsters) {
     _monsters.clear();
-    for (Transform* monster : monsters) _monsters.emplace_back(monster ? &monster->object() : nullptr);
+    for (Transform* monster : monsters)
+        _monsters.emplace_back(monster ? &monster->object() : nullptr);
 }
 
 void MonsterPositionerCreatives::PlaceMonsters() {

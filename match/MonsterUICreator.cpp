@@ -23,8 +23,8 @@ int MonsterUICreator::Draw(const std::vector<T>& list, std::vector<bool>& free, 
     // An entry listed twice is a candidate twice, both times as its first occurrence.
     std::vector<int> candidates;
     for (const T& entry : list) {
-        const auto first = static_cast<std::size_t>(std::find(list.begin(), list.end(), entry) -
-                                                     list.begin());
+        const auto first =
+            static_cast<std::size_t>(std::find(list.begin(), list.end(), entry) - list.begin());
         if (first < free.size() && free[first]) candidates.push_back(static_cast<int>(first));
     }
     if (candidates.empty()) return -1;

@@ -35,7 +35,8 @@ void LevelResultBoard::UpdateStarsRewards() {
     const auto& prices = _starsPrice->StarsPrices();
     // Rows beyond the table keep their text.
     for (std::size_t i = 0; i < prices.size() && i < _boardCells.size(); ++i) {
-        if (ResultBoardCell* cell = _boardCells[i].get()) cell->SetPositionReward(prices[i].Price());
+        if (ResultBoardCell* cell = _boardCells[i].get())
+            cell->SetPositionReward(prices[i].Price());
     }
 }
 

@@ -39,8 +39,7 @@ void RankView::ShowRank(const Rank& rank, float oldProgress, float currentProgre
     _fill = engine()
                 .tweens()
                 .To([bar] { return bar->fillAmount(); },
-                    [bar](float fill) { bar->SetFillAmount(fill); }, currentProgress,
-                    kFillSeconds)
+                    [bar](float fill) { bar->SetFillAmount(fill); }, currentProgress, kFillSeconds)
                 .SetUpdate(true)
                 .SetLink(Ref<const Object>(bar))
                 .OnComplete([self = Ref<RankView>(this)] {

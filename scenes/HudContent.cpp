@@ -100,8 +100,8 @@ HudContent ReadHudSection(const nlohmann::json& matchDoc) {
     return content;
 }
 
-StandingsSettings ReadStandingsSettings(const nlohmann::json& parent, const std::string& parentPlace,
-                                        std::string_view key) {
+StandingsSettings ReadStandingsSettings(const nlohmann::json& parent,
+                                        const std::string& parentPlace, std::string_view key) {
     const nlohmann::json& doc = ReadObject(parent, parentPlace, key);
     const std::string place = PlaceOf(parentPlace, key);
     StandingsSettings standings;

@@ -72,8 +72,8 @@ struct HudContent {
 };
 
 // A board of standings rows, the member `key` of `parent`: 1 to 64 rows and the two colours.
-StandingsSettings ReadStandingsSettings(const nlohmann::json& parent, const std::string& parentPlace,
-                                        std::string_view key);
+StandingsSettings ReadStandingsSettings(const nlohmann::json& parent,
+                                        const std::string& parentPlace, std::string_view key);
 
 // The "hud" object of match.json; places are reported below "hud".
 HudContent ReadHudSection(const nlohmann::json& matchDoc);

@@ -55,7 +55,8 @@ PropPlacement ReadProp(const nlohmann::json& doc, const std::string& place, cons
 CameraView ReadCamera(const nlohmann::json& doc) {
     const nlohmann::json& data = ReadObject(doc, "", "camera");
     CameraView camera;
-    camera.offset = ReadVector3(data, "camera", "offset", -kContentMaxCoordinate, kContentMaxCoordinate);
+    camera.offset =
+        ReadVector3(data, "camera", "offset", -kContentMaxCoordinate, kContentMaxCoordinate);
     camera.angles = ReadVector3(data, "camera", "angles", -kContentMaxAngle, kContentMaxAngle);
     camera.smoothing = ReadFloat(data, "camera", "smoothing", 0.0f, 1000.0f);
     return camera;
@@ -71,21 +72,23 @@ SpawnPoints ReadSpawns(const nlohmann::json& doc, const std::string& name, const
     } else if (positioner == "MonsterPositionerCreatives") {
         spawns.placement = Placement::ByRosterIndex;
     } else {
-        throw ContentFault{"spawns.positioner",
-                           Excerpt(positioner) +
-                               " is neither \"MonsterPositioner\" nor \"MonsterPositionerCreatives\""};
+        throw ContentFault{
+            "spawns.positioner",
+            Excerpt(positioner) +
+                " is neither \"MonsterPositioner\" nor \"MonsterPositionerCreatives\""};
     }
     const nlohmann::json& points = ReadArray(data, "spawns", "points", 1);
     auto& preset = assets.staged.Create<SpawnPointsPreset>(name + " spawn points");
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::string place = PlaceOf("spawns.points", i);
         SpawnPointsPreset::MonsterSpawnPoint point;
-        point._position =
-            ReadVector3(points[i], place, "position", -kContentMaxCoordinate, kContentMaxCoordinate);
+        point._position = ReadVector3(points[i], place, "position", -kContentMaxCoordinate,
+                                      kContentMaxCoordinate);
         if (!map.Contains(point._position)) {
             throw ContentFault{PlaceOf(place, "position"), "lies outside the map"};
         }
-        point._rotation = ReadVector3(points[i], place, "rotation", -kContentMaxAngle, kContentMaxAngle);
+        point._rotation =
+            ReadVector3(points[i], place, "rotation", -kContentMaxAngle, kContentMaxAngle);
         preset._spawnPoints.push_back(point);
     }
     spawns.preset = &preset;
@@ -96,8 +99,8 @@ SpawnPoints ReadSpawns(const nlohmann::json& doc, const std::string& name, const
 void CheckRoster(const LocationLayout& layout, const GameContent& earlier) {
     const std::size_t bots = layout.bots.bots.size();
     const std::size_t monsters = bots + 1;
-    const std::string count = std::to_string(monsters) + " monsters (" + std::to_string(bots) +
-                              " bots and the player)";
+    const std::string count =
+        std::to_string(monsters) + " monsters (" + std::to_string(bots) + " bots and the player)";
     if (layout.spawns.preset->SpawnPoints().size() < monsters) {
         throw ContentFault{"spawns.points", "needs a point for each of the " + count};
     }

@@ -92,8 +92,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
     const ResultsSetup results = ResultsSetupFrom(content);
-    built.results = BuildResultBoard(scene, results, canvas, *built.flow.reporter,
-                                     *built.standings.board);
+    built.results =
+        BuildResultBoard(scene, results, canvas, *built.flow.reporter, *built.standings.board);
     built.rank = BuildRankPanel(scene, results, canvas, false);
     built.roster = BuildRoster(scene, RosterSetupFrom(content, layout),
                                MembersOf(built, content.match.channels));

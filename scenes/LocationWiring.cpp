@@ -177,8 +177,9 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     // The end: the game stands still behind the result board. The board is filled before the
     // champion is chosen from it, then the stars of the player's position are paid and the rank
     // panel shows them.
-    Listen(scene, *channels.levelEnd, {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
-                                       Calls<&UIPanel::Show>(*results.panel)});
+    Listen(scene, *channels.levelEnd,
+           {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
+            Calls<&UIPanel::Show>(*results.panel)});
     Signal(results.panel->Showed, {Calls<&LevelResultBoard::LoadResult>(*results.board),
                                    Calls<&LevelResultBoard::ChooseChampion>(*results.board),
                                    Calls<&StarsSender::Send>(*results.stars),
@@ -186,11 +187,11 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     Signal(location.rank.panel->Showed,
            {Calls<&PlayerRankPresenter::ShowCurrentRank>(*location.rank.presenter)});
     // Then the unlock screen credits the match's points, and the way back to the menu.
-    Signal(results.proceed->onClick, {Calls<&UIPanel::Hide>(*results.panel),
-                                      Calls<&UIPanel::Hide>(*location.rank.panel),
-                                      Calls<&UIPanel::Show>(*unlock.panel.panel),
-                                      Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
-                                      Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+    Signal(results.proceed->onClick,
+           {Calls<&UIPanel::Hide>(*results.panel), Calls<&UIPanel::Hide>(*location.rank.panel),
+            Calls<&UIPanel::Show>(*unlock.panel.panel),
+            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
+            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
     Signal(unlock.panel.watch->onClick,
            {Calls<&MonsterUnlockProgressReward::GainReward>(*unlock.reward)});
     Signal(unlock.reward->Successful,

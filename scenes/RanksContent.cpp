@@ -48,8 +48,7 @@ void ReadStarsPerPosition(const nlohmann::json& doc, LeaderboardStarsPrice& tabl
 
 RanksContent ReadRanksFile(const nlohmann::json& doc, ContentAssets& assets) {
     RanksContent content;
-    content.ranks =
-        &assets.staged.Create<RanksCollection>("ranks", assets.preferences, assets.log);
+    content.ranks = &assets.staged.Create<RanksCollection>("ranks", assets.preferences, assets.log);
     ReadRanks(doc, *content.ranks);
     content.starsPrice = &assets.staged.Create<LeaderboardStarsPrice>("stars per position");
     ReadStarsPerPosition(doc, *content.starsPrice);

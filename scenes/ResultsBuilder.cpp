@@ -116,12 +116,12 @@ BuiltRankPanel BuildRankPanel(Scene& scene, const ResultsSetup& setup, SceneObje
     bar.SetFillMethod(Image::FillMethod::Horizontal);
     bar.SetFillAmount(0.0f);
     view._rankProgress = &bar;
-    view._leftStar = &AddImage(scene, content, "rank star left", {-kStarsSpread, kStarsHeight},
-                               kStarSize);
+    view._leftStar =
+        &AddImage(scene, content, "rank star left", {-kStarsSpread, kStarsHeight}, kStarSize);
     view._middleStar =
         &AddImage(scene, content, "rank star middle", {0, kStarsHeight + 16}, kStarSize);
-    view._rightStar = &AddImage(scene, content, "rank star right", {kStarsSpread, kStarsHeight},
-                                kStarSize);
+    view._rightStar =
+        &AddImage(scene, content, "rank star right", {kStarsSpread, kStarsHeight}, kStarSize);
 
     built.presenter = &root.AddComponent<PlayerRankPresenter>();
     built.presenter->_ranksCollection = setup.ranks.ranks;

@@ -4,19 +4,19 @@
 
 #include "bots/BotBehaviour.h"
 #include "hud/MarkerCreator.h"
+#include "match/BotsModelPicker.h"
 #include "match/LeaderPresenter.h"
 #include "match/Leaderboard.h"
-#include "monster/MonsterController.h"
-#include "progression/LevelResultBoard.h"
-#include "match/BotsModelPicker.h"
 #include "match/MonsterPositioner.h"
 #include "match/MonsterPositionerCreatives.h"
 #include "match/MonsterUICreator.h"
 #include "match/MonstersManager.h"
 #include "match/SpawnPointsPreset.h"
+#include "monster/MonsterController.h"
 #include "platform/Quaternion.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "progression/LevelResultBoard.h"
 #include "scenes/GameContent.h"
 
 namespace ma {

@@ -75,9 +75,7 @@ TEST_F(InterstitialsTest, NoInterstitialReadyDropsTheRequest) {
 // with the frames.
 class InterstitialMatchesTest : public InterstitialsTest {
 protected:
-    InterstitialMatchesTest() {
-        layout = PlayerOnlyLayout(engine);
-    }
+    InterstitialMatchesTest() { layout = PlayerOnlyLayout(engine); }
     void StartAMatch() {
         if (scene) engine.UnloadScene(*scene);
         built = BuildLocation(engine, content, layout);

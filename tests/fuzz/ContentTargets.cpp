@@ -5,9 +5,9 @@
 
 #include "ads/TavrineSettings.h"
 #include "bots/BotType.h"
-#include "match/SpawnPointsPreset.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
+#include "match/SpawnPointsPreset.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"

@@ -23,8 +23,8 @@
 #include "support/TestContent.h"
 #include "support/TestEngine.h"
 
-// The bots' off-screen markers in the shipped City, made a second after the level starts. The tests run
-// within a long start countdown, while the bots and the player stand still and the camera looks
+// The bots' off-screen markers in the shipped City, made a second after the level starts. The tests
+// run within a long start countdown, while the bots and the player stand still and the camera looks
 // down at the player. The shipped markers keep 20 canvas units from the left edge, their arrow
 // is 90 wide and the canvas scale 1: the marker area starts at 65 pixels, and a bot counts as
 // inside from 40 pixels on.

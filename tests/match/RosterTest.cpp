@@ -64,7 +64,8 @@ struct City {
     }
     std::vector<Vector3> Positions() const {
         std::vector<Vector3> positions;
-        for (const MonsterController* monster : Monsters()) positions.push_back(PositionOf(monster));
+        for (const MonsterController* monster : Monsters())
+            positions.push_back(PositionOf(monster));
         return positions;
     }
     // The index of the spawn point at `position`, or -1.
@@ -110,7 +111,8 @@ TEST_F(RosterTest, AtCreationEveryMonsterGetsItsOwnIdentityAndSpawnPoint) {
     const std::vector<MonsterController*> monsters = Monsters();
     ASSERT_EQ(monsters.size(), 6u);
     ASSERT_EQ(Roster().Monsters().size(), monsters.size());
-    for (std::size_t i = 0; i < monsters.size(); ++i) EXPECT_EQ(Roster().Monsters()[i], monsters[i]);
+    for (std::size_t i = 0; i < monsters.size(); ++i)
+        EXPECT_EQ(Roster().Monsters()[i], monsters[i]);
 
     const MonsterUIPreset& bots = *content.roster.botIdentities;
     std::set<std::string> nicknames;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ads/TavrineSettings.h"
+#include "match/SpawnPointsPreset.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
-#include "match/SpawnPointsPreset.h"
 #include "platform/Log.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
@@ -126,7 +126,9 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          },
          "roster.json: identities.bots.nickNames[3]: \"Gnasher\" is used twice"},
         {"roster.json",
-         [](json& d) { d["identities"]["bots"]["colors"][1] = d["identities"]["bots"]["colors"][0]; },
+         [](json& d) {
+             d["identities"]["bots"]["colors"][1] = d["identities"]["bots"]["colors"][0];
+         },
          "roster.json: identities.bots.colors[1]: is listed twice"},
         {"roster.json", [](json& d) { d["identities"]["bots"]["nickNames"][4] = ""; },
          "roster.json: identities.bots.nickNames[4]: must be a non-empty text"},
