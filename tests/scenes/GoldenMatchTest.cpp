@@ -125,7 +125,10 @@ std::vector<Second> PlayTheCity() {
         engine.Seconds(1.0f);
         seconds.push_back(Snapshot(engine));
     }
-    EXPECT_TRUE(engine.logged().entries().empty()) << engine.logged().entries()[0].message;
+    // The game's own lines (a bot that kills the player says so) are no fault.
+    for (const auto& entry : engine.logged().entries()) {
+        EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
+    }
     return seconds;
 }
 
