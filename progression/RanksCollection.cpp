@@ -1,21 +1,12 @@
 #include "progression/RanksCollection.h"
 
-#include <limits>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "progression/StoredCount.h"
 
 namespace ma {
-
-namespace {
-
-std::int32_t Saturated(std::int64_t value) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value > kMax ? kMax : value);
-}
-
-}  // namespace
 
 int RanksCollection::IndexOf(const Rank& rank) const {
     for (std::size_t i = 0; i < _ranks.size(); ++i) {
@@ -65,18 +56,7 @@ std::int32_t RanksCollection::LastRankIndex() const {
 }
 
 std::int32_t RanksCollection::ReadStars(std::string_view key) const {
-    if (!preferences_.HasKey(key)) preferences_.SetInt(key, 0);
-    const std::int32_t value = preferences_.GetInt(key, 0);
-    if (value >= 0) return value;
-    log_.Warning("ranks: the stored \"" + std::string(key) + "\" is " + std::to_string(value) +
-                 ", below 0; it is set to 0");
-    preferences_.SetInt(key, 0);
-    return 0;
-}
-
-void RanksCollection::WriteStars(std::string_view key, std::int64_t value) {
-    if (value < 0) return;
-    preferences_.SetInt(key, Saturated(value));
+    return ReadStoredCount(preferences_, log_, "ranks", key);
 }
 
 std::int32_t RanksCollection::StarsAmount() const {
@@ -84,7 +64,7 @@ std::int32_t RanksCollection::StarsAmount() const {
 }
 
 void RanksCollection::SetStarsAmount(std::int64_t value) {
-    WriteStars(PLAYER_STARS_KEY, value);
+    WriteStoredCount(preferences_, PLAYER_STARS_KEY, value);
 }
 
 std::int32_t RanksCollection::PreviousStarsAmount() const {
@@ -92,7 +72,7 @@ std::int32_t RanksCollection::PreviousStarsAmount() const {
 }
 
 void RanksCollection::SetPreviousStarsAmount(std::int64_t value) {
-    WriteStars(PLAYER_PREVIOUS_STARS_KEY, value);
+    WriteStoredCount(preferences_, PLAYER_PREVIOUS_STARS_KEY, value);
 }
 
 void RanksCollection::AddStars(int addValue) {

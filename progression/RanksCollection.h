@@ -58,7 +58,6 @@ public:
 
 private:
     std::int32_t ReadStars(std::string_view key) const;
-    void WriteStars(std::string_view key, std::int64_t value);
 
     Preferences& preferences_;
     Log& log_;
