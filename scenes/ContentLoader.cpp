@@ -71,6 +71,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.skins = ReadSkinsFile(doc, assets); });
     ok &= ReadFile(contentDir / "rewards.json", log,
                    [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "menu.json", log,
+                   [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {

@@ -7,6 +7,7 @@
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/MatchContent.h"
+#include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
 #include "scenes/RewardsContent.h"
@@ -27,6 +28,7 @@ struct GameContent {
     ServicesContent services;
     SkinsContent skins;
     RewardsContent rewards;
+    MenuContent menu;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

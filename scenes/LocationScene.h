@@ -10,6 +10,7 @@
 
 namespace ma {
 
+class PlayerModelPicker;
 class Scene;
 class SceneLoader;
 class SceneObject;
@@ -21,6 +22,9 @@ struct BuiltLocation {
     SceneObject* canvas = nullptr;
     BuiltMatchFlow flow;
     BuiltPlayer player;
+    // Dresses the player in the picked skin before the first frame, then raises Picked (the
+    // roster hears it to re-dress the bots).
+    PlayerModelPicker* skinPicker = nullptr;
     MonsterHud playerLabels;
     PlayerHud playerHud;
     std::vector<BuiltProp> props;
@@ -28,8 +32,8 @@ struct BuiltLocation {
     SceneLoader* sceneLoader = nullptr;
 };
 
-// Builds a location: the match flow, the player at the spawn, the props of the layout, the
-// camera and the HUD, then wires the match (WireLocation).
+// Builds a location: the match flow, the player at the spawn in the picked skin, the props of the
+// layout, the camera and the HUD, then wires the match (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 
