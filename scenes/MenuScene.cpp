@@ -2,6 +2,7 @@
 
 #include "foundations/UIPanel.h"
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -29,6 +30,9 @@ Camera& BuildMenuCamera(Scene& scene) {
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex) {
     BuiltMenu built;
     built.locationBuildIndex = locationBuildIndex;
+    // A match leaves with the game standing still behind its last screen; the menu, and the
+    // match it starts, run.
+    scene.engine().time().SetTimeScale(1.0f);
     built.canvas = &BuildCanvas(scene);
     built.camera = &BuildMenuCamera(scene);
     // First on the canvas: every other control lies over the pages.
