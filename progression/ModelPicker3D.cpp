@@ -6,7 +6,7 @@
 #include "progression/MonsterModelView3D.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
-#include "progression/SkinCompletion.h"
+#include "progression/SkinPages.h"
 
 namespace ma {
 
@@ -35,17 +35,11 @@ void ModelPicker3D::OnCreate() {
 }
 
 void ModelPicker3D::OnFirstFrame() {
-    if (MonsterModelsCollection* models =
-            _playerSkinsInfo ? _playerSkinsInfo->ModelsCollection() : nullptr) {
-        CompleteStartingSkin(*models);
-    }
-    for (std::size_t i = 0; i < _modelViews.size(); ++i) {
-        MonsterModelView3D* view = _modelViews[i].get();
-        MonsterModel* model = ModelAt(static_cast<std::int32_t>(i));
-        if (!view || !model) continue;
-        view->Init(*model);
-        view->Show();
-    }
+    MonsterModelsCollection* models =
+        _playerSkinsInfo ? _playerSkinsInfo->ModelsCollection() : nullptr;
+    if (!models) return;
+    CompleteStartingSkin(*models);
+    ShowSkinPages(_modelViews, *models);
 }
 
 void ModelPicker3D::OnPageChanged() {

@@ -10,7 +10,7 @@
 #include "progression/MonsterModelView.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
-#include "progression/SkinCompletion.h"
+#include "progression/SkinPages.h"
 
 namespace ma {
 
@@ -89,13 +89,9 @@ void PlayerModelPicker::UpdateModelsInfo() {
 }
 
 void PlayerModelPicker::ShowModels() {
-    for (std::size_t i = 0; i < _modelViews.size(); ++i) {
-        MonsterModelView* view = _modelViews[i].get();
-        MonsterModel* model = ModelAt(static_cast<std::int32_t>(i));
-        if (!view || !model) continue;
-        view->Init(*model);
-        view->Show();
-    }
+    MonsterModelsCollection* models =
+        _playerSkinsInfo ? _playerSkinsInfo->ModelsCollection() : nullptr;
+    if (models) ShowSkinPages(_modelViews, *models);
 }
 
 void PlayerModelPicker::LoadLastPickedModel() {

@@ -1,6 +1,4 @@
-#include "progression/SkinCompletion.h"
-
-#include "progression/MonsterModelsCollection.h"
+#include "progression/SkinPages.h"
 
 namespace ma {
 
