@@ -79,9 +79,9 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.canvas = &canvas;
     // First on the canvas: the topmost picture takes a press.
     BuildJoystick(scene, canvas);
+    built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
-    built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.balance = BuildBalance(scene, BalanceSetupFrom(content, layout));
 
     JumpPunchVFXDirector& punchMarks = BuildPunchMarks(scene, content.monster.tuning.punchMarks);
