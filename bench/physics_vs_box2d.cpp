@@ -337,6 +337,27 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// Times one block of each world, in the order `oursFirst` says, and flips the order for the
+// next block. Returns our time and adds theirs to `theirSeconds`.
+template <class Ours, class Theirs>
+double TimeBoth(bool& oursFirst, Ours&& ours, Theirs&& theirs, double& theirSeconds) {
+    auto timed = [](auto&& run) {
+        const auto t0 = Clock::now();
+        run();
+        return Seconds(Clock::now() - t0);
+    };
+    double our = 0;
+    if (oursFirst) {
+        our = timed(ours);
+        theirSeconds += timed(theirs);
+    } else {
+        theirSeconds += timed(theirs);
+        our = timed(ours);
+    }
+    oursFirst = !oursFirst;
+    return our;
+}
+
 bool Agree(long long ours, long long theirs) {
     const double larger = static_cast<double>(std::max(ours, theirs));
     return static_cast<double>(std::llabs(ours - theirs)) <= kTolerance * larger;
@@ -368,25 +389,15 @@ void BM_StepTenMonsters(benchmark::State& state) {
     bool oursFirst = true;
     for (auto _ : state) {
         plan->Fill(paths, kStepsPerBlock);
-        auto runOurs = [&] {
-            const auto t0 = Clock::now();
-            for (int i = 0; i < kStepsPerBlock; ++i) ours->Step(*plan, i);
-            return Seconds(Clock::now() - t0);
-        };
-        auto runTheirs = [&] {
-            const auto t0 = Clock::now();
-            for (int i = 0; i < kStepsPerBlock; ++i) theirs->Step(*plan, i);
-            return Seconds(Clock::now() - t0);
-        };
-        double our = 0;
-        if (oursFirst) {
-            our = runOurs();
-            theirSeconds += runTheirs();
-        } else {
-            theirSeconds += runTheirs();
-            our = runOurs();
-        }
-        oursFirst = !oursFirst;
+        const double our = TimeBoth(
+            oursFirst,
+            [&] {
+                for (int i = 0; i < kStepsPerBlock; ++i) ours->Step(*plan, i);
+            },
+            [&] {
+                for (int i = 0; i < kStepsPerBlock; ++i) theirs->Step(*plan, i);
+            },
+            theirSeconds);
         ourSeconds += our;
         state.SetIterationTime(our);
     }
@@ -446,15 +457,12 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
         // A batch never wraps around the centres: no index arithmetic inside the timing.
         const ma::Vector3* batch = centers.data() + next;
         auto runOurs = [&] {
-            const auto t0 = Clock::now();
             for (int i = 0; i < kQueriesPerBatch; ++i) {
                 ourFound += static_cast<long long>(
                     ours->world.OverlapSphere(batch[i], kQueryRadius, 1u << kPropLayer, results));
             }
-            return Seconds(Clock::now() - t0);
         };
         auto runTheirs = [&] {
-            const auto t0 = Clock::now();
             for (int i = 0; i < kQueriesPerBatch; ++i) {
                 const ma::Vector3& c = batch[i];
                 counter.probe.m_p.Set(c.x, c.z);
@@ -463,17 +471,8 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
                 box.upperBound.Set(c.x + kQueryRadius, c.z + kQueryRadius);
                 theirs->world.QueryAABB(&counter, box);
             }
-            return Seconds(Clock::now() - t0);
         };
-        double our = 0;
-        if (oursFirst) {
-            our = runOurs();
-            theirSeconds += runTheirs();
-        } else {
-            theirSeconds += runTheirs();
-            our = runOurs();
-        }
-        oursFirst = !oursFirst;
+        const double our = TimeBoth(oursFirst, runOurs, runTheirs, theirSeconds);
         next = (next + kQueriesPerBatch) % centers.size();
         ourSeconds += our;
         state.SetIterationTime(our);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Preferences.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/navigation/Navigation.h"
 #include "platform/physics/Physics.h"
 #include "platform/tween/TweenEngine.h"
 
@@ -18,6 +20,8 @@ Engine::Engine(const EngineSettings& settings)
       random_(settings.randomSeed),
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<TweenEngine>(&log_)),
+      navigation_(std::make_unique<Navigation>()),
+      cameraSystem_(std::make_unique<CameraSystem>(*this)),
       persistent_(std::make_unique<Scene>(*this, "Persistent", -1)),
       sceneLoadSeconds_(settings.sceneLoadSeconds),
       maximumFrame_(std::max<Micros>(ToMicros(settings.maximumFrameSeconds), 0)) {}
@@ -153,7 +157,9 @@ void Engine::StepMicros(Micros realDelta) {
     frame_.ForEach([](Component& c) { c.OnFrame(); });
     scheduler_.RunDue();
     tweens_->Update(scaled, realDelta);
+    navigation_->Update(time_.deltaTime());
     afterFrame_.ForEach([](Component& c) { c.OnAfterFrame(); });
+    cameraSystem_->Update(time_.deltaTime());
     FlushDestroys();
     AdvanceLoads(realDelta);
     if (pendingScene_ >= 0) SwitchScene();

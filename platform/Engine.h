@@ -27,6 +27,8 @@
 namespace ma {
 
 class Camera;
+class CameraSystem;
+class Navigation;
 class Physics;
 class Preferences;
 class TweenEngine;
@@ -49,8 +51,10 @@ struct EngineSettings {
 // One frame, in order: the pointer state is latched; due first-frame calls; physics steps for
 // the scaled time that has accumulated (each: physics-step calls, then the simulation and its
 // contact calls); pointer press, drag and release calls; per-frame calls; due scheduled calls
-// and resumed routines; tweens; after-per-frame calls; deferred destroys; a pending scene switch.
-// Game time and physics time advance together; physics runs the whole fixed steps that fit.
+// and resumed routines; tweens; navigation agents move; after-per-frame calls; the cameras
+// settle (virtual cameras, then what renderers are seen); deferred destroys; a pending scene
+// switch. Game time and physics time advance together; physics runs the whole fixed steps that
+// fit.
 //
 // Tearing an object down (a deferred destroy, an unload): every component under it gets its
 // disabled calls, then its destroyed calls, each once. What its hooks put under it goes with it;
@@ -77,6 +81,8 @@ public:
     Device& device() { return device_; }
     Physics& physics() { return *physics_; }
     TweenEngine& tweens() { return *tweens_; }
+    Navigation& navigation() { return *navigation_; }
+    CameraSystem& cameraSystem() { return *cameraSystem_; }
     Screen& screen() { return screen_; }
     // The live cameras, in the order they became live; kept by the cameras themselves.
     std::vector<Camera*>& liveCameras() { return liveCameras_; }
@@ -186,6 +192,8 @@ private:
     Device device_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<TweenEngine> tweens_;
+    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<CameraSystem> cameraSystem_;
     Screen screen_;
     std::vector<Camera*> liveCameras_;
     std::unique_ptr<Scene> persistent_;

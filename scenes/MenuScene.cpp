@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "scenes/HudBuilder.h"
@@ -12,6 +13,9 @@ namespace ma {
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex) {
     BuiltMenu built;
     built.locationBuildIndex = locationBuildIndex;
+    // A match leaves with the game standing still behind its last screen; the menu, and the
+    // match it starts, run.
+    scene.engine().time().SetTimeScale(1.0f);
     built.canvas = &BuildCanvas(scene);
     built.sceneLoader = &BuildLoadingPanel(scene, *built.canvas);
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");

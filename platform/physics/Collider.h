@@ -10,9 +10,10 @@ namespace ma {
 class Rigidbody;
 
 // A collision shape on a scene object. It moves with the nearest Rigidbody on its object or its
-// parents; without one it is static scenery, placed when it becomes enabled (call SyncPose after
-// moving static scenery by code). Its layer is its object's layer; the shape scales with the
-// object's world scale.
+// parents, and follows writes to its object's pose, scale and layer before the body's next step;
+// without a body it is static scenery, placed when it becomes enabled (call SyncPose after moving
+// static scenery by code, and after changing a collider's configured fields at run time). Its
+// layer is its object's layer; the shape scales with the object's world scale.
 class Collider : public Component {
 public:
     // Configured.

@@ -43,9 +43,11 @@ void Physics::Step(float seconds) {
     }
     written_.clear();
     world_.Step(seconds);
+    // Bodies made straight in the world, with no component, have nothing to write back.
     for (const BodyId id : world_.movedBodies()) {
-        reinterpret_cast<Rigidbody*>(static_cast<std::uintptr_t>(world_.GetUserData(id)))
-            ->PullPose();
+        auto* body =
+            reinterpret_cast<Rigidbody*>(static_cast<std::uintptr_t>(world_.GetUserData(id)));
+        if (body) body->PullPose();
     }
     // Handlers may move or switch things and so change the world's event list: deliver a copy.
     delivering_ = world_.contactEvents();

@@ -415,7 +415,7 @@ void PhysicsWorld::PlaceCollider(std::uint32_t slot) {
     c.world =
         WorldShape::Make(c.shape, parentPosition + c.worldOffset, parentRotation * c.rotation);
     c.bounds = c.world.Bounds();
-    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.bounds;
+    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.world.Bounds();
 }
 
 void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
@@ -427,8 +427,10 @@ void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
             PlaceCollider(slot);
         } else {
             c.world.MoveTo(b.position + c.worldOffset);
+            // Each copy of the bounds is worked out from the shape: reading the fresh bounds
+            // back as a whole would wait for the stores that wrote them.
             c.bounds = c.world.Bounds();
-            if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.bounds;
+            if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.world.Bounds();
         }
     }
 }

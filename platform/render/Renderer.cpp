@@ -1,13 +1,67 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/camera/CameraSystem.h"
+#include "platform/camera/ViewFrustum.h"
+#include "platform/physics/Aabb.h"
 #include "platform/render/Material.h"
 
 namespace ma {
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
+
+void Renderer::OnEnable() {
+    if (reportsVisibility_) engine().cameraSystem().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    engine().cameraSystem().Remove(*this);
+    seen_ = false;
+}
+
+void Renderer::SetReportsVisibility(bool report) {
+    reportsVisibility_ = report;
+    if (report && isActiveAndEnabled()) {
+        engine().cameraSystem().Add(*this);
+    } else if (!report) {
+        engine().cameraSystem().Remove(*this);
+        seen_ = false;
+    }
+}
+
+Aabb Renderer::bounds() const {
+    const Transform& t = transform();
+    const Vector3 center = t.TransformPoint(boundsCenter);
+    const Quaternion rotation = t.rotation();
+    const Vector3 scale = t.lossyScale();
+    const Vector3 half{std::abs(scale.x * boundsSize.x) * 0.5f,
+                       std::abs(scale.y * boundsSize.y) * 0.5f,
+                       std::abs(scale.z * boundsSize.z) * 0.5f};
+    // Each world axis reaches as far as the turned local axes, weighted by their half sizes.
+    const Vector3 ax = rotation * Vector3::right();
+    const Vector3 ay = rotation * Vector3::up();
+    const Vector3 az = rotation * Vector3::forward();
+    const Vector3 reach{
+        std::abs(ax.x) * half.x + std::abs(ay.x) * half.y + std::abs(az.x) * half.z,
+        std::abs(ax.y) * half.x + std::abs(ay.y) * half.y + std::abs(az.y) * half.z,
+        std::abs(ax.z) * half.x + std::abs(ay.z) * half.y + std::abs(az.z) * half.z};
+    return {center - reach, center + reach};
+}
+
+bool Renderer::isVisible() const {
+    if (!isActiveAndEnabled()) return false;
+    const Aabb box = bounds();
+    for (const Camera* camera : engine().liveCameras()) {
+        if (ViewFrustum::Of(*camera).Overlaps(box)) return true;
+    }
+    return false;
+}
 
 std::vector<Material*> Renderer::sharedMaterials() const {
     std::vector<Material*> result;

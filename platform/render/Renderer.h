@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Object.h"
+#include "platform/Vector3.h"
 #include "platform/render/MaterialPropertyBlock.h"
 
 namespace ma {
 
 class Material;
+struct Aabb;
 
 // Draws its object with a list of materials. The list starts out as shared materials (data
 // assets other renderers may use too). The first read of materials() gives this renderer its
@@ -20,10 +23,35 @@ class Material;
 // Pointers handed out stay valid until the list is replaced or the renderer is destroyed;
 // keep a Ref<Material> to hold one longer. A shared material that has been destroyed reads as
 // nullptr in its slot.
+//
+// Whether a camera sees it: its world bounds against the view volumes of the live cameras.
 class Renderer : public Component {
 public:
+    // Configured: the box the drawn shape fills in its object's own space (a unit cube unless
+    // the builder gives the shape's size).
+    Vector3 boundsCenter;
+    Vector3 boundsSize{1.0f, 1.0f, 1.0f};
+
+    // Raised by the camera system at the end of a frame in which a live camera started or
+    // stopped seeing this renderer, while the renderer reports its visibility. It starts
+    // unseen; when it stops being live or reporting it goes back to unseen without an event.
+    CodeEvent<> BecameVisible;
+    CodeEvent<> BecameInvisible;
+
     Renderer();
     ~Renderer() override;
+
+    // The world box around the local box turned, scaled and moved by the object's transform
+    // (exact as long as no parent is turned and scaled unevenly).
+    Aabb bounds() const;
+    // Whether a live camera sees the bounds now.
+    bool isVisible() const;
+    // Off at first, so that only the renderers someone listens to cost the camera system time.
+    void SetReportsVisibility(bool report);
+    bool reportsVisibility() const { return reportsVisibility_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<Material*> sharedMaterials() const;
     // The first slot, or nullptr.
@@ -49,9 +77,15 @@ private:
     bool Owns(const Material* material) const;
     void DropUnusedCopies();
 
+    friend class CameraSystem;
+
     std::vector<Ref<Material>> slots_;
     std::vector<std::unique_ptr<Material>> ownCopies_;
     MaterialPropertyBlock propertyBlock_;
+    // As the camera system saw it at the end of the last frame.
+    bool reportsVisibility_ = false;
+    bool seen_ = false;
+    int viewIndex_ = -1;
 };
 
 }  // namespace ma

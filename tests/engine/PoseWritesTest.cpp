@@ -13,6 +13,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "support/Printers.h"
 #include "support/RotationGap.h"
+#include "support/TestEngine.h"
 
 namespace ma {
 namespace {
@@ -210,7 +211,7 @@ class PoseWritesTest : public ::testing::TestWithParam<std::tuple<WriteCase, boo
 
 TEST_P(PoseWritesTest, TheBodyStartsEachStepFromTheLastWrite) {
     const auto& [writeCase, kinematic] = GetParam();
-    Engine engine;
+    test::TestEngine engine;
     Scene& scene = engine.CreateScene("s");
     SceneObject* parent;
     SceneObject* object;
@@ -259,7 +260,7 @@ struct TeleportOnEnter : Component {
 };
 
 TEST(PoseWritesTest, AHandlersWriteAndTheBodysOwnMotionAreKept) {
-    Engine engine;
+    test::TestEngine engine;
     Scene& scene = engine.CreateScene("s");
     SceneObject* mover;
     SceneObject* drifter;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,15 @@ TEST_F(UnlockScreenTest, ASkinCompletedHereIsReportedAndTheNextScreenMovesOn) {
     engine.Seconds(1.5f);
     EXPECT_EQ(text->text(), "100%");
     EXPECT_TRUE(glow->activeSelf());
-    engine.Seconds(0.5f);
+    // The silhouette punches while the game stands still behind the screen.
+    float largest = 0.0f;
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Frames(1);
+        largest = std::max(largest, shadow->transform().localScale().x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_EQ(shadow->transform().localScale(), Vector3::one());
+    engine.Seconds(0.3f);
     EXPECT_EQ(glow->transform().localScale(), Vector3(1.5f, 1.5f, 1.5f));
     // Points beyond the price stay with the completed skin.
     EXPECT_EQ(Points(1), 250.0f);

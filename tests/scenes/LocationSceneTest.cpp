@@ -124,6 +124,26 @@ TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwiseOnceExtraTimeIsDecli
     EXPECT_TRUE(timeline->Frames("player died").empty());
 }
 
+// The player leaves the unlock screen for the menu, where the game stood still behind it, and
+// plays again: the menu and the next match run.
+TEST_F(LocationSceneTest, AfterTheMatchTheMenuAndTheNextMatchRun) {
+    engine.Seconds(3.0f + 90.0f + 3.0f);
+    OfferPlayer declining(engine, OfferChoice::Skip);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            declining.BeforeFrame();
+            return engine.activeScene().name() == "Menu";
+        },
+        20.0f));
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+
+    ASSERT_TRUE(engine.FindComponent<Button>()->Click());
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.activeScene().name() == "City"; }, 2.0f));
+    Timeline next(engine);
+    next.Watch(*channels().gameplayStarted);
+    EXPECT_TRUE(engine.RunUntil([&] { return next.Find("gameplay started"); }, 4.0f));
+}
+
 using MenuSceneTest = GameFixture;
 
 TEST_F(MenuSceneTest, TheStartButtonLoadsTheLocation) {

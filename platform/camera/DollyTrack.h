@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector3.h"
+
+namespace ma {
+
+// A track of straight stretches between waypoints (in the track object's own space), closed
+// from the last waypoint back to the first when looped. Places along it are distances from the
+// first waypoint, measured in the track's own space (world units while it is not scaled).
+class DollyTrack : public Component {
+public:
+    // Configured.
+    bool looped = false;
+
+    void SetWaypoints(std::vector<Vector3> waypoints);
+    const std::vector<Vector3>& waypoints() const { return waypoints_; }
+
+    // From the first waypoint to the last, or back to the first when looped.
+    float length() const;
+    // A distance brought onto the track: wrapped around a looped one, clamped to the ends of an
+    // open one.
+    float StandardizeDistance(float distance) const;
+    // The world point at that distance (standardized first). The track object's position when
+    // it has no waypoint.
+    Vector3 EvaluatePosition(float distance) const;
+    // Facing along the track at that distance, in world space (up stays up).
+    Quaternion EvaluateOrientation(float distance) const;
+
+private:
+    int stretchCount() const;
+    // The stretch holding the standardized distance, and how far into it.
+    int StretchAt(float distance, float& into) const;
+    Vector3 Waypoint(int index) const;
+
+    std::vector<Vector3> waypoints_;
+    // Distance of each waypoint from the first, with the closing stretch's end last.
+    std::vector<float> distances_;
+};
+
+}  // namespace ma

@@ -1,0 +1,124 @@
+#include "platform/navigation/NavMeshCrowd.h"
+
+#include <cstring>
+#include <limits>
+
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshDetour.h"
+
+namespace ma {
+
+namespace {
+
+constexpr int kMaxCorners = 256;
+
+// The library's sampling patterns, from cheap to careful; None turns avoidance off.
+void SetAvoidanceQualities(dtCrowd& crowd) {
+    struct Pattern {
+        unsigned char divs, rings, depth;
+    };
+    const Pattern patterns[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i) {
+        dtObstacleAvoidanceParams params;
+        std::memcpy(&params, crowd.getObstacleAvoidanceParams(0), sizeof(params));
+        params.velBias = 0.5f;
+        params.adaptiveDivs = patterns[i].divs;
+        params.adaptiveRings = patterns[i].rings;
+        params.adaptiveDepth = patterns[i].depth;
+        crowd.setObstacleAvoidanceParams(i, &params);
+    }
+}
+
+}  // namespace
+
+NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, int maxAgents, float maxAgentRadius)
+    : mesh(navMesh), crowd(dtAllocCrowd()) {
+    if (crowd && crowd->init(maxAgents, maxAgentRadius, navMesh.detour().mesh)) {
+        SetAvoidanceQualities(*crowd);
+        agents.resize(static_cast<std::size_t>(maxAgents));
+        FilterFor(kNavMeshAllAreas);
+    } else {
+        dtFreeCrowd(crowd);
+        crowd = nullptr;
+    }
+}
+
+NavMeshSurface::Crowd::~Crowd() {
+    dtFreeCrowd(crowd);
+}
+
+int NavMeshSurface::Crowd::FilterFor(int areaMask) {
+    for (int i = 0; i < maskCount_; ++i) {
+        if (masks_[i] == areaMask) return i;
+    }
+    // More distinct masks than the crowd has filters share the first (every area).
+    if (maskCount_ == DT_CROWD_MAX_QUERY_FILTER_TYPE) return 0;
+    masks_[maskCount_] = areaMask;
+    *crowd->getEditableFilter(maskCount_) = navmesh::FilterFor(areaMask);
+    return maskCount_++;
+}
+
+dtCrowdAgentParams NavMeshSurface::Crowd::ParamsOf(const NavMeshAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.radius = agent.radius;
+    params.height = agent.height;
+    params.maxAcceleration = agent.acceleration;
+    params.maxSpeed = agent.speed;
+    params.collisionQueryRange = agent.radius * 12.0f;
+    params.pathOptimizationRange = agent.radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (agent.obstacleAvoidance != ObstacleAvoidance::None) {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.obstacleAvoidanceType =
+            static_cast<unsigned char>(static_cast<int>(agent.obstacleAvoidance) - 1);
+    }
+    params.queryFilterType = static_cast<unsigned char>(FilterFor(agent.areaMask));
+    return params;
+}
+
+int NavMeshSurface::Crowd::Add(NavMeshAgent& agent, Vector3 position) {
+    const dtCrowdAgentParams params = ParamsOf(agent);
+    const int index = crowd->addAgent(navmesh::Raw(position), &params);
+    if (index < 0) return -1;
+    agents[static_cast<std::size_t>(index)] = &agent;
+    ++count;
+    return index;
+}
+
+void NavMeshSurface::Crowd::Remove(int index) {
+    crowd->removeAgent(index);
+    agents[static_cast<std::size_t>(index)] = nullptr;
+    --count;
+}
+
+float NavMeshSurface::Crowd::RemainingPath(int index, Vector3& end) const {
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    end = navmesh::FromRaw(agent.corridor.getTarget());
+    // The corners the crowd keeps reach the end on the last stretch; otherwise the whole rest.
+    float corners[kMaxCorners * 3];
+    int cornerCount = agent.ncorners;
+    const float* points = agent.cornerVerts;
+    const bool reachesEnd =
+        cornerCount > 0 && (agent.cornerFlags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0;
+    if (!reachesEnd) {
+        cornerCount = 0;
+        if (dtStatusFailed(mesh.detour().query->findStraightPath(
+                agent.npos, agent.corridor.getTarget(), agent.corridor.getPath(),
+                agent.corridor.getPathCount(), corners, nullptr, nullptr, &cornerCount,
+                kMaxCorners))) {
+            return std::numeric_limits<float>::infinity();
+        }
+        points = corners;
+    }
+    float length = 0.0f;
+    Vector3 from = navmesh::FromRaw(agent.npos);
+    for (int i = 0; i < cornerCount; ++i) {
+        const Vector3 corner = navmesh::FromRaw(points + i * 3);
+        length += Vector3::Distance(from, corner);
+        from = corner;
+    }
+    return length;
+}
+
+}  // namespace ma

@@ -1,0 +1,133 @@
+#include "platform/navigation/NavMeshSurface.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshCrowd.h"
+#include "platform/navigation/NavMeshDetour.h"
+#include "platform/navigation/Navigation.h"
+
+namespace ma {
+
+namespace {
+
+// Below this horizontal speed an agent keeps its heading.
+constexpr float kTurningSpeed = 0.05f;
+
+void Turn(NavMeshAgent& agent, Vector3 velocity, float deltaSeconds) {
+    const Vector3 heading{velocity.x, 0.0f, velocity.z};
+    if (heading.sqrMagnitude() < kTurningSpeed * kTurningSpeed) return;
+    Transform& transform = agent.transform();
+    transform.SetRotation(Quaternion::RotateTowards(transform.rotation(),
+                                                    Quaternion::LookRotation(heading),
+                                                    agent.angularSpeed * deltaSeconds));
+}
+
+}  // namespace
+
+NavMeshSurface::NavMeshSurface() = default;
+
+NavMeshSurface::~NavMeshSurface() {
+    if (!crowd_) return;
+    for (const Ref<NavMeshAgent>& agent : crowd_->agents) {
+        if (agent) agent->Leave();
+    }
+}
+
+bool NavMeshSurface::Build(const NavMeshSource& source) {
+    DetachAgents();
+    crowd_.reset();
+    mesh_.reset();
+    std::string error;
+    mesh_ = NavMesh::Build(source, settings, error);
+    if (mesh_) {
+        crowd_ = std::make_unique<Crowd>(*mesh_, settings.maxAgents, settings.maxAgentRadius);
+        if (!crowd_->crowd) {
+            error = "the crowd of " + std::to_string(settings.maxAgents) +
+                    " agents could not be set up";
+            crowd_.reset();
+            mesh_.reset();
+        }
+    }
+    if (!mesh_) {
+        engine().log().Error("Navigation mesh of " + object().name() + " not built: " + error);
+        return false;
+    }
+    if (registered_) engine().navigation().MeshReady();
+    return true;
+}
+
+int NavMeshSurface::agentCount() const {
+    return crowd_ ? crowd_->count : 0;
+}
+
+void NavMeshSurface::OnEnable() {
+    registered_ = true;
+    engine().navigation().AddSurface(*this);
+    if (mesh_) engine().navigation().MeshReady();
+}
+
+void NavMeshSurface::OnDisable() {
+    registered_ = false;
+    engine().navigation().RemoveSurface(*this);
+    DetachAgents();
+}
+
+void NavMeshSurface::DetachAgents() {
+    if (!crowd_) return;
+    for (std::size_t i = 0; i < crowd_->agents.size(); ++i) {
+        if (NavMeshAgent* agent = crowd_->agents[i].get()) agent->Detach();
+    }
+}
+
+void NavMeshSurface::Update(float deltaSeconds) {
+    if (!crowd_ || crowd_->count == 0 || deltaSeconds <= 0.0f) return;
+    dtCrowd& crowd = *crowd_->crowd;
+    const int slots = static_cast<int>(crowd_->agents.size());
+    // Settings may have changed, and objects may have been moved from outside.
+    for (int i = 0; i < slots; ++i) {
+        NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
+        if (!agent) continue;
+        const dtCrowdAgentParams params = crowd_->ParamsOf(*agent);
+        crowd.updateAgentParameters(i, &params);
+        const Vector3 position = agent->transform().position();
+        if ((position - agent->written_).sqrMagnitude() > 1e-8f) {
+            const bool hadDestination = agent->hasDestination_ && !agent->arrived_;
+            const Vector3 destination = agent->destination_;
+            agent->Leave();
+            if (!agent->PlaceAt(position, true)) {
+                agent->Wait();
+            } else if (hadDestination) {
+                agent->SetDestination(destination);
+            }
+        }
+    }
+    crowd.update(deltaSeconds, nullptr);
+    for (int i = 0; i < slots; ++i) {
+        NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
+        if (!agent) continue;
+        const dtCrowdAgent& state = *crowd.getAgent(i);
+        agent->transform().SetPosition(navmesh::FromRaw(state.npos));
+        agent->written_ = agent->transform().position();
+        if (agent->updateRotation) Turn(*agent, navmesh::FromRaw(state.vel), deltaSeconds);
+        if (!agent->hasDestination_ || agent->arrived_ ||
+            state.targetState != DT_CROWDAGENT_TARGET_VALID) {
+            continue;
+        }
+        // The path is never shorter than the straight line: most frames need no more.
+        const Vector3 end = navmesh::FromRaw(state.corridor.getTarget());
+        const float stop = std::max(agent->stoppingDistance, 0.01f);
+        if (Vector3::Distance(agent->written_, end) > stop) continue;
+        Vector3 pathEnd;
+        if (crowd_->RemainingPath(i, pathEnd) > stop) continue;
+        const float still[3] = {0.0f, 0.0f, 0.0f};
+        crowd.requestMoveVelocity(i, still);
+        agent->arrived_ = true;
+        agent->pathEnd_ = pathEnd;
+    }
+}
+
+}  // namespace ma

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "navigation/Town.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshSource.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/Navigation.h"
+#include "support/Printers.h"
+#include "support/TestEngine.h"
+
+namespace ma {
+namespace {
+
+float Flat(Vector3 a, Vector3 b) {
+    return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+}
+
+class NavMeshAgentTest : public ::testing::Test {
+protected:
+    NavMeshAgentTest() { surface.Build(test::Town()); }
+
+    // An agent on its own object, with `configure` setting its fields before it is enabled.
+    NavMeshAgent& AddAgent(const std::string& name, Vector3 at,
+                           const std::function<void(NavMeshAgent&)>& configure = {}) {
+        Engine::LifecycleHold hold(engine);
+        SceneObject& object = scene.CreateObject(name);
+        object.transform().SetPosition(at);
+        auto& agent = object.AddComponent<NavMeshAgent>();
+        if (configure) configure(agent);
+        return agent;
+    }
+    Vector3 Position(const NavMeshAgent& agent) const { return agent.transform().position(); }
+
+    test::TestEngine engine;
+    Scene& scene = engine.CreateScene("street");
+    NavMeshSurface& surface = scene.CreateObject("surface").AddComponent<NavMeshSurface>();
+};
+
+TEST_F(NavMeshAgentTest, AnAgentWhoseStraightLineIsBlockedByAHouseWalksAroundIt) {
+    NavMeshAgent& agent =
+        AddAgent("soldier", {-10, 0, 0}, [](NavMeshAgent& a) { a.stoppingDistance = 1; });
+    const Vector3 target{10, 0, 0};
+    ASSERT_TRUE(agent.isOnNavMesh());
+    ASSERT_TRUE(agent.SetDestination(target));
+    EXPECT_TRUE(agent.pathPending());
+    engine.Frames(1);
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_GT(agent.remainingDistance(), 2 * std::sqrt(8.0f * 8.0f + 12.5f * 12.5f) - 1.5f);
+
+    float widest = 0;
+    bool entered = false;
+    const bool arrived = engine.RunUntil(
+        [&] {
+            const Vector3 p = Position(agent);
+            widest = std::max(widest, std::abs(p.z));
+            entered = entered || (std::abs(p.x) < 2 && std::abs(p.z) < 12);
+            return agent.hasArrived();
+        },
+        30);
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(entered);
+    EXPECT_GT(widest, 12.4f);
+    EXPECT_LE(Flat(Position(agent), target), 1.05f);
+    EXPECT_LE(agent.remainingDistance(), 1.05f);
+    EXPECT_TRUE(agent.hasPath());
+    // Turned the way it last walked: toward the target, roughly.
+    EXPECT_GT(Vector3::Dot(agent.transform().forward(), (target - Position(agent)).normalized()),
+              0.5f);
+}
+
+TEST_F(NavMeshAgentTest, WalksAtItsSpeedAndStopsWithinItsStoppingDistanceUntilSentOn) {
+    NavMeshAgent& agent = AddAgent("soldier", {-15, 0, -16}, [](NavMeshAgent& a) {
+        a.speed = 5;
+        a.acceleration = 100;
+        a.stoppingDistance = 2;
+    });
+    ASSERT_TRUE(agent.SetDestination({15, 0, -16}));
+    engine.Seconds(2);
+    EXPECT_NEAR(Position(agent).x, -5, 0.5f);
+    EXPECT_NEAR(agent.velocity().magnitude(), 5, 0.1f);
+
+    ASSERT_TRUE(engine.RunUntil([&] { return agent.hasArrived(); }, 10));
+    const float stoppedAt = Position(agent).x;
+    EXPECT_NEAR(stoppedAt, 13, 0.1f);
+    engine.Seconds(1);
+    EXPECT_NEAR(Position(agent).x, stoppedAt, 0.2f);
+    EXPECT_NEAR(agent.velocity().magnitude(), 0, 0.01f);
+
+    ASSERT_TRUE(agent.SetDestination({15, 0, 10}));
+    EXPECT_FALSE(agent.hasArrived());
+    engine.Seconds(1);
+    EXPECT_GT(Position(agent).z, -13);
+}
+
+TEST_F(NavMeshAgentTest, WarpTeleportsOntoTheMeshAndForgetsThePath) {
+    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    engine.Frames(5);
+    ASSERT_TRUE(agent.Warp({-10, 0.5f, 15}));
+    EXPECT_EQ(Flat(Position(agent), {-10, 0, 15}), 0);
+    EXPECT_NEAR(Position(agent).y, 0, 0.2f);
+    EXPECT_FALSE(agent.hasPath());
+    engine.Frames(20);
+    EXPECT_LT(Flat(Position(agent), {-10, 0, 15}), 0.05f);
+
+    // Into the house: too far from the mesh to stand on it.
+    EXPECT_FALSE(agent.Warp({0, 0, 0}));
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_EQ(Position(agent), Vector3(0, 0, 0));
+    EXPECT_FALSE(agent.SetDestination({10, 0, 0}));
+}
+
+TEST_F(NavMeshAgentTest, ADisabledAgentStandsStillAndIsPlacedWhereItWasWarpedWhenEnabled) {
+    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({-10, 0, 15}));
+    engine.Seconds(1);
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({-10, 0, 15}));
+    const Vector3 stopped = Position(agent);
+    engine.Seconds(1);
+    EXPECT_EQ(Position(agent), stopped);
+
+    // As a spawner does: warp while disabled, then enable and send on.
+    EXPECT_TRUE(agent.Warp({10, 0, -15}));
+    EXPECT_EQ(Position(agent), Vector3(10, 0, -15));
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.hasPath());
+    ASSERT_TRUE(agent.SetDestination({10, 0, 15}));
+    engine.Seconds(2);
+    EXPECT_LT(Flat(Position(agent), {10, 0, -15 + 2 * 3.5f}), 1.0f);
+}
+
+TEST_F(NavMeshAgentTest, AnObjectMovedFromOutsideTakesItsAgentAlong) {
+    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({-10, 0, 15}));
+    engine.Frames(10);
+    agent.transform().SetPosition({10, 0, 15});
+    engine.Frames(1);
+    EXPECT_LT(Flat(Position(agent), {10, 0, 15}), 0.2f);
+    // Still on its way: from the new place, round the house, to the old target.
+    ASSERT_TRUE(engine.RunUntil([&] { return agent.hasArrived(); }, 20));
+    EXPECT_LT(Flat(Position(agent), {-10, 0, 15}), 0.1f);
+
+    // Into the house, off the mesh: the agent lets go of the object until sent on from a place
+    // on the mesh.
+    agent.transform().SetPosition({0, 0, 0});
+    engine.Frames(2);
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_EQ(Position(agent), Vector3(0, 0, 0));
+    agent.transform().SetPosition({-10, 0, -15});
+    EXPECT_TRUE(agent.SetDestination({-10, 0, -10}));
+    EXPECT_TRUE(agent.isOnNavMesh());
+}
+
+TEST_F(NavMeshAgentTest, AgentsWalkingAtEachOtherPassWithoutOverlapping) {
+    NavMeshAgent& east = AddAgent("east", {-10, 0, -16});
+    NavMeshAgent& west = AddAgent("west", {10, 0, -16});
+    ASSERT_TRUE(east.SetDestination({10, 0, -16}));
+    ASSERT_TRUE(west.SetDestination({-10, 0, -16}));
+    float closest = 100;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            closest = std::min(closest, Flat(Position(east), Position(west)));
+            return east.hasArrived() && west.hasArrived();
+        },
+        20));
+    EXPECT_GT(closest, 0.8f);
+    EXPECT_EQ(surface.agentCount(), 2);
+}
+
+TEST_F(NavMeshAgentTest, AnAgentWithNoMeshNearWaitsAndSaysSoOnce) {
+    NavMeshAgent& agent = AddAgent("stray", {40, 0, 40});
+    EXPECT_FALSE(agent.isOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({-10, 0, 0}));
+    engine.Frames(10);
+    EXPECT_EQ(Position(agent), Vector3(40, 0, 40));
+    int warnings = 0;
+    for (const auto& entry : engine.logged().entries()) {
+        warnings += entry.message ==
+                    "stray: no navigation mesh near (40.00, 0.00, 40.00); the agent waits off "
+                    "the mesh";
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(agent.Warp({-10, 0, 0}));
+    EXPECT_TRUE(agent.SetDestination({-10, 0, 10}));
+}
+
+TEST_F(NavMeshAgentTest, AgentsEnabledBeforeTheMeshIsBuiltArePlacedOnceItIs) {
+    Scene& later = engine.CreateScene("later");
+    NavMeshSurface& other = later.CreateObject("surface").AddComponent<NavMeshSurface>();
+    NavMeshAgent* early = nullptr;
+    {
+        Engine::LifecycleHold hold(engine);
+        SceneObject& object = later.CreateObject("early");
+        object.transform().SetPosition({0, 0, 30});
+        early = &object.AddComponent<NavMeshAgent>();
+    }
+    NavMeshAgent& agent = *early;
+    // The first scene's mesh stands in until its own has one; (0, 30) is on neither yet.
+    EXPECT_FALSE(agent.isOnNavMesh());
+    NavMeshSource source = test::Town();
+    source.minZ = 25;
+    source.maxZ = 35;
+    source.obstacles.clear();
+    ASSERT_TRUE(other.Build(source));
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_EQ(other.agentCount(), 1);
+}
+
+TEST_F(NavMeshAgentTest, UnloadingTheSceneTakesAgentsAndMeshAway) {
+    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    engine.Frames(3);
+    engine.UnloadScene(scene);
+    engine.Frames(3);
+    NavMeshHit hit;
+    EXPECT_FALSE(engine.navigation().SamplePosition({-10, 0, 0}, 1, kNavMeshAllAreas, hit));
+}
+
+}  // namespace
+}  // namespace ma
