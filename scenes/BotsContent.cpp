@@ -74,7 +74,8 @@ PatrolSettings ReadPatrol(const nlohmann::json& bot, const std::string& botPlace
     patrol.radius = ReadFloat(doc, place, "radius", 0.0f, kMaxRadius);
     patrol.updatePointRate = ReadFloat(doc, place, "updatePointRate", 0.0f, kMaxSeconds);
     if (patrol.strategy == PatrolStrategy::RandomPatrolAroundMap) {
-        patrol.mapCenter = ReadVector3(doc, place, "mapCenter", -kContentMaxCoordinate, kContentMaxCoordinate);
+        patrol.mapCenter =
+            ReadVector3(doc, place, "mapCenter", -kContentMaxCoordinate, kContentMaxCoordinate);
     }
     return patrol;
 }

@@ -52,7 +52,8 @@ PropPlacement ReadProp(const nlohmann::json& doc, const std::string& place, cons
 CameraView ReadCamera(const nlohmann::json& doc) {
     const nlohmann::json& data = ReadObject(doc, "", "camera");
     CameraView camera;
-    camera.offset = ReadVector3(data, "camera", "offset", -kContentMaxCoordinate, kContentMaxCoordinate);
+    camera.offset =
+        ReadVector3(data, "camera", "offset", -kContentMaxCoordinate, kContentMaxCoordinate);
     camera.angles = ReadVector3(data, "camera", "angles", -kContentMaxAngle, kContentMaxAngle);
     camera.smoothing = ReadFloat(data, "camera", "smoothing", 0.0f, 1000.0f);
     return camera;

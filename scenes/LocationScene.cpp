@@ -36,8 +36,9 @@ CameraFollow& BuildCamera(Scene& scene, const LocationLayout& layout) {
 
 // Hands the match roster (the bots in configured order, then the player) to those who need it:
 // the standings, the crown and the balance; and makes the bots' markers when the level starts.
-// MonstersManager takes all of this over once it is built, together with the flames of the
-// markers, the identities and the respawns.
+// Once MonstersManager is built it takes over the standings, the crown and the markers (with
+// their flames), together with the identities, the placement and the respawns; the balance's
+// bots and player are the controller's own configuration and stay here.
 void HandOverRoster(Scene& scene, const MatchChannels& channels, const BuiltLocation& built) {
     MonsterController& player = *built.player.monster.hub;
     const std::vector<MonsterController*> roster = built.Roster();
@@ -79,9 +80,9 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.canvas = &canvas;
     // First on the canvas: the topmost picture takes a press.
     BuildJoystick(scene, canvas);
+    built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
-    built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.balance = BuildBalance(scene, BalanceSetupFrom(content, layout));
 
     JumpPunchVFXDirector& punchMarks = BuildPunchMarks(scene, content.monster.tuning.punchMarks);

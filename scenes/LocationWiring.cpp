@@ -170,6 +170,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
             Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+    // The match is over: the bots stand where they are.
+    for (const BuiltBot& bot : location.bots) {
+        Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
+    }
     // not built yet, on level end: LevelResultBoard.ChooseChampion (which then leaves through
     // LevelResultBoard.LoadResult)
     Signal(unlock.panel.watch->onClick,
