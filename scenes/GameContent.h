@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "scenes/BotsContent.h"
 #include "scenes/CollectiblesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
@@ -28,6 +29,7 @@ struct GameContent {
     ServicesContent services;
     SkinsContent skins;
     RewardsContent rewards;
+    BotsContent bots;
     MenuContent menu;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;

@@ -234,5 +234,43 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     EXPECT_NE(refused.err.find("--ads"), std::string::npos) << refused.err;
 }
 
+TEST_F(ProgramTest, PlayEndsWithTheFinalStandingsAndWhatEachBotDid) {
+    const ProgramRun run = Start({"--play", "1", "--seconds", "120", "--no-save"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> standings;
+    std::vector<float> botPoints;
+    bool inStandings = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "  final standings (points - nickname):") {
+            inStandings = true;
+            continue;
+        }
+        if (inStandings && line.starts_with("    ")) {
+            standings.push_back(line);
+            continue;
+        }
+        inStandings = false;
+        if (line.starts_with("  bot ")) {
+            // "  bot Gnasher: 225.1 points, 0 kills, 1 deaths"
+            const std::size_t colon = line.find(": ");
+            ASSERT_NE(colon, std::string::npos) << line;
+            botPoints.push_back(std::stof(line.substr(colon + 2)));
+            EXPECT_NE(line.find(" kills, "), std::string::npos) << line;
+            EXPECT_TRUE(line.ends_with(" deaths")) << line;
+        }
+    }
+    // One line per board row: "    1. 2082 - You".
+    ASSERT_EQ(standings.size(), 5u) << run.out;
+    EXPECT_TRUE(standings[0].starts_with("    1. ")) << standings[0];
+    EXPECT_NE(run.out.find("  player position: "), std::string::npos) << run.out;
+    ASSERT_EQ(botPoints.size(), 5u) << run.out;
+    // The bots start with at most the power upgrade's value, 3 points; in two minutes they have
+    // eaten, though one may have been eaten before it found anything.
+    const auto fed = std::count_if(botPoints.begin(), botPoints.end(),
+                                   [](float points) { return points > 3.0f; });
+    EXPECT_GE(fed, 4) << run.out;
+}
+
 }  // namespace
 }  // namespace ma

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/TavrineSettings.h"
+#include "bots/BotType.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "monster/LevelSystem.h"
@@ -88,7 +89,29 @@ std::string CheckLoaded(const GameContent& content) {
             check("a prop position", prop.position);
             check("a prop size", prop.size);
         }
+        for (const BotPlacement& bot : layout.bots.bots) {
+            check("a bot spawn", bot.spawn);
+            check("a bot's patrol centre", bot.patrol.mapCenter);
+            check("a bot's patrol radius", bot.patrol.radius);
+            check("a bot's patrol rate", bot.patrol.updatePointRate);
+        }
+        check("the camera offset", layout.camera.offset);
+        check("the camera angles", layout.camera.angles);
+        check("the camera smoothing", layout.camera.smoothing);
     }
+    for (const auto& [name, type] : content.bots.types) {
+        check("a bot type's smallest multiple", type->MinPower());
+        check("a bot type's largest multiple", type->MaxPower());
+        check("a bot type's reduction", type->ReducePowerValue());
+    }
+    const BalanceTuning& balance = content.bots.balance;
+    for (const float value : {balance.maxPointsAddValue, balance.startReduceDelay,
+                              balance.reduseEverySeconds, balance.minKillAfterSeconds,
+                              balance.maxKillAfterSeconds, content.bots.moveTowardReactionSpeed,
+                              content.bots.runAwayReactionSpeed, content.bots.detectionRadius})
+        check("a bot tuning", value);
+    check("the crown's weight", content.hud.crown.weight);
+    check("the crown's offset", content.hud.crown.upOffset);
     const ServicesContent& services = content.services;
     check("the frame-rate sample time", services.settings->FpsSampleSeconds);
     for (const float seconds :
@@ -181,6 +204,7 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"services", "services.json"},
                                                           {"skins", "skins.json"},
                                                           {"rewards", "rewards.json"},
+                                                          {"bots", "bots.json"},
                                                           {"menu", "menu.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;

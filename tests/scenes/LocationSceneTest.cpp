@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/BotBehaviour.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
@@ -106,6 +107,8 @@ TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatchOnceTheReviveIsDeclined) {
 }
 
 TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwiseOnceExtraTimeIsDeclined) {
+    // No bot comes to eat the player standing at the spawn.
+    for (BotBehaviour* bot : engine.FindComponents<BotBehaviour>()) bot->Die();
     timeline->Watch(*channels().playerDied);
     timeline->Watch(*channels().levelEnd);
     timeline->Watch(*channels().paused);
