@@ -25,9 +25,9 @@ void MonsterModelView3D::Init(MonsterModel& monsterModel) {
     _monsterModel = &monsterModel;
     const SceneObject* point = _modelPositionPoint.get();
     const Vector3 position = point ? point->transform().position() : transform().position();
-    SceneObject& model = engine().Instantiate(monsterModel.Template(), position,
-                                              Quaternion::Euler(0.0f, kFacingDegrees, 0.0f));
-    model.transform().SetParent(&transform(), true);
+    SceneObject& model =
+        engine().Instantiate(monsterModel.Template(), position,
+                             Quaternion::Euler(0.0f, kFacingDegrees, 0.0f), &transform());
     _skinnedMeshRenderer = model.GetComponentInChildren<SkinnedMeshRenderer>(true);
 }
 
