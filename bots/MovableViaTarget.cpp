@@ -11,8 +11,7 @@ void MovableViaTarget::Init(ma::MoveHandler& moveHandler, Transform& target) {
 }
 
 Transform* MovableViaTarget::Target() const {
-    SceneObject* target = _target.get();
-    return target ? &target->transform() : nullptr;
+    return TransformOf(_target);
 }
 
 }  // namespace ma

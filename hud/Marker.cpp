@@ -56,8 +56,7 @@ void Marker::OnCreate() {
 }
 
 Transform* Marker::TargetTransform() const {
-    SceneObject* target = _targetObject.get();
-    return target ? &target->transform() : nullptr;
+    return TransformOf(_targetObject);
 }
 
 void Marker::Init(RectTransform& canvas, Transform& target, Color color,

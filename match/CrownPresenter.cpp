@@ -6,8 +6,7 @@
 namespace ma {
 
 Transform* CrownPresenter::Target() const {
-    SceneObject* target = _target.get();
-    return target ? &target->transform() : nullptr;
+    return TransformOf(_target);
 }
 
 void CrownPresenter::SetTarget(Transform& target) {

@@ -18,6 +18,7 @@
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/SceneObject.h"
 #include "progression/LevelResultBoard.h"
+#include "progression/PlayerModelPicker.h"
 
 namespace ma {
 
@@ -80,6 +81,18 @@ void MonstersManager::OnCreate() {
         creator->InitUI();
     }
     PlaceMonsters();
+}
+
+void MonstersManager::OnEnable() {
+    if (PlayerModelPicker* picker = _playerModelPicker.get()) {
+        picker->Picked.AddListener<&MonstersManager::ChangeBotsModels>(*this);
+    }
+}
+
+void MonstersManager::OnDisable() {
+    if (PlayerModelPicker* picker = _playerModelPicker.get()) {
+        picker->Picked.RemoveListener<&MonstersManager::ChangeBotsModels>(*this);
+    }
 }
 
 void MonstersManager::ChangeBotsModels() {

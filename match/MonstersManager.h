@@ -24,10 +24,12 @@ class MonsterController;
 class MonsterPositionerBehaviour;
 class MonsterUI;
 class MonsterUICreator;
+class PlayerModelPicker;
 
 // The roster of a match: the configured bots in their order, then the player. At creation it
 // hands the roster to the positioner, the standings, the bots' skins, the crown and the result
-// board, deals every monster its identity and puts everyone on a spawn point. During the match
+// board, deals every monster its identity and puts everyone on a spawn point; whenever the
+// player's skin is picked it dresses the bots in other skins. During the match
 // it brings dead bots back with part of their points, makes the bots' off-screen markers, lights
 // a marker's flame while its bot leads the player, and tells when no bot is alive. The
 // positioner and the identity dealer sit on the same object.
@@ -40,6 +42,8 @@ public:
     Ref<MarkerCreator> _markerCreator;
     Ref<LeaderboardSystem::Leaderboard> _leaderboard;
     Ref<BotsModelPicker> _botsModelPicker;
+    // Its Picked re-dresses the bots.
+    Ref<PlayerModelPicker> _playerModelPicker;
     Ref<LeaderPresenter> _leaderPresenter;
     // May be absent.
     Ref<LevelResultBoard> _resultBoard;
@@ -64,6 +68,8 @@ public:
     bool IsRespawning(const BotBehaviour& bot) const;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void CreateMarkersAfterDelay();

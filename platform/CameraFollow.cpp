@@ -8,8 +8,7 @@
 namespace ma {
 
 Transform* CameraFollow::target() const {
-    SceneObject* target = target_.get();
-    return target ? &target->transform() : nullptr;
+    return TransformOf(target_);
 }
 
 void CameraFollow::SetTarget(Transform& target) {

@@ -12,6 +12,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/LocationWiring.h"
+#include "scenes/SkinPickersBuilder.h"
 
 namespace ma {
 
@@ -46,6 +47,7 @@ RosterMembers MembersOf(const BuiltLocation& built, const MatchChannels& channel
     members.standings = built.standings.board;
     members.leader = built.standings.leader;
     members.resultBoard = built.results.board;
+    members.playerModelPicker = built.skinPicker;
     members.allBotsDied = channels.allBotsDied;
     return members;
 }
@@ -60,9 +62,9 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.canvas = &canvas;
     // First on the canvas: the topmost picture takes a press.
     BuildJoystick(scene, canvas);
+    built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
-    built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.balance = BuildBalance(scene, BalanceSetupFrom(content, layout));
 
     JumpPunchVFXDirector& punchMarks = BuildPunchMarks(scene, content.monster.tuning.punchMarks);
@@ -73,6 +75,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     player.powerUpgrade = content.progression.powerUpgrade;
     player.moveSpeedUpgrade = content.progression.moveSpeedUpgrade;
     built.player = BuildPlayer(scene, player);
+    built.skinPicker =
+        &BuildPlayerSkinPicker(scene, SkinPickersSetupFrom(content), *built.player.monster.hub);
     built.playerLabels = BuildMonsterHud(scene, built.player.monster);
     built.playerHud = BuildPlayerHud(scene, canvas, built.player.monster, content.hud);
     built.kills = BuildKillsCount(scene, canvas, *built.player.monster.killer);

@@ -16,6 +16,7 @@ namespace ma {
 
 class CameraFollow;
 class MarkerCreator;
+class PlayerModelPicker;
 class Scene;
 class SceneLoader;
 class SceneObject;
@@ -31,6 +32,9 @@ struct BuiltLocation {
     BuiltStandings standings;
     BuiltBalance balance;
     BuiltPlayer player;
+    // Dresses the player in the picked skin before the first frame, then raises Picked (the
+    // roster hears it to re-dress the bots).
+    PlayerModelPicker* skinPicker = nullptr;
     MonsterHud playerLabels;
     PlayerHud playerHud;
     BuiltKillsCount kills;
@@ -49,9 +53,10 @@ struct BuiltLocation {
 };
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
-// balance, the player and the bots, the props of the layout, the HUD, the offers, the result
-// board and the rank panel, and the roster that deals the identities and puts everyone on a
-// spawn point; then wires the match (WireLocation).
+// balance, the player in the picked skin and the bots, the props of the layout, the HUD, the
+// offers, the result board and the rank panel, and the roster that deals the identities, puts
+// everyone on a spawn point and dresses the bots in skins other than the player's; then wires
+// the match (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -192,6 +192,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&UIPanel::Show>(*unlock.panel.panel),
             Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
             Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+    // The match is over: the bots stand where they are.
+    for (const BuiltBot& bot : location.bots) {
+        Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
+    }
     Signal(unlock.panel.watch->onClick,
            {Calls<&MonsterUnlockProgressReward::GainReward>(*unlock.reward)});
     Signal(unlock.reward->Successful,
@@ -208,6 +212,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                                      Calls<&LevelManager::ExitToMenu>(*flow.levelManager)});
 
     Signal(flow.resumeTimer->Completed, {Calls<&GamePause::Resume>(*flow.gamePause)});
+
+    // PlayerModelPicker.Picked re-dresses the bots: the roster listens itself while enabled.
 
     // Each bite of the player pops up over it with its points.
     Signal(playerMonster.counter->PointsCollected,

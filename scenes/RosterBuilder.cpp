@@ -17,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "progression/LevelResultBoard.h"
+#include "progression/PlayerModelPicker.h"
 #include "scenes/GameContent.h"
 
 namespace ma {
@@ -70,6 +71,7 @@ BuiltRoster BuildRoster(Scene& scene, const RosterSetup& setup, const RosterMemb
     manager._markerCreator = members.markerCreator;
     manager._leaderboard = members.standings;
     manager._botsModelPicker = built.botsModels;
+    manager._playerModelPicker = members.playerModelPicker;
     manager._leaderPresenter = members.leader;
     manager._resultBoard = members.resultBoard;
     manager._botRespawnPointsAmount = setup.roster.respawnPointsShare;

@@ -21,6 +21,7 @@ class MonsterController;
 class MonsterPositionerBehaviour;
 class MonsterUICreator;
 class MonstersManager;
+class PlayerModelPicker;
 class PlayerSkinsInfo;
 class Scene;
 class SceneObject;
@@ -46,6 +47,8 @@ struct RosterMembers {
     LeaderPresenter* leader = nullptr;
     // None: the match has no result board.
     LevelResultBoard* resultBoard = nullptr;
+    // Its picks re-dress the bots.
+    PlayerModelPicker* playerModelPicker = nullptr;
     GameEvent* allBotsDied = nullptr;
 };
 

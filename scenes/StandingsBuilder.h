@@ -40,9 +40,10 @@ struct BuiltStandings {
 
 // The live board on the canvas (its rows wait beside the screen's left edge until they are
 // shown), the crown over the leader with its presenter, and the player's position tracker. The
-// roster is handed to the board and the crown by whoever holds it. Build it before the monsters:
-// the crown hides itself before its first frame, and the first points of the monsters must find
-// it hidden already.
+// roster is handed to the board and the crown by whoever holds it. Build it before the match flow
+// and the monsters: the crown hides itself before its first frame, and the points set when the
+// level starts (in the flow's first frame) and the monsters' first points must find it hidden
+// already.
 BuiltStandings BuildStandings(Scene& scene, SceneObject& canvas, const StandingsSetup& setup);
 
 struct BuiltKillsCount {

@@ -7,7 +7,9 @@
 #include "bots/BotKillTimer.h"
 #include "foundations/IntValue.h"
 #include "foundations/TransformVisibility.h"
+#include "match/GameConditionReporter.h"
 #include "monster/MonsterController.h"
+#include "monster/MonsterMove.h"
 #include "monster/MonsterPointsCounter.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -67,6 +69,13 @@ TEST_F(BotMatchTest, BotsStandStillUntilTheCountdownEndsThenRoamTheMapAndEat) {
     }
     EXPECT_GE(roamed, 3);
     EXPECT_GE(ate, 3);
+
+    // At the end of the match they stand.
+    location.flow.reporter->LevelEnd();
+    for (const BuiltBot& bot : location.bots) {
+        EXPECT_EQ(bot.brain->ActiveMovable(), nullptr) << bot.root->name();
+        EXPECT_EQ(bot.monster.mover->MovementDirection, Vector3::zero());
+    }
 }
 
 // Three bots that stand still once the match is on, so the test decides which are seen.

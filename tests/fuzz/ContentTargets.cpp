@@ -131,6 +131,11 @@ std::string CheckLoaded(const GameContent& content) {
     const UnlockModelReward& bonus = *content.skins.unlockBonus;
     for (const float percent : {bonus._addPercent, bonus._addByEverySkip, bonus._maxAddPercent})
         check("a skin bonus percentage", percent);
+    const SkinPickerContent& picker = content.menu.skinPicker;
+    for (const float value : {picker.percentThreshold, picker.easingDuration, picker.flatPageSize.x,
+                              picker.flatPageSize.y, picker.stagePageWidth, picker.sensivity,
+                              picker.bottleOpenDuration, picker.bottleEndHeight})
+        check("a skin picker setting", value);
     check("the respawn time", content.roster.respawnSeconds);
     check("the respawn share", content.roster.respawnPointsShare);
     const RewardsContent& rewards = content.rewards;
@@ -158,7 +163,9 @@ std::string CheckPlayed(Engine& engine, const PlaySummary& summary) {
     return {};
 }
 
-Outcome Run(const fs::path& folder, const std::string& file, std::string_view input) {
+// The scene a target plays: its file's own (the menu for menu.json), else the first location.
+Outcome Run(const fs::path& folder, const std::string& file, int buildIndex,
+            std::string_view input) {
     WriteBytes(folder / file, input);
     Engine engine;
     MessageLengths lengths;
@@ -171,7 +178,7 @@ Outcome Run(const fs::path& folder, const std::string& file, std::string_view in
     if (content && outcome.fault.empty()) {
         // The program's own services, as it plays.
         BuildLocalPublisherServices(engine, content->services, {});
-        const PlaySummary summary = PlayScene(engine, *content, 1, kPlaySeconds);
+        const PlaySummary summary = PlayScene(engine, *content, buildIndex, kPlaySeconds);
         outcome.fault = CheckPlayed(engine, summary);
     }
     if (outcome.fault.empty()) outcome.fault = lengths.Fault();
@@ -183,8 +190,9 @@ FuzzTarget ContentTarget(const fs::path& scratch, const std::string& name,
     // The shipped content, of which this target changes one file.
     const fs::path folder = scratch / name;
     fs::copy(DefaultSceneListFile().parent_path(), folder, fs::copy_options::recursive);
-    return {name, {ReadBytes(folder / file)}, [folder, file](std::string_view input) {
-                return Run(folder, file, input);
+    const int buildIndex = file == "menu.json" ? 0 : 1;
+    return {name, {ReadBytes(folder / file)}, [folder, file, buildIndex](std::string_view input) {
+                return Run(folder, file, buildIndex, input);
             }};
 }
 
@@ -203,6 +211,7 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"skins", "skins.json"},
                                                           {"rewards", "rewards.json"},
                                                           {"bots", "bots.json"},
+                                                          {"menu", "menu.json"},
                                                           {"roster", "roster.json"},
                                                           {"ranks", "ranks.json"}})
         targets.push_back(ContentTarget(scratch, name, file));

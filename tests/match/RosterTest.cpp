@@ -18,11 +18,13 @@
 #include "match/MonsterUIPreset.h"
 #include "match/MonstersManager.h"
 #include "match/SpawnPointsPreset.h"
+#include "monster/ModelChanger.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/MonsterUI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -30,6 +32,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/LevelResultBoard.h"
+#include "progression/MonsterModelsCollection.h"
+#include "progression/PlayerModelPicker.h"
 #include "progression/ResultBoardCell.h"
 #include "support/Printers.h"
 #include "support/TestAssets.h"
@@ -144,7 +148,8 @@ TEST_F(RosterTest, AtCreationEveryMonsterGetsItsOwnIdentityAndSpawnPoint) {
     }
     EXPECT_EQ(used.size(), monsters.size());
     const auto& free = dynamic_cast<MonsterPositioner&>(*location.roster.positioner).FreePoints();
-    EXPECT_EQ(std::count(free.begin(), free.end(), true), 4);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(free.begin(), free.end(), true)),
+              layout.spawns.preset->SpawnPoints().size() - monsters.size());
     EXPECT_TRUE(engine.logged().entries().empty()) << engine.logged().entries()[0].message;
 }
 
@@ -317,6 +322,34 @@ TEST_F(RosterTest, TheMarkersComeASecondAfterTheStartOnePerBotTheDeadIncluded) {
     Roster().CreateMarkers();
     engine.Seconds(1.1f);
     EXPECT_EQ(markers(), location.bots.size());
+}
+
+// The player's picker dresses the player before the first frame and says so; the roster then
+// dresses the bots in the other skins, in turn, and again at every later pick.
+TEST_F(RosterTest, TheBotsNeverWearThePlayersSkin) {
+    engine.preferences().SetInt("UnlockModel", 4);
+    engine.preferences().SetInt("last_visible_unlock_model_id", 4);
+    engine.preferences().SetInt("PlayerModel", 2);
+    Build();
+    const auto worn = [](const BuiltMonster& monster) {
+        return monster.modelChanger->currentModel()->name();
+    };
+    const std::vector<MonsterModel>& skins = content.skins.catalogue->Models();
+    const auto check = [&](int playerSkin) {
+        const std::string player = worn(location.player.monster);
+        EXPECT_EQ(player, skins[playerSkin].ModelName());
+        std::set<std::string> bots;
+        for (const BuiltBot& bot : location.bots) bots.insert(worn(bot.monster));
+        EXPECT_EQ(bots.count(player), 0u);
+        // Five bots, six skins less the player's: each of the other five once.
+        EXPECT_EQ(bots.size(), 5u);
+    };
+    engine.Frames(1);
+    check(2);
+    // The newest unlocked skin, the one before the skin being earned.
+    location.skinPicker->LoadLastUnlockedModel();
+    engine.Frames(1);
+    check(3);
 }
 
 }  // namespace

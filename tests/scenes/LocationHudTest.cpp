@@ -191,6 +191,8 @@ TEST_F(LocationHudTest, TheStandingsSlideInAtTheStartAndFollowEveryMonstersPoint
         return row.object().GetComponent<RectTransform>()->anchoredPosition().x;
     };
     engine.Seconds(2.9f);
+    // The starting points have made a leader already.
+    EXPECT_TRUE(engine.FindComponent<CrownPresenter>(true)->object().activeSelf());
     const float hiddenX = rowX(*board->_leaderboardCells[0]);
     engine.Seconds(1.0f);
     // The last row is the player's, kept for when the player is not among the ranked rows.
