@@ -74,6 +74,15 @@ protected:
         return p;
     }
 
+    // The main camera, looking along z.
+    SceneObject& AddCamera(Vector3 position) {
+        Engine::LifecycleHold hold(engine);
+        SceneObject& camera = scene.CreateObject("camera");
+        camera.transform().SetPosition(position);
+        camera.AddComponent<Camera>();
+        return camera;
+    }
+
     TestEngine engine;
     Scene& scene = engine.CreateScene("city");
     PointsCollectibleInfo& kind = [this]() -> PointsCollectibleInfo& {
@@ -272,15 +281,8 @@ TEST_F(DestroyablesTest, RepairWaitsForAMomentWhenTheObjectIsOffScreen) {
 // Two monsters biting one prop in the same moment destroy it twice: the repair already waiting
 // covers the second destruction, so the object comes back once, on one timer.
 TEST_F(DestroyablesTest, ASecondDestructionWhileTheRepairWaitsChangesNothing) {
-    SceneObject* cameraObject = nullptr;
-    Prop* prop = nullptr;
-    {
-        Engine::LifecycleHold hold(engine);
-        cameraObject = &scene.CreateObject("camera");
-        cameraObject->transform().SetPosition({0, 0, -10});
-        cameraObject->AddComponent<Camera>();
-        prop = &AddProp({0, 0, 0}, 0.0f, 1);
-    }
+    SceneObject& camera = AddCamera({0, 0, -10});
+    Prop* prop = &AddProp({0, 0, 0}, 0.0f, 1);
     engine.Frames(1);
     CustomTimer::Timer& timer = *prop->repair->object().GetComponent<CustomTimer::Timer>();
     int rounds = 0;
@@ -297,7 +299,7 @@ TEST_F(DestroyablesTest, ASecondDestructionWhileTheRepairWaitsChangesNothing) {
     // 0.5 s, then each completion starts the next.
     EXPECT_EQ(rounds, 6);
 
-    cameraObject->transform().SetPosition({100, 0, -10});
+    camera.transform().SetPosition({100, 0, -10});
     RunTo(8.0f);
     EXPECT_EQ(prop->repaired, 1);
     RunTo(12.0f);
