@@ -15,6 +15,7 @@ namespace ma {
 class CameraFollow;
 class MarkerCreator;
 class MonsterController;
+class PlayerModelPicker;
 class Scene;
 class SceneLoader;
 class SceneObject;
@@ -30,6 +31,9 @@ struct BuiltLocation {
     BuiltStandings standings;
     BuiltBalance balance;
     BuiltPlayer player;
+    // Dresses the player in the picked skin before the first frame, then raises Picked (the
+    // roster hears it to re-dress the bots).
+    PlayerModelPicker* skinPicker = nullptr;
     MonsterHud playerLabels;
     PlayerHud playerHud;
     BuiltKillsCount kills;
@@ -46,8 +50,8 @@ struct BuiltLocation {
 };
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
-// balance, the player at the spawn and the bots at theirs, the props of the layout and the HUD;
-// then hands the roster over and wires the match (WireLocation).
+// balance, the player at the spawn in the picked skin and the bots at theirs, the props of the
+// layout and the HUD; then hands the roster over and wires the match (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -241,6 +241,14 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: bots.killer: is missing"},
         {"city.json", [](json& d) { d["camera"]["smoothing"] = -1; },
          "city.json: camera.smoothing: must be between"},
+        {"menu.json", [](json& d) { d["skinPicker"]["form"] = "round"; },
+         "menu.json: skinPicker.form: \"round\" is no form (\"flat\" or \"3d\")"},
+        {"menu.json", [](json& d) { d["skinPicker"]["swipe"]["easingDuration"] = 0; },
+         "menu.json: skinPicker.swipe.easingDuration: must be between 0.01 and 60 (is 0)"},
+        {"menu.json", [](json& d) { d["skinPicker"]["stage"]["sensivity"] = -0.1; },
+         "menu.json: skinPicker.stage.sensivity: must be between 0.0001 and 100 (is -0.1)"},
+        {"menu.json", [](json& d) { d["decorations"] = json::array(); },
+         "menu.json: decorations: needs at least 1 entries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
