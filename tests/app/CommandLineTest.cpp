@@ -260,11 +260,11 @@ TEST_F(ProgramTest, PlayEndsWithTheFinalStandingsAndWhatEachBotDid) {
             EXPECT_TRUE(line.ends_with(" deaths")) << line;
         }
     }
-    // One line per board row: "    1. 2082 - You".
-    ASSERT_EQ(standings.size(), 5u) << run.out;
+    // Every monster of the City, the five bots and the player, in a line: "    1. 2082 - You".
+    ASSERT_EQ(botPoints.size(), 5u) << run.out;
+    ASSERT_EQ(standings.size(), 6u) << run.out;
     EXPECT_TRUE(standings[0].starts_with("    1. ")) << standings[0];
     EXPECT_NE(run.out.find("  player position: "), std::string::npos) << run.out;
-    ASSERT_EQ(botPoints.size(), 5u) << run.out;
     // The bots start with at most the power upgrade's value, 3 points; in two minutes they have
     // eaten, though one may have been eaten before it found anything.
     const auto fed = std::count_if(botPoints.begin(), botPoints.end(),

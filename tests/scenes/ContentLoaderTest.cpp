@@ -98,6 +98,9 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "collectibles.json: mutagenKind: \"ufo\" is not one of the kinds"},
         {"upgrades.json", [](json& d) { d["power"]["priceN"] = -1; },
          "upgrades.json: power.priceN: must be a whole number between 0 and 2147483647 (is -1)"},
+        {"upgrades.json", [](json& d) { d["power"]["upgradeM"] = 1e6; },
+         "upgrades.json: power: its first level gives 1000002 starting points; at most 10000 make "
+         "a playable start"},
         {"upgrades.json", [](json& d) { d["moveSpeed"]["priceM"] = 1e12; },
          "upgrades.json: moveSpeed.priceM: must be a whole number between 0 and 2147483647 (is "
          "1000000000000.0)"},
