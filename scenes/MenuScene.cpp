@@ -10,15 +10,16 @@
 
 namespace ma {
 
-BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex) {
+BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
     BuiltMenu built;
-    built.locationBuildIndex = locationBuildIndex;
     // A match leaves with the game standing still behind its last screen; the menu, and the
     // match it starts, run.
     scene.engine().time().SetTimeScale(1.0f);
     built.canvas = &BuildCanvas(scene);
     built.sceneLoader = &BuildLoadingPanel(scene, *built.canvas);
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");
+    built.progress =
+        BuildMenuProgress(scene, MenuProgressSetupFrom(content), *built.canvas, *built.sceneLoader);
     built.ads = BuildMenuAds(scene, MenuAdsSetupFrom(content), *built.canvas);
     WireMenu(built);
     return built;

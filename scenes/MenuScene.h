@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/MenuAdsBuilder.h"
+#include "scenes/MenuProgressBuilder.h"
 
 namespace ma {
 
@@ -15,13 +16,14 @@ struct BuiltMenu {
     SceneObject* canvas = nullptr;
     SceneLoader* sceneLoader = nullptr;
     Button* start = nullptr;
-    // The location the start button plays.
-    int locationBuildIndex = 0;
+    // Plays the picked mode's next location, with the passive income and the modes' records.
+    BuiltMenuProgress progress;
     BuiltMenuAds ads;
 };
 
-// The menu: a start button that loads the location with `locationBuildIndex`, the loading
-// panel that shows the load, the banner and the menu's rewarded offers; then WireMenu.
-BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex);
+// The menu: a start button that loads the picked game mode's next location, the loading panel
+// that shows the load, the passive income, the banner and the menu's rewarded offers; then
+// WireMenu.
+BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content);
 
 }  // namespace ma

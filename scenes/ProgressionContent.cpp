@@ -46,6 +46,11 @@ ProgressionContent ReadUpgradesFile(const nlohmann::json& doc, ContentAssets& as
                            "the player must start with at least a new monster's points (1)"};
     }
     content.moveSpeedUpgrade = &ReadUpgrade(doc, "moveSpeed", "move speed upgrade", assets);
+    content.passiveIncomeUpgrade =
+        &ReadUpgrade(doc, "passiveIncome", "passive income upgrade", assets);
+    content.minIncomeShareToShow =
+        ReadFloat(ReadObject(doc, "", "passiveIncome"), "passiveIncome", "minShareToShow", 0.0f,
+                  kContentMaxFloat);
     return content;
 }
 

@@ -13,13 +13,9 @@
 namespace ma::test {
 
 GameContent LoadShippedContent(Engine& engine) {
-    std::vector<std::string> locations;
-    if (const auto scenes = LoadSceneList(DefaultSceneListFile(), engine.log())) {
-        for (const SceneEntry& entry : *scenes) {
-            if (entry.kind == "location") locations.push_back(entry.name);
-        }
-    }
-    std::optional<GameContent> content = LoadGameContent(engine, MA_CONTENT_DIR, locations);
+    const auto scenes = LoadSceneList(DefaultSceneListFile(), engine.log());
+    std::optional<GameContent> content =
+        LoadGameContent(engine, MA_CONTENT_DIR, scenes.value_or(std::vector<SceneEntry>{}));
     if (!content) {
         ADD_FAILURE() << "the shipped content does not load";
         return {};
