@@ -28,6 +28,7 @@ void LevelAnalyticMaster::SetLevelID(Preferences& preferences, std::int32_t valu
 }
 
 GameMode* LevelAnalyticMaster::PickedGameMode() const {
+    if (_matchGameMode) return _matchGameMode;
     return _gameModesCollection ? &_gameModesCollection->PickedGameMode() : nullptr;
 }
 
@@ -46,6 +47,7 @@ std::string LevelAnalyticMaster::PickedSkinName() const {
 
 void LevelAnalyticMaster::OnLevelStarted() {
     _levelStartedTime = engine().clock().Now();
+    _matchGameMode = _gameModesCollection ? &_gameModesCollection->PickedGameMode() : nullptr;
     const std::int32_t levelId = LevelID(engine().preferences());
     const std::string skin = PickedSkinName();
     if (TavrineIntegration* facade = TavrineIntegration::Instance()) {
@@ -64,11 +66,9 @@ void LevelAnalyticMaster::OnTimeIsOut() {
 }
 
 void LevelAnalyticMaster::OnPlayerWin() {
-    // The mode this match was played in: winning the tutorial's last location picks another.
-    const std::string gameType = PickedGameType();
     if (GameMode* mode = PickedGameMode()) mode->LocationComplete();
     _finishedResult = LevelFinishedResult::win;
-    ReportEnd(gameType);
+    ReportEnd();
     Preferences& preferences = engine().preferences();
     const std::int32_t levelId = LevelID(preferences);
     if (levelId < std::numeric_limits<std::int32_t>::max()) SetLevelID(preferences, levelId + 1);
@@ -76,12 +76,13 @@ void LevelAnalyticMaster::OnPlayerWin() {
 
 void LevelAnalyticMaster::OnPlayerLose() {
     _finishedResult = LevelFinishedResult::lose;
-    ReportEnd(PickedGameType());
+    ReportEnd();
 }
 
-void LevelAnalyticMaster::ReportEnd(const std::string& gameType) {
+void LevelAnalyticMaster::ReportEnd() {
     const double seconds = (engine().clock().Now() - _levelStartedTime).TotalSeconds();
     const std::int32_t levelId = LevelID(engine().preferences());
+    const std::string gameType = PickedGameType();
     if (TavrineIntegration* facade = TavrineIntegration::Instance()) {
         facade->RaiseLevelFinishedEvent(std::to_string(levelId), _finishedResult, _levelEndReason,
                                         "", gameType);

@@ -53,14 +53,18 @@ public:
     const std::string& levelEndReason() const { return _levelEndReason; }
 
 private:
-    void ReportEnd(const std::string& gameType);
-    // Read anew each time: the picked mode changes once the tutorial is won.
+    void ReportEnd();
+    // The mode this match is played in: the one picked when it started. Read anew it would be
+    // another once the tutorial's last location is won, and that match's report and record would
+    // go to the mode after the tutorial.
     GameMode* PickedGameMode() const;
     std::string PickedGameType() const;
     // The name of the worn skin, or empty when the catalogue has no skin at its index.
     std::string PickedSkinName() const;
 
     DateTime _levelStartedTime;
+    // Set when the match starts; until then the picked mode is read from the collection.
+    GameMode* _matchGameMode = nullptr;
     LevelFinishedResult _finishedResult = LevelFinishedResult::win;
     // "death", "time" or empty.
     std::string _levelEndReason;
