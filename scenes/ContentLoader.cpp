@@ -76,6 +76,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
     ok &= ReadFile(contentDir / "bots.json", log,
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "menu.json", log,
+                   [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
     for (const SceneEntry& scene : scenes) {
         if (scene.kind != "location") continue;
         const std::string& name = scene.name;

@@ -9,6 +9,7 @@
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/MatchContent.h"
+#include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
 #include "scenes/RewardsContent.h"
@@ -31,6 +32,7 @@ struct GameContent {
     SkinsContent skins;
     RewardsContent rewards;
     BotsContent bots;
+    MenuContent menu;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -15,6 +15,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/LocationWiring.h"
+#include "scenes/SkinPickersBuilder.h"
 #include "scenes/WiringTable.h"
 
 namespace ma {
@@ -96,6 +97,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     player.powerUpgrade = content.progression.powerUpgrade;
     player.moveSpeedUpgrade = content.progression.moveSpeedUpgrade;
     built.player = BuildPlayer(scene, player);
+    built.skinPicker =
+        &BuildPlayerSkinPicker(scene, SkinPickersSetupFrom(content), *built.player.monster.hub);
     built.playerLabels = BuildMonsterHud(scene, built.player.monster);
     built.playerHud = BuildPlayerHud(scene, canvas, built.player.monster, content.hud);
     built.kills = BuildKillsCount(scene, canvas, *built.player.monster.killer);

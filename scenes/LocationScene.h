@@ -17,6 +17,7 @@ namespace ma {
 class CameraFollow;
 class MarkerCreator;
 class MonsterController;
+class PlayerModelPicker;
 class Scene;
 class SceneLoader;
 class SceneObject;
@@ -32,6 +33,9 @@ struct BuiltLocation {
     BuiltStandings standings;
     BuiltBalance balance;
     BuiltPlayer player;
+    // Dresses the player in the picked skin before the first frame, then raises Picked (the
+    // roster hears it to re-dress the bots).
+    PlayerModelPicker* skinPicker = nullptr;
     MonsterHud playerLabels;
     PlayerHud playerHud;
     BuiltKillsCount kills;
@@ -51,9 +55,9 @@ struct BuiltLocation {
 };
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
-// balance, the player at the spawn and the bots at theirs, the props of the layout and the HUD,
-// the offers, the coins window and the picked game mode's analytics, record and goal; then
-// hands the roster over and wires the match (WireLocation).
+// balance, the player at the spawn in the picked skin and the bots at theirs, the props of the
+// layout and the HUD, the offers, the coins window and the picked game mode's analytics, record
+// and goal; then hands the roster over and wires the match (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -220,6 +220,9 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
 
     Signal(flow.resumeTimer->Completed, {Calls<&GamePause::Resume>(*flow.gamePause)});
 
+    // not built yet: PlayerModelPicker.Picked -> MonstersManager.ChangeBotsModels (the manager
+    // adds it itself when enabled, from its _playerModelPicker = location.skinPicker)
+
     // Each bite of the player pops up over it with its points.
     Signal(playerMonster.counter->PointsCollected,
            {Calls<&CollectedPointsPresenter::Print>(*location.playerHud.bites)});

@@ -144,6 +144,11 @@ std::string CheckLoaded(const GameContent& content) {
     const UnlockModelReward& bonus = *content.skins.unlockBonus;
     for (const float percent : {bonus._addPercent, bonus._addByEverySkip, bonus._maxAddPercent})
         check("a skin bonus percentage", percent);
+    const SkinPickerContent& picker = content.menu.skinPicker;
+    for (const float value : {picker.percentThreshold, picker.easingDuration, picker.flatPageSize.x,
+                              picker.flatPageSize.y, picker.stagePageWidth, picker.sensivity,
+                              picker.bottleOpenDuration, picker.bottleEndHeight})
+        check("a skin picker setting", value);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -169,7 +174,9 @@ std::string CheckPlayed(Engine& engine, const PlaySummary& summary) {
     return {};
 }
 
-Outcome Run(const fs::path& folder, const std::string& file, std::string_view input) {
+// The scene a target plays: its file's own (the menu for menu.json), else the first location.
+Outcome Run(const fs::path& folder, const std::string& file, int buildIndex,
+            std::string_view input) {
     WriteBytes(folder / file, input);
     Engine engine;
     MessageLengths lengths;
@@ -182,7 +189,7 @@ Outcome Run(const fs::path& folder, const std::string& file, std::string_view in
     if (content && outcome.fault.empty()) {
         // The program's own services, as it plays.
         BuildLocalPublisherServices(engine, content->services, {});
-        const PlaySummary summary = PlayScene(engine, *content, 1, kPlaySeconds);
+        const PlaySummary summary = PlayScene(engine, *content, buildIndex, kPlaySeconds);
         outcome.fault = CheckPlayed(engine, summary);
     }
     if (outcome.fault.empty()) outcome.fault = lengths.Fault();
@@ -194,8 +201,9 @@ FuzzTarget ContentTarget(const fs::path& scratch, const std::string& name,
     // The shipped content, of which this target changes one file.
     const fs::path folder = scratch / name;
     fs::copy(DefaultSceneListFile().parent_path(), folder, fs::copy_options::recursive);
-    return {name, {ReadBytes(folder / file)}, [folder, file](std::string_view input) {
-                return Run(folder, file, input);
+    const int buildIndex = file == "menu.json" ? 0 : 1;
+    return {name, {ReadBytes(folder / file)}, [folder, file, buildIndex](std::string_view input) {
+                return Run(folder, file, buildIndex, input);
             }};
 }
 
@@ -214,7 +222,8 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"services", "services.json"},
                                                           {"skins", "skins.json"},
                                                           {"rewards", "rewards.json"},
-                                                          {"bots", "bots.json"}})
+                                                          {"bots", "bots.json"},
+                                                          {"menu", "menu.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }

@@ -37,10 +37,7 @@ protected:
     PassiveIncomeTest() { engine.clock().Set(DateTime(2026, 12, 24, 9, 0, 0)); }
     // A start of the program: the menu, and the half second before the income is worked out.
     BuiltMenu& Start() {
-        if (scene) engine.UnloadScene(*scene);
-        engine.sceneRegistry().Register(
-            0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content); });
-        scene = &engine.BuildScene(0);
+        menu = BuildMenu(engine, content);
         engine.Seconds(0.6f);
         return menu;
     }
@@ -55,7 +52,6 @@ protected:
 
     TestEngine engine;
     GameContent content = LoadShippedContent(engine);
-    Scene* scene = nullptr;
     BuiltMenu menu;
 };
 

@@ -28,6 +28,7 @@
 #include "progression/UnlockedSkinChecker.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MonsterBuilder.h"
+#include "support/Finger.h"
 #include "support/RecordingServices.h"
 #include "support/TestAssets.h"
 #include "support/TestContent.h"
@@ -322,6 +323,11 @@ TEST_F(MenuSkinsTest, TheMenuReportsASkinCompletedSinceItWasLastShown) {
 TEST_F(MenuSkinsTest, TheMenuOfferShowsItsBonusAndCreditsItToTheSkinBeingEarned) {
     bonus->OnRewardSkipped();
     BuiltMenu& built = Visit();
+    engine.Frames(1);
+    // The offer comes with the page of the skin being earned, the second one.
+    Swipe(engine, {780, 1300}, {480, 1300});
+    engine.Seconds(0.5f);
+    EXPECT_TRUE(built.ads.skinOffer.watch->object().activeInHierarchy());
     engine.Seconds(0.6f);
     Text* percent = built.ads.skinOffer.bonusText->object().GetComponent<Text>();
     EXPECT_EQ(percent->text(), "+40%");

@@ -286,6 +286,14 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "upgrades.json: passiveIncome.minShareToShow: is missing"},
         {"rewards.json", [](json& d) { d["replenish"]["multiply"] = 0; },
          "rewards.json: replenish.multiply: must be a whole number between 1 and 1000 (is 0)"},
+        {"menu.json", [](json& d) { d["skinPicker"]["form"] = "round"; },
+         "menu.json: skinPicker.form: \"round\" is no form (\"flat\" or \"3d\")"},
+        {"menu.json", [](json& d) { d["skinPicker"]["swipe"]["easingDuration"] = 0; },
+         "menu.json: skinPicker.swipe.easingDuration: must be between 0.01 and 60 (is 0)"},
+        {"menu.json", [](json& d) { d["skinPicker"]["stage"]["sensivity"] = -0.1; },
+         "menu.json: skinPicker.stage.sensivity: must be between 0.0001 and 100 (is -0.1)"},
+        {"menu.json", [](json& d) { d["decorations"] = json::array(); },
+         "menu.json: decorations: needs at least 1 entries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
