@@ -87,10 +87,10 @@ void LevelAnalyticMaster::ReportEnd() {
         facade->RaiseLevelFinishedEvent(std::to_string(levelId), _finishedResult, _levelEndReason,
                                         "", gameType);
     }
-    engine().log().Info(Format("Level End: {0},{1},{2},{3}, , {4}",
-                               {levelId, ToString(_finishedResult),
-                                static_cast<std::int64_t>(std::trunc(seconds)), _levelEndReason,
-                                gameType}));
+    engine().log().Info(
+        Format("Level End: {0},{1},{2},{3}, , {4}",
+               {levelId, ToString(_finishedResult), static_cast<std::int64_t>(std::trunc(seconds)),
+                _levelEndReason, gameType}));
 }
 
 void LevelAnalyticMaster::SetRecord(float value) {

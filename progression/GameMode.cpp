@@ -72,8 +72,8 @@ std::int32_t GameMode::GetSceneBuildIndex() {
     if (buildIndex == -1) {
         // A last played location that is not in the list gives the first one.
         const float next = static_cast<float>(PositionOf(LastPlayedSceneBuildIndex()) + 1);
-        const auto position = static_cast<std::size_t>(
-            Repeat(next, static_cast<float>(_scenesBuildIndex.size())));
+        const auto position =
+            static_cast<std::size_t>(Repeat(next, static_cast<float>(_scenesBuildIndex.size())));
         // Repeat may give the length itself; the list goes round.
         buildIndex = _scenesBuildIndex[position % _scenesBuildIndex.size()];
     }

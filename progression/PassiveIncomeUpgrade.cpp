@@ -40,9 +40,8 @@ DateTime PassiveIncomeUpgrade::LastExitTime() {
     std::optional<DateTime> time;
     if (error == std::errc() && stop == end) time = engine().clock().FromBinary(data);
     if (time) return *time;
-    engine().log().Warning("passive income: the stored \"" + std::string(LAST_EXIT_KEY) +
-                           "\" is " + Excerpt(text) +
-                           ", not a moment; it is taken as no exit recorded");
+    engine().log().Warning("passive income: the stored \"" + std::string(LAST_EXIT_KEY) + "\" is " +
+                           Excerpt(text) + ", not a moment; it is taken as no exit recorded");
     SetLastExitTime(DateTime::MinValue());
     return DateTime::MinValue();
 }

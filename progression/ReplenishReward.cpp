@@ -10,9 +10,8 @@ void ReplenishReward::GainReward() {
     ShowRewardedFor<&ReplenishReward::OnRewardReceived>(*this, _rewardType);
 }
 
-void ReplenishReward::OnRewardReceived(const std::string& /*adUnitId*/,
-                                       const AdReward& /*reward*/, const AdInfo& /*adInfo*/,
-                                       AdRewardType /*rewardType*/) {
+void ReplenishReward::OnRewardReceived(const std::string& /*adUnitId*/, const AdReward& /*reward*/,
+                                       const AdInfo& /*adInfo*/, AdRewardType /*rewardType*/) {
     StopWaitingForReward<&ReplenishReward::OnRewardReceived>(*this);
     InterstitialShower::OnRewardReceived();
     if (BalanceReplanishController* controller = _replanishController.get()) {

@@ -60,9 +60,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
     });
     ok &= ReadFile(contentDir / "upgrades.json", log,
                    [&](const json& doc) { read.progression = ReadUpgradesFile(doc, assets); });
-    ok &= ReadFile(contentDir / "modes.json", log, [&](const json& doc) {
-        read.modes = ReadGameModesFile(doc, assets, scenes);
-    });
+    ok &= ReadFile(contentDir / "modes.json", log,
+                   [&](const json& doc) { read.modes = ReadGameModesFile(doc, assets, scenes); });
     ok &= ReadFile(contentDir / "match.json", log, [&](const json& doc) {
         MatchContent match = ReadMatchFile(doc, assets);
         read.hud = ReadHudSection(doc);

@@ -35,16 +35,16 @@ void ReadLocations(const nlohmann::json& mode, const std::string& place,
             if (s.buildIndex == buildIndex) scene = &s;
         }
         if (!scene) {
-            throw ContentFault{here, "no scene of the scene list has build index " +
-                                         std::to_string(buildIndex)};
+            throw ContentFault{
+                here, "no scene of the scene list has build index " + std::to_string(buildIndex)};
         }
         if (scene->kind != "location") {
             throw ContentFault{here, "build index " + std::to_string(buildIndex) + " is the " +
                                          scene->kind + ", not a location"};
         }
         if (!seen.insert(buildIndex).second) {
-            throw ContentFault{here, "build index " + std::to_string(buildIndex) +
-                                         " is in the list twice"};
+            throw ContentFault{
+                here, "build index " + std::to_string(buildIndex) + " is in the list twice"};
         }
         read._scenesBuildIndex.push_back(buildIndex);
     }
@@ -55,8 +55,8 @@ void ReadMode(const nlohmann::json& mode, const std::string& place, ContentAsset
     read._name = ReadText(mode, place, "name");
     // The mode's progress and record are saved under its name.
     const std::string namePlace = PlaceOf(place, "name");
-    for (const std::string& key : {read.LocationIdKey(), read.LastPlayedLocationIdKey(),
-                                   read.RecordKey()}) {
+    for (const std::string& key :
+         {read.LocationIdKey(), read.LastPlayedLocationIdKey(), read.RecordKey()}) {
         ClaimSavedKey(assets, key, namePlace, namePlace + " in modes.json");
     }
     read._description = ReadString(mode, place, "description");

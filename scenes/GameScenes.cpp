@@ -28,9 +28,8 @@ std::shared_ptr<const GameContent> RegisterGameScenesFromList(
     const std::filesystem::path contentDir = std::filesystem::absolute(sceneList).parent_path();
     const auto scenes = LoadSceneList(sceneList, engine.log());
     if (!scenes) return nullptr;
-    const bool hasLocation = std::any_of(scenes->begin(), scenes->end(), [](const SceneEntry& e) {
-        return e.kind == "location";
-    });
+    const bool hasLocation = std::any_of(scenes->begin(), scenes->end(),
+                                         [](const SceneEntry& e) { return e.kind == "location"; });
     if (!hasLocation) {
         engine.log().Error("content: " + sceneList.string() +
                            ": the scene list has no location to play");
@@ -42,10 +41,9 @@ std::shared_ptr<const GameContent> RegisterGameScenesFromList(
     auto content = std::make_shared<const GameContent>(std::move(*loaded));
     for (const SceneEntry& entry : *scenes) {
         if (entry.kind == "menu") {
-            engine.sceneRegistry().Register(entry.buildIndex, entry.name,
-                                            [content](Scene& scene) {
-                                                BuildMenuScene(scene, *content);
-                                            });
+            engine.sceneRegistry().Register(entry.buildIndex, entry.name, [content](Scene& scene) {
+                BuildMenuScene(scene, *content);
+            });
         } else {
             const LocationLayout* layout = &content->locations.at(entry.name);
             engine.sceneRegistry().Register(

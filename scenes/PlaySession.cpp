@@ -124,7 +124,8 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     summary.offers = offerPlayer.counts();
     if (wallet) summary.coins = wallet->Balance();
     // The location's records, or the menu's once the match has left for it.
-    if (const RecordsManager* records = engine.FindComponent<RecordsManager>(true); records && mode) {
+    if (const RecordsManager* records = engine.FindComponent<RecordsManager>(true);
+        records && mode) {
         summary.record = records->GetRecord(*mode);
     }
     if (!summary.matchEnded) {

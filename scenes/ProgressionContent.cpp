@@ -48,9 +48,8 @@ ProgressionContent ReadUpgradesFile(const nlohmann::json& doc, ContentAssets& as
     content.moveSpeedUpgrade = &ReadUpgrade(doc, "moveSpeed", "move speed upgrade", assets);
     content.passiveIncomeUpgrade =
         &ReadUpgrade(doc, "passiveIncome", "passive income upgrade", assets);
-    content.minIncomeShareToShow =
-        ReadFloat(ReadObject(doc, "", "passiveIncome"), "passiveIncome", "minShareToShow", 0.0f,
-                  kContentMaxFloat);
+    content.minIncomeShareToShow = ReadFloat(ReadObject(doc, "", "passiveIncome"), "passiveIncome",
+                                             "minShareToShow", 0.0f, kContentMaxFloat);
     return content;
 }
 

@@ -75,18 +75,21 @@ std::string CheckLoaded(const GameContent& content) {
         return "two upgrades share the saved key " + content.progression.powerUpgrade->LevelKey();
     check("the income share shown", content.progression.minIncomeShareToShow);
     const GameModesCollection& modes = *content.modes.collection;
-    if (modes.GameModes().size() < 2) return "fewer than two modes: the default choice is the second";
+    if (modes.GameModes().size() < 2)
+        return "fewer than two modes: the default choice is the second";
     std::vector<const GameMode*> every{&modes.Tutorial()};
     for (const GameMode& mode : modes.GameModes()) every.push_back(&mode);
     std::set<std::string> modeNames;
     for (const GameMode* mode : every) {
-        if (!modeNames.insert(mode->Name()).second) return "two modes share the name " + mode->Name();
+        if (!modeNames.insert(mode->Name()).second)
+            return "two modes share the name " + mode->Name();
         if (mode->ScenesBuildIndex().empty()) return "a mode has no location";
         for (const std::int32_t buildIndex : mode->ScenesBuildIndex()) {
             if (buildIndex < 1) return "a mode plays build index " + std::to_string(buildIndex);
         }
     }
-    for (const GameModeRules& rules : content.modes.modes) check("a destroy share", rules.destroyShare);
+    for (const GameModeRules& rules : content.modes.modes)
+        check("a destroy share", rules.destroyShare);
     check("the GO! time", content.match.goVisibleSeconds);
     const HudContent& hud = content.hud;
     check("the count-up time", hud.pointsCountUpSeconds);

@@ -80,8 +80,8 @@ TEST_F(GameModesTest, LocationsAreWonInOrderThenPlayedRoundAfterTheLastPlayed) {
 
 TEST_F(GameModesTest, OnceAllAreCompleteAnUnknownLastPlayedGivesTheFirstLocation) {
     saved().SetInt("Classic_location_id", 3);
-    for (const auto& [lastPlayed, next] : std::vector<std::pair<int, int>>{
-             {A, B}, {B, C}, {C, A}, {12, A}, {0, A}}) {
+    for (const auto& [lastPlayed, next] :
+         std::vector<std::pair<int, int>>{{A, B}, {B, C}, {C, A}, {12, A}, {0, A}}) {
         SCOPED_TRACE(lastPlayed);
         saved().SetInt("Classic_last_played_location_id", lastPlayed);
         EXPECT_EQ(Classic().GetSceneBuildIndex(), next);
@@ -163,7 +163,8 @@ TEST_F(GameModesTest, TheStarterLoadsThePickedModesNextLocationOrTheMenuWithAnot
 }
 
 TEST_F(GameModesTest, ARecordIsKeptOnlyWhenBeaten) {
-    auto& records = engine.CreateScene("match").CreateObject("records").AddComponent<RecordsManager>();
+    auto& records =
+        engine.CreateScene("match").CreateObject("records").AddComponent<RecordsManager>();
     EXPECT_EQ(records.GetRecord(Arena()), 0.0f);
     EXPECT_TRUE(saved().HasKey("Arena_record"));
     struct Offer {
@@ -181,8 +182,9 @@ TEST_F(GameModesTest, ARecordIsKeptOnlyWhenBeaten) {
     saved().SetFloat("Classic_record", -4.0f);
     EXPECT_EQ(records.GetRecord(Classic()), 0.0f);
     EXPECT_EQ(saved().GetFloat("Classic_record", -1.0f), 0.0f);
-    EXPECT_THAT(Problems(log),
-                ElementsAre("records: the stored \"Classic_record\" is -4, below 0; it is set to 0"));
+    EXPECT_THAT(
+        Problems(log),
+        ElementsAre("records: the stored \"Classic_record\" is -4, below 0; it is set to 0"));
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ constexpr int kTown = 2;
 // The shipped content with a second location, a town laid out as the city, and the modes
 // playing the city first and then the town; the tutorial plays the city.
 fs::path TwoLocationContent(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() /
-                         ("modes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                          "-" + name);
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("modes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(MA_CONTENT_DIR, dir / "content");
@@ -171,8 +171,8 @@ std::vector<std::string> Reports(const RecordingAnalytics& analytics) {
 class GameModesMatchTest : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(dir); }
-    fs::path dir = TwoLocationContent(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        TwoLocationContent(::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(GameModesMatchTest, MatchesFollowTheModesLocationsAndASecondRunGoesOnFromTheSavedState) {
@@ -198,8 +198,8 @@ TEST_F(GameModesMatchTest, MatchesFollowTheModesLocationsAndASecondRunGoesOnFrom
         EXPECT_THAT(reports[0], HasSubstr(", skin=\"Gobbler\", type=\"Tutorial\")"));
         EXPECT_THAT(reports[1], HasSubstr("level_end(level_id=\"1\", result=\"win\", time="));
         EXPECT_THAT(reports[1], HasSubstr(", reason=\"time\", type=\"Tutorial\", fps_avg="));
-        EXPECT_TRUE(run.engine.logged().Contains(LogLevel::Info,
-                                                 "Level Start: 1,True,Gobbler,GameMode"));
+        EXPECT_TRUE(
+            run.engine.logged().Contains(LogLevel::Info, "Level Start: 1,True,Gobbler,GameMode"));
 
         // The classic mode begins at its first location; the run ends during that match.
         EXPECT_EQ(run.StartPlay(), "City");
