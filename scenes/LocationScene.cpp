@@ -116,6 +116,9 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
+    built.payout = BuildPayout(scene, PayoutSetupFrom(content), canvas);
+    built.mode = BuildGameMode(scene, GameModeSetupFrom(content), canvas,
+                               *built.payout.panel.content, built.player.monster);
     HandOverRoster(scene, content.match.channels, built);
     WireLocation(scene, content.match.channels, built);
     return built;

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "scenes/BotsBuilder.h"
+#include "scenes/GameModeBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LocationAdsBuilder.h"
 #include "scenes/MatchFlowBuilder.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/PayoutBuilder.h"
 #include "scenes/PropsBuilder.h"
 #include "scenes/StandingsBuilder.h"
 
@@ -43,6 +45,9 @@ struct BuiltLocation {
     MarkerCreator* markerCreator = nullptr;
     std::vector<BuiltProp> props;
     BuiltLocationAds ads;
+    // The coins window at the end, which also shows the mode's record.
+    BuiltPayout payout;
+    BuiltGameMode mode;
     SceneLoader* sceneLoader = nullptr;
 
     // The match roster: the bots in configured order, then the player.
@@ -51,7 +56,8 @@ struct BuiltLocation {
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
 // balance, the player at the spawn in the picked skin and the bots at theirs, the props of the
-// layout and the HUD; then hands the roster over and wires the match (WireLocation).
+// layout and the HUD, the offers, the coins window and the picked game mode's analytics, record
+// and goal; then hands the roster over and wires the match (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -6,6 +6,7 @@
 #include "ads/AddTimeRewardController.h"
 #include "ads/InterstitialMenuShower.h"
 #include "ads/InterstitialShowCall.h"
+#include "ads/LevelAnalyticMaster.h"
 #include "ads/NoThanksButton.h"
 #include "ads/RebornPanelPresenter.h"
 #include "ads/RebornReward.h"
@@ -32,7 +33,10 @@
 #include "monster/PlayerController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/BalanceReplanishController.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/RecordPresenter.h"
+#include "progression/ReplenishReward.h"
 #include "progression/UnlockMonsterPresenter.h"
 #include "scenes/AdClosedSignal.h"
 #include "scenes/LocationScene.h"
@@ -40,8 +44,8 @@
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics, tutorial,
-// result board, roster); they get their listeners with them.
+// Rows marked "not built yet" belong to subsystems that do not exist yet (tutorial, result
+// board, roster); they get their listeners with them.
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
@@ -52,6 +56,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     const BuiltRevive& revive = ads.revive;
     const BuiltExtraTime& extraTime = ads.extraTime;
     const BuiltUnlockScreen& unlock = ads.unlockScreen;
+    const BuiltPayout& payout = location.payout;
+    const BuiltGameMode& mode = location.mode;
     // The player's death is a signal of its hub; the match hears it as a channel.
     auto& playerDied = playerMonster.hub->object().AddComponent<GameEventRaiser>();
     playerDied.GameEvent = channels.playerDied;
@@ -73,7 +79,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                 Calls<&NickNamePresenter::Print>(*labels.nickname),
                 Calls<&ColorPresenter::Show>(*labels.colorMark)});
     }
-    // not built yet: LevelAnalyticMaster.OnLevelStarted
+    Listen(scene, *channels.levelStarted,
+           {Calls<&LevelAnalyticMaster::OnLevelStarted>(*mode.analytics)});
 
     Listen(scene, *channels.countdownOver,
            {Calls<&GameConditionReporter::GameplayStart>(*flow.reporter),
@@ -89,8 +96,13 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             // The levels a size-up of the menu won.
             CallsWith<&SizeUpReward::SizeUp>(*ads.sizeUp, *playerMonster.hub)});
     // not built yet, on gameplay started: TutorialPanelPresenter.OnGameplayStarted
-    // not built yet, on player win: LevelAnalyticMaster.OnPlayerWin, PlayerController.Win
-    // not built yet, on player lose: LevelAnalyticMaster.OnPlayerLose
+
+    // The result: the picked mode's progress, the match number and the end report.
+    Listen(scene, *channels.playerWin,
+           {Calls<&LevelAnalyticMaster::OnPlayerWin>(*mode.analytics),
+            Calls<&PlayerController::Win>(*player.controller)});
+    Listen(scene, *channels.playerLose,
+           {Calls<&LevelAnalyticMaster::OnPlayerLose>(*mode.analytics)});
 
     // Every monster's points and life move the standings and the crown.
     std::vector<const BuiltMonster*> monsters;
@@ -122,8 +134,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
            {Calls<&GameEventRaiser::Raise>(playerDied),
             Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     Listen(scene, *channels.playerDied,
-           {Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
-    // not built yet: LevelAnalyticMaster.OnPlayerDied
+           {Calls<&LevelAnalyticMaster::OnPlayerDied>(*mode.analytics),
+            Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
     Signal(revive.presenter->RebornPanelShowed,
            {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&AdOfferRaiser::Raise>(*revive.panel.offerRaiser)});
@@ -144,10 +156,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
 
     // Time is up: the extra-time offer; the match ends when it is declined, refused or spent.
     Signal(flow.matchTimer->Completed,
-           {Calls<&UIPanel::Show>(*extraTime.panel.panel),
+           {Calls<&LevelAnalyticMaster::OnTimeIsOut>(*mode.analytics),
+            Calls<&UIPanel::Show>(*extraTime.panel.panel),
             Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&AdOfferRaiser::Raise>(*extraTime.panel.offerRaiser)});
-    // not built yet: LevelAnalyticMaster.OnTimeIsOut
     Signal(extraTime.panel.watch->onClick,
            {Calls<&AddTimeRewardController::GainReward>(*extraTime.controller)});
     Signal(extraTime.panel.adClosed->Closed,
@@ -164,18 +176,33 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
     Signal(extraTime.timer->Completed, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
-    // The end: the unlock screen credits the match's points, then the way back to the menu.
+    // A destruction match ends once its goal is met.
+    if (mode.destroyGoal) {
+        Listen(scene, *channels.destructionGoal,
+               {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
+    }
+
+    // The end: the mode's record, the coins the match pays (multiplied for an advertisement),
+    // then the unlock screen credits the match's points, then the way back to the menu.
     Listen(scene, *channels.levelEnd,
-           {Calls<&UIPanel::Show>(*unlock.panel.panel),
-            Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
-            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
-            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+           {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
+            Calls<&RecordPresenter::UpdateRecord>(*mode.record),
+            Calls<&RecordPresenter::ShowRecord>(*mode.record),
+            Calls<&UIPanel::Show>(*payout.panel.panel),
+            Calls<&BalanceReplanishController::PrintReplenishAmount>(*payout.controller),
+            Calls<&AdOfferRaiser::Raise>(*payout.panel.offerRaiser)});
     // The match is over: the bots stand where they are.
     for (const BuiltBot& bot : location.bots) {
         Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
     }
     // not built yet, on level end: LevelResultBoard.ChooseChampion (which then leaves through
     // LevelResultBoard.LoadResult)
+    Signal(payout.panel.watch->onClick, {Calls<&ReplenishReward::GainReward>(*payout.reward)});
+    Signal(payout.panel.decline->onClick,
+           {Calls<&BalanceReplanishController::Replenish>(*payout.controller),
+            Calls<&UIPanel::Hide>(*payout.panel.panel), Calls<&UIPanel::Show>(*unlock.panel.panel),
+            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
+            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
     Signal(unlock.panel.watch->onClick,
            {Calls<&MonsterUnlockProgressReward::GainReward>(*unlock.reward)});
     Signal(unlock.reward->Successful,

@@ -24,6 +24,7 @@ const std::pair<const char*, GameEvent * MatchChannels::*> kChannelKeys[] = {
     {"resumed", &MatchChannels::resumed},
     {"playerDied", &MatchChannels::playerDied},
     {"balanceChanged", &MatchChannels::balanceChanged},
+    {"destructionGoal", &MatchChannels::destructionGoal},
 };
 
 IntValue& Seconds(ContentAssets& assets, const char* asset, int seconds) {

@@ -24,6 +24,8 @@ struct MatchChannels {
     GameEvent* resumed = nullptr;
     GameEvent* playerDied = nullptr;
     GameEvent* balanceChanged = nullptr;
+    // A destruction match's goal is met.
+    GameEvent* destructionGoal = nullptr;
 };
 
 // The timer lengths of a match in whole seconds, as the shared values the timers read.

@@ -56,6 +56,10 @@ ProgressionContent ReadUpgradesFile(const nlohmann::json& doc, ContentAssets& as
                                         " starting points; at most 10000 make a playable start"};
     }
     content.moveSpeedUpgrade = &ReadUpgrade(doc, "moveSpeed", "move speed upgrade", assets);
+    content.passiveIncomeUpgrade =
+        &ReadUpgrade(doc, "passiveIncome", "passive income upgrade", assets);
+    content.minIncomeShareToShow = ReadFloat(ReadObject(doc, "", "passiveIncome"), "passiveIncome",
+                                             "minShareToShow", 0.0f, kContentMaxFloat);
     return content;
 }
 

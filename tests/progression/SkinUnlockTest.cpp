@@ -163,10 +163,12 @@ protected:
         noThanks = &screen.panel.decline->object();
         presenter->AllModelsUnlocked.AddListener([this] { ++allUnlocked; });
     }
-    // The match is over: the screen opens and the game stands still behind it.
+    // The match is over and its coins are collected: the screen opens and the game stands still
+    // behind it.
     void EndMatch() {
-        analytics.Clear();
         built.flow.reporter->LevelEnd();
+        analytics.Clear();
+        built.payout.panel.decline->Click();
     }
     Vector3 ContainerScale() const {
         return presenter->_monsterContainer->transform().localScale();
@@ -288,7 +290,7 @@ protected:
     BuiltMenu& Visit() {
         if (scene) engine.UnloadScene(*scene);
         engine.sceneRegistry().Register(
-            0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content, 1); });
+            0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content); });
         scene = &engine.BuildScene(0);
         menu.ads.skinChecker->SkinUnlocked.AddListener(
             [this](int index) { reported.push_back(index); });

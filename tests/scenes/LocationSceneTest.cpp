@@ -63,7 +63,10 @@ TEST_F(LocationSceneTest, StartsTheLevelThenCountsDownToGoAndPlay) {
     ASSERT_EQ(timeline->Frames("gameplay started").size(), 1u);
     EXPECT_NEAR(timeline->Frames("gameplay started")[0], 150, 2);  // three seconds of countdown
     EXPECT_TRUE(engine.FindComponent<RaceTimerView>(true)->object().activeSelf() == false);
-    EXPECT_TRUE(log.entries().empty()) << log.entries()[0].message;
+    // The match analytics report the start, once: the first match, in the skin worn, of the
+    // tutorial (the mode prints as its type).
+    EXPECT_EQ(log.entries(), (std::vector<CapturingLogSink::Entry>{
+                                 {LogLevel::Info, "Level Start: 1,True,Gobbler,GameMode"}}));
 }
 
 TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
