@@ -79,6 +79,9 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     std::cout << "  rewarded offers: " << summary.offers.offers << " (watch pressed "
               << summary.offers.watchPressed << ", declined " << summary.offers.declined
               << "), advertisements shown: " << summary.offers.advertisementsShown << "\n";
+    std::cout << "  coins: " << summary.coins << " (+" << summary.coins - summary.coinsBefore
+              << " this run)\n"
+              << "  record of " << summary.gameMode << ": " << summary.record << "\n";
     if (const auto* analytics =
             dynamic_cast<const ma::JsonLinesAnalytics*>(facade.analyticsService())) {
         std::cout << "  analytics events: " << analytics->lines().size() << " ("
@@ -86,6 +89,8 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
                                         : std::string("kept in memory"))
                   << ")\n";
     }
+    // Leaving records the moment, from which the passive income counts.
+    engine.ApplicationQuit();
     return 0;
 }
 

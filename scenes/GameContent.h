@@ -5,6 +5,7 @@
 
 #include "scenes/BotsContent.h"
 #include "scenes/CollectiblesContent.h"
+#include "scenes/GameModesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/MatchContent.h"
@@ -26,6 +27,7 @@ struct GameContent {
     MonsterContent monster;
     CollectiblesContent collectibles;
     ProgressionContent progression;
+    GameModesContent modes;
     MatchContent match;
     HudContent hud;
     ServicesContent services;

@@ -95,6 +95,9 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
+    built.payout = BuildPayout(scene, PayoutSetupFrom(content), canvas);
+    built.mode = BuildGameMode(scene, GameModeSetupFrom(content), canvas,
+                               *built.payout.panel.content, built.player.monster);
     const ResultsSetup results = ResultsSetupFrom(content);
     built.results =
         BuildResultBoard(scene, results, canvas, *built.flow.reporter, *built.standings.board);

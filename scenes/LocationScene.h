@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "scenes/BotsBuilder.h"
+#include "scenes/GameModeBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LocationAdsBuilder.h"
 #include "scenes/MatchFlowBuilder.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/PayoutBuilder.h"
 #include "scenes/PropsBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RosterBuilder.h"
@@ -44,6 +46,9 @@ struct BuiltLocation {
     MarkerCreator* markerCreator = nullptr;
     std::vector<BuiltProp> props;
     BuiltLocationAds ads;
+    // The coins window at the end, which also shows the mode's record.
+    BuiltPayout payout;
+    BuiltGameMode mode;
     // Shown when the match ends, before the unlock screen.
     BuiltResultBoard results;
     BuiltRankPanel rank;
@@ -54,9 +59,10 @@ struct BuiltLocation {
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
 // balance, the player in the picked skin and the bots, the props of the layout, the HUD, the
-// offers, the result board and the rank panel, and the roster that deals the identities, puts
-// everyone on a spawn point and dresses the bots in skins other than the player's; then wires
-// the match (WireLocation).
+// offers, the coins window and the picked game mode's analytics, record and goal, the result
+// board and the rank panel, and the roster that deals the identities, puts everyone on a spawn
+// point and dresses the bots in skins other than the player's; then wires the match
+// (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -6,6 +6,7 @@
 #include "ads/AddTimeRewardController.h"
 #include "ads/InterstitialMenuShower.h"
 #include "ads/InterstitialShowCall.h"
+#include "ads/LevelAnalyticMaster.h"
 #include "ads/NoThanksButton.h"
 #include "ads/RebornPanelPresenter.h"
 #include "ads/RebornReward.h"
@@ -33,9 +34,12 @@
 #include "monster/PlayerController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/BalanceReplanishController.h"
 #include "progression/LevelResultBoard.h"
 #include "progression/MonsterUnlockProgressReward.h"
 #include "progression/PlayerRankPresenter.h"
+#include "progression/RecordPresenter.h"
+#include "progression/ReplenishReward.h"
 #include "progression/StarsSender.h"
 #include "progression/UnlockMonsterPresenter.h"
 #include "scenes/AdClosedSignal.h"
@@ -44,8 +48,8 @@
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics, tutorial);
-// they get their listeners with them.
+// Rows marked "not built yet" belong to subsystems that do not exist yet (the tutorial); they
+// get their listeners with them.
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
@@ -58,6 +62,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     const BuiltUnlockScreen& unlock = ads.unlockScreen;
     const BuiltResultBoard& results = location.results;
     MonstersManager& roster = *location.roster.manager;
+    const BuiltPayout& payout = location.payout;
+    const BuiltGameMode& mode = location.mode;
     // The player's death is a signal of its hub; the match hears it as a channel.
     auto& playerDied = playerMonster.hub->object().AddComponent<GameEventRaiser>();
     playerDied.GameEvent = channels.playerDied;
@@ -80,7 +86,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                 Calls<&NickNamePresenter::Print>(*labels.nickname),
                 Calls<&ColorPresenter::Show>(*labels.colorMark)});
     }
-    // not built yet: LevelAnalyticMaster.OnLevelStarted
+    Listen(scene, *channels.levelStarted,
+           {Calls<&LevelAnalyticMaster::OnLevelStarted>(*mode.analytics)});
 
     Listen(scene, *channels.countdownOver,
            {Calls<&GameConditionReporter::GameplayStart>(*flow.reporter),
@@ -96,9 +103,13 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             // The levels a size-up of the menu won.
             CallsWith<&SizeUpReward::SizeUp>(*ads.sizeUp, *playerMonster.hub)});
     // not built yet, on gameplay started: TutorialPanelPresenter.OnGameplayStarted
-    Listen(scene, *channels.playerWin, {Calls<&PlayerController::Win>(*player.controller)});
-    // not built yet, on player win: LevelAnalyticMaster.OnPlayerWin
-    // not built yet, on player lose: LevelAnalyticMaster.OnPlayerLose
+
+    // The result: the picked mode's progress, the match number and the end report.
+    Listen(scene, *channels.playerWin,
+           {Calls<&LevelAnalyticMaster::OnPlayerWin>(*mode.analytics),
+            Calls<&PlayerController::Win>(*player.controller)});
+    Listen(scene, *channels.playerLose,
+           {Calls<&LevelAnalyticMaster::OnPlayerLose>(*mode.analytics)});
 
     // Every monster's points and life move the standings and the crown.
     std::vector<const BuiltMonster*> monsters;
@@ -132,8 +143,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
            {Calls<&GameEventRaiser::Raise>(playerDied),
             Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     Listen(scene, *channels.playerDied,
-           {Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
-    // not built yet: LevelAnalyticMaster.OnPlayerDied
+           {Calls<&LevelAnalyticMaster::OnPlayerDied>(*mode.analytics),
+            Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
     Signal(revive.presenter->RebornPanelShowed,
            {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&AdOfferRaiser::Raise>(*revive.panel.offerRaiser)});
@@ -154,10 +165,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
 
     // Time is up: the extra-time offer; the match ends when it is declined, refused or spent.
     Signal(flow.matchTimer->Completed,
-           {Calls<&UIPanel::Show>(*extraTime.panel.panel),
+           {Calls<&LevelAnalyticMaster::OnTimeIsOut>(*mode.analytics),
+            Calls<&UIPanel::Show>(*extraTime.panel.panel),
             Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&AdOfferRaiser::Raise>(*extraTime.panel.offerRaiser)});
-    // not built yet: LevelAnalyticMaster.OnTimeIsOut
     Signal(extraTime.panel.watch->onClick,
            {Calls<&AddTimeRewardController::GainReward>(*extraTime.controller)});
     Signal(extraTime.panel.adClosed->Closed,
@@ -174,11 +185,18 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
     Signal(extraTime.timer->Completed, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
-    // The end: the game stands still behind the result board. The board is filled before the
-    // champion is chosen from it, then the stars of the player's position are paid and the rank
-    // panel shows them.
+    // A destruction match ends once its goal is met.
+    if (mode.destroyGoal) {
+        Listen(scene, *channels.destructionGoal,
+               {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
+    }
+
+    // The end: the game stands still behind the result board, and the mode keeps its record. The
+    // board is filled before the champion is chosen from it, then the stars of the player's
+    // position are paid and the rank panel shows them.
     Listen(scene, *channels.levelEnd,
            {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
+            Calls<&RecordPresenter::UpdateRecord>(*mode.record),
             Calls<&UIPanel::Show>(*results.panel)});
     Signal(results.panel->Showed, {Calls<&LevelResultBoard::LoadResult>(*results.board),
                                    Calls<&LevelResultBoard::ChooseChampion>(*results.board),
@@ -186,16 +204,24 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                                    Calls<&UIPanel::Show>(*location.rank.panel)});
     Signal(location.rank.panel->Showed,
            {Calls<&PlayerRankPresenter::ShowCurrentRank>(*location.rank.presenter)});
-    // Then the unlock screen credits the match's points, and the way back to the menu.
+    // Then the mode's record and the coins the match pays (multiplied for an advertisement),
+    // then the unlock screen credits the match's points, then the way back to the menu.
     Signal(results.proceed->onClick,
            {Calls<&UIPanel::Hide>(*results.panel), Calls<&UIPanel::Hide>(*location.rank.panel),
-            Calls<&UIPanel::Show>(*unlock.panel.panel),
-            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
-            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+            Calls<&RecordPresenter::ShowRecord>(*mode.record),
+            Calls<&UIPanel::Show>(*payout.panel.panel),
+            Calls<&BalanceReplanishController::PrintReplenishAmount>(*payout.controller),
+            Calls<&AdOfferRaiser::Raise>(*payout.panel.offerRaiser)});
     // The match is over: the bots stand where they are.
     for (const BuiltBot& bot : location.bots) {
         Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
     }
+    Signal(payout.panel.watch->onClick, {Calls<&ReplenishReward::GainReward>(*payout.reward)});
+    Signal(payout.panel.decline->onClick,
+           {Calls<&BalanceReplanishController::Replenish>(*payout.controller),
+            Calls<&UIPanel::Hide>(*payout.panel.panel), Calls<&UIPanel::Show>(*unlock.panel.panel),
+            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
+            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
     Signal(unlock.panel.watch->onClick,
            {Calls<&MonsterUnlockProgressReward::GainReward>(*unlock.reward)});
     Signal(unlock.reward->Successful,

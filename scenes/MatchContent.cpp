@@ -25,6 +25,7 @@ const std::pair<const char*, GameEvent * MatchChannels::*> kChannelKeys[] = {
     {"playerDied", &MatchChannels::playerDied},
     {"balanceChanged", &MatchChannels::balanceChanged},
     {"allBotsDied", &MatchChannels::allBotsDied},
+    {"destructionGoal", &MatchChannels::destructionGoal},
 };
 
 IntValue& Seconds(ContentAssets& assets, const char* asset, int seconds) {

@@ -23,6 +23,8 @@ struct MatchChannels {
     GameEvent* balanceChanged = nullptr;
     // No bot of the match is alive.
     GameEvent* allBotsDied = nullptr;
+    // A destruction match's goal is met.
+    GameEvent* destructionGoal = nullptr;
 };
 
 // The timer lengths of a match in whole seconds, as the shared values the timers read.

@@ -21,10 +21,13 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "progression/GameModesCollection.h"
 #include "progression/LevelResultBoard.h"
 #include "progression/Rank.h"
 #include "progression/RanksCollection.h"
+#include "progression/RecordsManager.h"
 #include "progression/ResultBoardCell.h"
+#include "progression/WalletSO.h"
 #include "scenes/Autopilot.h"
 #include "scenes/GameContent.h"
 #include "scenes/WiringTable.h"
@@ -92,6 +95,12 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     PlaySummary summary;
     // The session's listeners end with it; the scene may outlive it.
     ListenerScope session;
+    WalletSO* wallet = content.progression.wallet;
+    if (wallet) summary.coinsBefore = wallet->Balance();
+    // The mode the scene is built for: a win may pick another.
+    const GameMode* mode =
+        content.modes.collection ? &content.modes.collection->PickedGameMode() : nullptr;
+    if (mode) summary.gameMode = mode->Name();
     Scene& scene = engine.BuildScene(buildIndex);
     PlayerController* player = engine.FindComponent<PlayerController>();
     const Ref<MonsterController> monster = player ? player->MonsterController() : nullptr;
@@ -165,6 +174,12 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
         engine.Step(frameSeconds);
     }
     summary.offers = offerPlayer.counts();
+    if (wallet) summary.coins = wallet->Balance();
+    // The location's records, or the menu's once the match has left for it.
+    if (const RecordsManager* records = engine.FindComponent<RecordsManager>(true);
+        records && mode) {
+        summary.record = records->GetRecord(*mode);
+    }
     if (!summary.matchEnded) {
         readPlayer();
         ReadBots(summary, bots);

@@ -52,6 +52,12 @@ struct PlaySummary {
     std::vector<BotSummary> bots;
     // The rewarded offers met and what the player did with them.
     OfferPlayer::Counts offers;
+    // The game mode picked as the scene was built, and its record after the play.
+    std::string gameMode;
+    float record = 0.0f;
+    // The wallet before and after the play.
+    int coinsBefore = 0;
+    int coins = 0;
 };
 
 // Builds the registered scene `buildIndex` and runs it for `seconds` of real time in frames of

@@ -153,10 +153,15 @@ TEST_F(ProgramTest, BadNumbersAreRefusedNamingTheOptionAndWhatItTakes) {
 TEST_F(ProgramTest, PlayReadsTheScenesOfTheListItIsGiven) {
     const fs::path content = folder_ / "content";
     fs::copy(MA_CONTENT_DIR, content);
-    // Next to the shipped list (the city at 1), a list of the user's with the city at 2.
+    // Next to the shipped list (the city at 1), a list of the user's with the city at 2, and the
+    // game modes play it there.
     std::ofstream(content / "mine.json") << R"({"scenes": [
         {"buildIndex": 0, "name": "Menu", "kind": "menu"},
         {"buildIndex": 2, "name": "City", "kind": "location"}]})";
+    nlohmann::json modes = nlohmann::json::parse(std::ifstream(content / "modes.json"));
+    modes["tutorial"]["locations"] = {2};
+    for (nlohmann::json& mode : modes["modes"]) mode["locations"] = {2};
+    std::ofstream(content / "modes.json") << modes.dump(2);
     const std::string list = (content / "mine.json").string();
 
     const ProgramRun played =
@@ -213,14 +218,15 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
         std::string offers;
     };
     // Time is up at 96 s: the extra-time offer. Watched, the match goes on. Skipped or not to
-    // be had, the result board follows and then the unlock screen; the match's points complete
-    // the first skin to earn, so the player continues to the menu (with an interstitial on the
-    // way, when one loads). The menu offers the skin bonus on the page of the skin being earned
-    // only, and the headless player does not swipe there.
+    // be had, the result board follows, then the coins window, whose multiplier is one more
+    // offer (collecting declines it), then the unlock screen; the match's points complete the
+    // first skin to earn, so the player continues to the menu (with an interstitial on the way,
+    // when one loads). The menu offers the skin bonus on the page of the skin being earned only,
+    // and the headless player does not swipe there.
     const std::vector<Case> cases = {
         {"watch", "rewarded offers: 1 (watch pressed 1, declined 0), advertisements shown: 1"},
-        {"skip", "rewarded offers: 2 (watch pressed 0, declined 1), advertisements shown: 1"},
-        {"fail", "rewarded offers: 2 (watch pressed 1, declined 1), advertisements shown: 0"},
+        {"skip", "rewarded offers: 3 (watch pressed 0, declined 2), advertisements shown: 1"},
+        {"fail", "rewarded offers: 3 (watch pressed 2, declined 2), advertisements shown: 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);

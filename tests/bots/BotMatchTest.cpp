@@ -83,7 +83,6 @@ class BotKillerTest : public BotMatchTest {
 protected:
     void SetUp() override {
         layout.bots.bots.resize(3);
-        for (BotPlacement& bot : layout.bots.bots) bot.detection = false;
         layout.bots.killer = true;
         content.bots.balance.disableOnMonsterAliveAmount = 2;
         // Long enough for many attempts: the end of the match would stop the game.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "progression/GameModesCollection.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/UnlockModelReward.h"
 #include "progression/UpgradeSO.h"
@@ -64,13 +66,31 @@ std::string CheckLoaded(const GameContent& content) {
         check("a kind's max multiply", kind->MaxMultiply());
     }
     for (const UpgradeSO* upgrade :
-         {content.progression.powerUpgrade, content.progression.moveSpeedUpgrade}) {
+         {content.progression.powerUpgrade, content.progression.moveSpeedUpgrade,
+          content.progression.passiveIncomeUpgrade}) {
         check("an upgrade's value", upgrade->Value());
         check("an upgrade's base", upgrade->_upgradeN);
     }
     if (content.progression.powerUpgrade->LevelKey() ==
         content.progression.moveSpeedUpgrade->LevelKey())
         return "two upgrades share the saved key " + content.progression.powerUpgrade->LevelKey();
+    check("the income share shown", content.progression.minIncomeShareToShow);
+    const GameModesCollection& modes = *content.modes.collection;
+    if (modes.GameModes().size() < 2)
+        return "fewer than two modes: the default choice is the second";
+    std::vector<const GameMode*> every{&modes.Tutorial()};
+    for (const GameMode& mode : modes.GameModes()) every.push_back(&mode);
+    std::set<std::string> modeNames;
+    for (const GameMode* mode : every) {
+        if (!modeNames.insert(mode->Name()).second)
+            return "two modes share the name " + mode->Name();
+        if (mode->ScenesBuildIndex().empty()) return "a mode has no location";
+        for (const std::int32_t buildIndex : mode->ScenesBuildIndex()) {
+            if (buildIndex < 1) return "a mode plays build index " + std::to_string(buildIndex);
+        }
+    }
+    for (const GameModeRules& rules : content.modes.modes)
+        check("a destroy share", rules.destroyShare);
     check("the GO! time", content.match.goVisibleSeconds);
     const HudContent& hud = content.hud;
     check("the count-up time", hud.pointsCountUpSeconds);
@@ -205,6 +225,7 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"monster", "monster.json"},
                                                           {"collectibles", "collectibles.json"},
                                                           {"upgrades", "upgrades.json"},
+                                                          {"modes", "modes.json"},
                                                           {"match", "match.json"},
                                                           {"location", "city.json"},
                                                           {"services", "services.json"},

@@ -38,10 +38,7 @@ class MarkersTest : public ::testing::Test {
 protected:
     MarkersTest() : content(LoadShippedContent(engine)) {
         content.match.timers.countdown->SetValue(30);
-        LocationLayout& city = content.locations.at("City");
-        // Bots that only patrol: a volume would set them going when a monster leaves it.
-        for (BotPlacement& bot : city.bots.bots) bot.detection = false;
-        location = BuildLocation(engine, content, city);
+        location = BuildLocation(engine, content, content.locations.at("City"));
     }
     Marker& MarkerOf(const BuiltBot& bot) const {
         for (Marker* marker :

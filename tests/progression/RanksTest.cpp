@@ -40,9 +40,7 @@ protected:
         engine.preferences().SetInt(kPreviousKey, previous);
     }
     void OpenMenu() {
-        engine.sceneRegistry().Register(
-            0, "Menu", [this](Scene& scene) { menu = BuildMenuScene(scene, content, 1); });
-        engine.BuildScene(0);
+        menu = BuildMenu(engine, content);
         view = menu.rank.view;
         timeline = std::make_unique<Timeline>(engine);
         timeline->Watch(view->Completed, "filled");
@@ -188,10 +186,7 @@ TEST_F(RanksTest, TheBarAtTheEndOfARankRaisesItAndAtTheLastRankNothingDoes) {
         fresh.preferences().SetInt(kRankKey, c.rank);
         fresh.preferences().SetInt(kStarsKey, c.stars);
         fresh.preferences().SetInt(kPreviousKey, c.previous);
-        BuiltMenu built;
-        fresh.sceneRegistry().Register(
-            0, "Menu", [&](Scene& scene) { built = BuildMenuScene(scene, shipped, 1); });
-        fresh.BuildScene(0);
+        const BuiltMenu built = BuildMenu(fresh, shipped);
         fresh.Seconds(1.5f);
         EXPECT_EQ(fresh.preferences().GetInt(kRankKey, -1), c.rankAfter);
         EXPECT_EQ(fresh.preferences().GetInt(kPreviousKey, -1), c.stars);
@@ -217,10 +212,7 @@ TEST_F(RanksTest, TheRankNumberChoosesTheStars) {
         TestEngine fresh;
         GameContent shipped = LoadShippedContent(fresh);
         shipped.ranks.ranks->_ranks[0].SetRankNumber(c.number);
-        BuiltMenu built;
-        fresh.sceneRegistry().Register(
-            0, "Menu", [&](Scene& scene) { built = BuildMenuScene(scene, shipped, 1); });
-        fresh.BuildScene(0);
+        const BuiltMenu built = BuildMenu(fresh, shipped);
         fresh.Frames(1);
         const RankView& shown = *built.rank.view;
         EXPECT_EQ(shown._rankNumber->text(), std::to_string(c.number));

@@ -64,10 +64,13 @@ public:
     std::string Nick(int bot) const {
         return location.bots[bot].monster.hub->MonsterUI()->NickName();
     }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> messages;
-        for (const auto& entry : engine.logged().entries()) messages.push_back(entry.message);
-        return messages;
+    // What the payment logged.
+    std::vector<std::string> StarsLines() {
+        std::vector<std::string> lines;
+        for (const auto& entry : engine.logged().entries()) {
+            if (entry.message.find(" stars") != std::string::npos) lines.push_back(entry.message);
+        }
+        return lines;
     }
 
     TestEngine engine;
@@ -138,7 +141,7 @@ TEST(ResultBoardTest, ThePlayersPositionDecidesTheWinAndPaysItsStars) {
         EXPECT_EQ(city.timeline->Take(), (std::vector<std::string>{c.outcome + " @20"}));
         std::vector<std::string> paid = {"Sending " + std::to_string(c.stars) + " stars"};
         if (c.stars > 0) paid.push_back("Adding " + std::to_string(c.stars) + " stars");
-        EXPECT_EQ(city.Messages(), paid);
+        EXPECT_EQ(city.StarsLines(), paid);
         EXPECT_EQ(city.engine.preferences().GetInt("player_stars_amount", -1), c.stars);
         EXPECT_EQ(city.engine.time().timeScale(), 0.0f);
         EXPECT_TRUE(city.location.rank.view->_rankNumber->object().activeInHierarchy());
@@ -146,8 +149,8 @@ TEST(ResultBoardTest, ThePlayersPositionDecidesTheWinAndPaysItsStars) {
 }
 
 // The rank panel fills and raises the rank while the game stands still behind the board; the
-// board's continue button then gives way to the unlock screen.
-TEST(ResultBoardTest, TheRankRisesBehindTheBoardAndTheUnlockScreenFollowsIt) {
+// board's continue button then gives way to the coins window.
+TEST(ResultBoardTest, TheRankRisesBehindTheBoardAndTheCoinsWindowFollowsIt) {
     City city;
     city.engine.preferences().SetInt("player_stars_amount", 20);
     city.engine.preferences().SetInt("player_previous_stars_amount", 20);
@@ -160,13 +163,13 @@ TEST(ResultBoardTest, TheRankRisesBehindTheBoardAndTheUnlockScreenFollowsIt) {
     EXPECT_NEAR(view._rankProgress->fillAmount(), 15.0f / 50.0f, 1e-5f);
     EXPECT_EQ(city.engine.preferences().GetInt("player_current_rank_id", -1), 1);
     EXPECT_EQ(city.engine.preferences().GetInt("player_previous_stars_amount", -1), 45);
-    const BuiltUnlockScreen& unlock = city.location.ads.unlockScreen;
-    EXPECT_FALSE(unlock.panel.content->activeInHierarchy());
+    const SceneObject& coins = *city.location.payout.panel.content;
+    EXPECT_FALSE(coins.activeInHierarchy());
 
     ASSERT_TRUE(city.location.results.proceed->Click());
     EXPECT_FALSE(city.location.results.proceed->object().activeInHierarchy());
     EXPECT_FALSE(view._rankNumber->object().activeInHierarchy());
-    EXPECT_TRUE(unlock.panel.content->activeInHierarchy());
+    EXPECT_TRUE(coins.activeInHierarchy());
     EXPECT_EQ(city.engine.time().timeScale(), 0.0f);
 }
 

@@ -13,6 +13,7 @@
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progression/GameModesCollection.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
 #include "progression/UpgradeSO.h"
@@ -65,6 +66,14 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     EXPECT_EQ(content->skins.skinsInfo->ModelsCollection(), content->skins.catalogue);
     EXPECT_EQ(content->services.settings->RewardedAdUnitID, "local-rewarded");
     EXPECT_EQ(content->rewards.sizeUpPlacement, AdRewardType::menu_bigger);
+    const GameModesCollection& modes = *content->modes.collection;
+    EXPECT_EQ(modes.Tutorial().Name(), "Tutorial");
+    ASSERT_EQ(modes.GameModes().size(), 3u);
+    EXPECT_EQ(modes.GameModes()[1].Name(), "Classic");
+    EXPECT_EQ(content->modes.RulesOf(modes.GameModes()[0]).record, ModeRecord::Kills);
+    EXPECT_EQ(content->modes.RulesOf(modes.Tutorial()).record, ModeRecord::Points);
+    EXPECT_EQ(content->modes.RulesOf(modes.GameModes()[2]).record, ModeRecord::Destroyed);
+    EXPECT_EQ(content->progression.passiveIncomeUpgrade->UpgradeName(), "Income");
 }
 
 TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
@@ -100,6 +109,9 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "collectibles.json: mutagenKind: \"ufo\" is not one of the kinds"},
         {"upgrades.json", [](json& d) { d["power"]["priceN"] = -1; },
          "upgrades.json: power.priceN: must be a whole number between 0 and 2147483647 (is -1)"},
+        {"upgrades.json", [](json& d) { d["power"]["upgradeM"] = 1e6; },
+         "upgrades.json: power: its first level gives 1000002 starting points; at most 10000 make "
+         "a playable start"},
         {"upgrades.json", [](json& d) { d["moveSpeed"]["priceM"] = 1e12; },
          "upgrades.json: moveSpeed.priceM: must be a whole number between 0 and 2147483647 (is "
          "1000000000000.0)"},
@@ -294,6 +306,45 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: bots.killer: is missing"},
         {"city.json", [](json& d) { d["camera"]["smoothing"] = -1; },
          "city.json: camera.smoothing: must be between"},
+        // A mode plays locations of the scene list, each once.
+        {"modes.json", [](json& d) { d["modes"][1]["locations"][0] = 7; },
+         "modes.json: modes[1].locations[0]: no scene of the scene list has build index 7"},
+        {"modes.json", [](json& d) { d["tutorial"]["locations"][0] = 0; },
+         "modes.json: tutorial.locations[0]: build index 0 is the menu, not a location"},
+        {"modes.json",
+         [](json& d) {
+             d["modes"][0]["locations"] = {1, 1};
+         },
+         "modes.json: modes[0].locations[1]: build index 1 is in the list twice"},
+        {"modes.json", [](json& d) { d["modes"][2]["locations"] = json::array(); },
+         "modes.json: modes[2].locations: needs at least 1 entries"},
+        {"modes.json", [](json& d) { d["modes"][1]["locations"][0] = -1; },
+         "modes.json: modes[1].locations[0]: must be a whole number between 0 and 2147483647 "
+         "(is -1)"},
+        // A mode's progress and record are saved under its name.
+        {"modes.json", [](json& d) { d["modes"][2]["name"] = d["modes"][1]["name"]; },
+         "modes.json: modes[2].name: its saved key \"Classic_location_id\" is the saved key of "
+         "modes[1].name in modes.json too"},
+        {"modes.json", [](json& d) { d["modes"][0]["name"] = d["tutorial"]["name"]; },
+         "modes.json: modes[0].name: its saved key \"Tutorial_location_id\" is the saved key of "
+         "tutorial.name in modes.json too"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "Classic_record"; },
+         "skins.json: skins[2].name: its saved key \"Classic_record\" is the saved key of "
+         "modes[1].name in modes.json too"},
+        {"modes.json", [](json& d) { d["modes"][0]["record"] = "time"; },
+         "modes.json: modes[0].record: \"time\" is none of \"kills\", \"points\" and "
+         "\"destroyed\""},
+        {"modes.json", [](json& d) { d["modes"][2]["destroyShare"] = 0; },
+         "modes.json: modes[2].destroyShare: must be between 0.01 and 1 (is 0)"},
+        // The choice of mode defaults to the second.
+        {"modes.json", [](json& d) { d["modes"] = json::array({d["modes"][0]}); },
+         "modes.json: modes: needs at least 2 entries"},
+        {"modes.json", [](json& d) { d["modes"][1] = "Classic"; },
+         "modes.json: modes[1]: must be an object"},
+        {"upgrades.json", [](json& d) { d["passiveIncome"].erase("minShareToShow"); },
+         "upgrades.json: passiveIncome.minShareToShow: is missing"},
+        {"rewards.json", [](json& d) { d["replenish"]["multiply"] = 0; },
+         "rewards.json: replenish.multiply: must be a whole number between 1 and 1000 (is 0)"},
         {"menu.json", [](json& d) { d["skinPicker"]["form"] = "round"; },
          "menu.json: skinPicker.form: \"round\" is no form (\"flat\" or \"3d\")"},
         {"menu.json", [](json& d) { d["skinPicker"]["swipe"]["easingDuration"] = 0; },

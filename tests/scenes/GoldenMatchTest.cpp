@@ -125,10 +125,7 @@ std::vector<Second> PlayTheCity() {
         engine.Seconds(1.0f);
         seconds.push_back(Snapshot(engine));
     }
-    // The game's own lines (a bot that kills the player says so) are no fault.
-    for (const auto& entry : engine.logged().entries()) {
-        EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
-    }
+    EXPECT_EQ(Problems(engine.logged()), std::vector<std::string>{});
     return seconds;
 }
 

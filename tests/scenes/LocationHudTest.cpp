@@ -113,7 +113,7 @@ TEST_F(LocationHudTest, ADragShowsTheJoystickUnderTheFingerAndMovesTheKnob) {
     engine.Frames(1);
     EXPECT_FALSE(joystick.activeSelf());
     EXPECT_EQ(knob->anchoredPosition(), Vector2::zero());
-    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
 
 TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoints) {
@@ -146,7 +146,7 @@ TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoint
 
     engine.Seconds(settings.seconds);
     for (FloatingText* text : flying) EXPECT_FALSE(text->object().activeSelf());
-    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
 
 TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {

@@ -23,9 +23,9 @@ LocationLayout PlayerOnlyLayout(Engine& engine);
 BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
                             const LocationLayout& layout, int buildIndex = 1);
 
-// The menu of `content` as the game builds it (its builder and wiring), its start button on the
-// location `locationBuildIndex`, registered under build index 0 and built as the engine's newest
-// scene. `content` must outlive the scene; a menu built before is unloaded first.
-BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuildIndex = 1);
+// The menu of `content` as the game builds it (its builder and wiring), registered under build
+// index 0 and built as the engine's newest scene. `content` must outlive the scene; a menu built
+// before is unloaded first.
+BuiltMenu BuildMenu(Engine& engine, const GameContent& content);
 
 }  // namespace ma::test
