@@ -47,6 +47,24 @@ float CheckedFloat(const nlohmann::json& value, const std::string& place, float 
     return stored;
 }
 
+std::string CheckedText(const nlohmann::json& value, const std::string& place) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        throw ContentFault{place, "must be a non-empty text (is " + DescribeJson(value) + ")"};
+    }
+    return value.get<std::string>();
+}
+
+Color CheckedColor(const nlohmann::json& value, const std::string& place) {
+    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+        throw ContentFault{place, "must be an array [r, g, b] or [r, g, b, a]"};
+    }
+    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        rgba[i] = CheckedFloat(value[i], PlaceOf(place, i), 0.0f, 1.0f);
+    }
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
 // The keys the game keeps its own values under, which no content name may become.
 constexpr std::string_view kFixedSavedKeys[] = {
     "level_id",
@@ -136,6 +154,11 @@ int ReadInt(const nlohmann::json& object, const std::string& place, std::string_
     return CheckedInt(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
 }
 
+int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
+            int maximum) {
+    return CheckedInt(array.at(index), PlaceOf(place, index), minimum, maximum);
+}
+
 int CheckedInt(const nlohmann::json& value, const std::string& place, int minimum, int maximum) {
     const std::string range = "must be a whole number between " + std::to_string(minimum) +
                               " and " + std::to_string(maximum) + " (is " + DescribeJson(value) +
@@ -160,12 +183,7 @@ int CheckedInt(const nlohmann::json& value, const std::string& place, int minimu
 }
 
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        throw ContentFault{PlaceOf(place, key),
-                           "must be a non-empty text (is " + DescribeJson(value) + ")"};
-    }
-    return value.get<std::string>();
+    return CheckedText(ReadMember(object, place, key), PlaceOf(place, key));
 }
 
 std::string ReadString(const nlohmann::json& object, const std::string& place,
@@ -212,16 +230,15 @@ void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::str
 }
 
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    const std::string here = PlaceOf(place, key);
-    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
-        throw ContentFault{here, "must be an array [r, g, b] or [r, g, b, a]"};
-    }
-    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        rgba[i] = CheckedFloat(value[i], PlaceOf(here, i), 0.0f, 1.0f);
-    }
-    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    return CheckedColor(ReadMember(object, place, key), PlaceOf(place, key));
+}
+
+std::string ReadText(const nlohmann::json& array, const std::string& place, std::size_t index) {
+    return CheckedText(array.at(index), PlaceOf(place, index));
+}
+
+Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index) {
+    return CheckedColor(array.at(index), PlaceOf(place, index));
 }
 
 }  // namespace ma

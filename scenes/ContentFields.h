@@ -100,4 +100,10 @@ Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std:
 // An array [r, g, b] or [r, g, b, a] of numbers in 0..1; alpha defaults to 1.
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key);
 
+// The same for the element `index` of the array `array` found at `place`.
+std::string ReadText(const nlohmann::json& array, const std::string& place, std::size_t index);
+int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
+            int maximum);
+Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index);
+
 }  // namespace ma

@@ -77,6 +77,10 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
     ok &= ReadFile(contentDir / "menu.json", log,
                    [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
+    ok &= ReadFile(contentDir / "roster.json", log,
+                   [&](const json& doc) { read.roster = ReadRosterFile(doc, assets); });
+    ok &= ReadFile(contentDir / "ranks.json", log,
+                   [&](const json& doc) { read.ranks = ReadRanksFile(doc, assets); });
     for (const SceneEntry& scene : scenes) {
         if (scene.kind != "location") continue;
         const std::string& name = scene.name;
@@ -89,7 +93,7 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
             continue;
         }
         ok &= ReadFile(*file, log, [&](const json& doc) {
-            read.locations[name] = ReadLocationFile(doc, read.collectibles, read.bots);
+            read.locations[name] = ReadLocationFile(doc, name, assets, read);
         });
     }
     if (!ok) return std::nullopt;

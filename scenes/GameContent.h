@@ -12,7 +12,9 @@
 #include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/RanksContent.h"
 #include "scenes/RewardsContent.h"
+#include "scenes/RosterContent.h"
 #include "scenes/ServicesContent.h"
 #include "scenes/SkinsContent.h"
 
@@ -33,6 +35,8 @@ struct GameContent {
     RewardsContent rewards;
     BotsContent bots;
     MenuContent menu;
+    RosterContent roster;
+    RanksContent ranks;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -26,6 +26,7 @@
 #include "match/Leaderboard.h"
 #include "match/LevelBeginTimer.h"
 #include "match/LevelManager.h"
+#include "match/MonstersManager.h"
 #include "match/NickNamePresenter.h"
 #include "match/PlayerPositionTracker.h"
 #include "monster/MonsterController.h"
@@ -34,9 +35,12 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "progression/BalanceReplanishController.h"
+#include "progression/LevelResultBoard.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/PlayerRankPresenter.h"
 #include "progression/RecordPresenter.h"
 #include "progression/ReplenishReward.h"
+#include "progression/StarsSender.h"
 #include "progression/UnlockMonsterPresenter.h"
 #include "scenes/AdClosedSignal.h"
 #include "scenes/LocationScene.h"
@@ -44,8 +48,8 @@
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (tutorial, result
-// board, roster); they get their listeners with them.
+// Rows marked "not built yet" belong to subsystems that do not exist yet (the tutorial); they
+// get their listeners with them.
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
@@ -56,6 +60,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     const BuiltRevive& revive = ads.revive;
     const BuiltExtraTime& extraTime = ads.extraTime;
     const BuiltUnlockScreen& unlock = ads.unlockScreen;
+    const BuiltResultBoard& results = location.results;
+    MonstersManager& roster = *location.roster.manager;
     const BuiltPayout& payout = location.payout;
     const BuiltGameMode& mode = location.mode;
     // The player's death is a signal of its hub; the match hears it as a channel.
@@ -67,10 +73,11 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&PlayerController::ComfirmUpgrades>(*player.controller),
             // The upgrades have just set the starting points.
             Calls<&PointsAmountOutput::Print>(*location.playerHud.points),
-            // The identities are set by then (the dealer's part, once built, runs before).
+            // The roster dealt the identities at its creation.
             Calls<&NickNamePresenter::Print>(*location.playerLabels.nickname),
             Calls<&ColorPresenter::Show>(*location.playerLabels.colorMark),
-            Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower)});
+            Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower),
+            Calls<&MonstersManager::CreateMarkers>(roster)});
     for (std::size_t i = 0; i < location.bots.size(); ++i) {
         const BuiltBot& bot = location.bots[i];
         const MonsterHud& labels = location.botLabels[i];
@@ -113,21 +120,23 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
                 Calls<&LeaderPresenter::Present>(*standings.leader),
                 Calls<&PlayerPositionTracker::OnMonsterPointsAmountChanged>(
-                    *standings.positionTracker)});
+                    *standings.positionTracker),
+                // The flames of the bots' markers.
+                Calls<&MonstersManager::OnMonstersPointsAmountChanged>(roster)});
         Signal(monster->hub->Respawned,
                {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     }
-    // not built yet, on every monster's points change:
-    // MonstersManager.OnMonstersPointsAmountChanged
 
-    // A dead bot leaves play with its parent object.
+    // A dead bot leaves play with its parent object and comes back later; with no bot left the
+    // match ends.
     for (const BuiltBot& bot : location.bots) {
         Signal(bot.monster.hub->Died,
                {Calls<&BotBehaviour::Die>(*bot.brain),
-                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
+                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
+                Calls<&MonstersManager::RespawnDiedBots>(roster),
+                Calls<&MonstersManager::CheckForAliveBotsAmount>(roster)});
     }
-    // not built yet, on a bot's death: MonstersManager.RespawnDiedBots,
-    // MonstersManager.CheckForAliveBotsAmount
+    Listen(scene, *channels.allBotsDied, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
     // Death: the revive offer, once a match; the match ends when it is declined or refused.
     Signal(playerMonster.hub->Died,
@@ -182,11 +191,23 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
     }
 
-    // The end: the mode's record, the coins the match pays (multiplied for an advertisement),
-    // then the unlock screen credits the match's points, then the way back to the menu.
+    // The end: the game stands still behind the result board, and the mode keeps its record. The
+    // board is filled before the champion is chosen from it, then the stars of the player's
+    // position are paid and the rank panel shows them.
     Listen(scene, *channels.levelEnd,
            {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&RecordPresenter::UpdateRecord>(*mode.record),
+            Calls<&UIPanel::Show>(*results.panel)});
+    Signal(results.panel->Showed, {Calls<&LevelResultBoard::LoadResult>(*results.board),
+                                   Calls<&LevelResultBoard::ChooseChampion>(*results.board),
+                                   Calls<&StarsSender::Send>(*results.stars),
+                                   Calls<&UIPanel::Show>(*location.rank.panel)});
+    Signal(location.rank.panel->Showed,
+           {Calls<&PlayerRankPresenter::ShowCurrentRank>(*location.rank.presenter)});
+    // Then the mode's record and the coins the match pays (multiplied for an advertisement),
+    // then the unlock screen credits the match's points, then the way back to the menu.
+    Signal(results.proceed->onClick,
+           {Calls<&UIPanel::Hide>(*results.panel), Calls<&UIPanel::Hide>(*location.rank.panel),
             Calls<&RecordPresenter::ShowRecord>(*mode.record),
             Calls<&UIPanel::Show>(*payout.panel.panel),
             Calls<&BalanceReplanishController::PrintReplenishAmount>(*payout.controller),
@@ -195,8 +216,6 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     for (const BuiltBot& bot : location.bots) {
         Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
     }
-    // not built yet, on level end: LevelResultBoard.ChooseChampion (which then leaves through
-    // LevelResultBoard.LoadResult)
     Signal(payout.panel.watch->onClick, {Calls<&ReplenishReward::GainReward>(*payout.reward)});
     Signal(payout.panel.decline->onClick,
            {Calls<&BalanceReplanishController::Replenish>(*payout.controller),
@@ -220,8 +239,7 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
 
     Signal(flow.resumeTimer->Completed, {Calls<&GamePause::Resume>(*flow.gamePause)});
 
-    // not built yet: PlayerModelPicker.Picked -> MonstersManager.ChangeBotsModels (the manager
-    // adds it itself when enabled, from its _playerModelPicker = location.skinPicker)
+    // PlayerModelPicker.Picked re-dresses the bots: the roster listens itself while enabled.
 
     // Each bite of the player pops up over it with its points.
     Signal(playerMonster.counter->PointsCollected,

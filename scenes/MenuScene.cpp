@@ -46,6 +46,7 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");
     built.progress =
         BuildMenuProgress(scene, MenuProgressSetupFrom(content), *built.canvas, *built.sceneLoader);
+    built.rank = BuildRankPanel(scene, ResultsSetupFrom(content), *built.canvas, true);
     built.ads = BuildMenuAds(scene, MenuAdsSetupFrom(content), *built.canvas);
     // The flat pages offer the skin bonus on the page of the skin being earned only.
     if (built.flatSkins.picker) {

@@ -2,6 +2,7 @@
 
 #include "scenes/MenuAdsBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
+#include "scenes/ResultsBuilder.h"
 #include "scenes/SkinPickersBuilder.h"
 
 namespace ma {
@@ -27,11 +28,14 @@ struct BuiltMenu {
     BuiltSkinStage skinStage;
     RandomModelPicker* decoration = nullptr;
     BuiltMenuAds ads;
+    // Shows the stars won since the rank was last shown, from the menu's first frame.
+    BuiltRankPanel rank;
 };
 
 // The menu: the skin picker (flat pages or the 3D stage) with the monster or the models it
 // shows, a start button that loads the picked game mode's next location, the loading panel that
-// shows the load, the passive income, the banner and the menu's rewarded offers; then WireMenu.
+// shows the load, the passive income, the player's rank, the banner and the menu's rewarded
+// offers; then WireMenu.
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content);
 
 }  // namespace ma

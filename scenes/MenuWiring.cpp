@@ -13,6 +13,7 @@
 #include "progression/MonsterUnlockProgressReward.h"
 #include "progression/PassiveIncomeUpgrade.h"
 #include "progression/PlayerModelPicker.h"
+#include "progression/PlayerRankPresenter.h"
 #include "progression/UnlockRewardBonusPresenter.h"
 #include "scenes/MenuScene.h"
 #include "scenes/WiringTable.h"
@@ -77,6 +78,10 @@ void WireMenu(const BuiltMenu& menu) {
     Signal(income.income->ShowRequest, {Calls<&UIPanel::Show>(*income.panel)});
     Signal(income.collect->onClick, {Calls<&PassiveIncomeUpgrade::Collect>(*income.income),
                                      Calls<&UIPanel::Hide>(*income.panel)});
+
+    // The rank panel opens with the menu and shows the stars won since it was last shown.
+    Signal(menu.rank.panel->Showed,
+           {Calls<&PlayerRankPresenter::ShowCurrentRank>(*menu.rank.presenter)});
 
     // The skin bonus on the skin being earned.
     Signal(skinOffer.panel->Showed, {Calls<&AdOfferRaiser::Raise>(*skinOffer.offerRaiser)});

@@ -5,6 +5,8 @@
 
 #include "bots/BotBehaviour.h"
 #include "foundations/GameEvent.h"
+#include "foundations/TextPresenter.h"
+#include "foundations/UIPanel.h"
 #include "match/Leaderboard.h"
 #include "match/LeaderboardCell.h"
 #include "monster/MonsterController.h"
@@ -20,7 +22,11 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "progression/GameModesCollection.h"
+#include "progression/LevelResultBoard.h"
+#include "progression/Rank.h"
+#include "progression/RanksCollection.h"
 #include "progression/RecordsManager.h"
+#include "progression/ResultBoardCell.h"
 #include "progression/WalletSO.h"
 #include "scenes/Autopilot.h"
 #include "scenes/GameContent.h"
@@ -30,18 +36,46 @@ namespace ma {
 
 namespace {
 
-// The final board as the result board prints it, and each bot's kills.
-void ReadStandings(Engine& engine, PlaySummary& summary,
-                   const std::vector<Ref<MonsterController>>& bots) {
-    if (auto* board = engine.FindComponent<LeaderboardSystem::Leaderboard>(true)) {
-        board->PrintResultBoard();
-        summary.standings.clear();
-        for (const Ref<LeaderboardSystem::LeaderboardCell>& row : board->_leaderboardCells) {
-            const Text* text = row ? row->TextField() : nullptr;
-            if (text && !text->text().empty()) summary.standings.push_back(text->text());
-        }
-        summary.playerPosition = board->GetPlayerPosition();
+std::string TextOf(const LeaderboardSystem::LeaderboardCell* row) {
+    const Text* text = row ? row->TextField() : nullptr;
+    return text ? text->text() : std::string();
+}
+
+// The result board's rows as they show.
+void ReadResultBoard(const LevelResultBoard& board, PlaySummary& summary) {
+    summary.resultBoard.clear();
+    for (std::size_t i = 0; i < board._boardCells.size(); ++i) {
+        const ResultBoardCell* cell = board._boardCells[i].get();
+        if (!cell) continue;
+        const auto* stars = dynamic_cast<const TextPresenter*>(cell->_starsReward.get());
+        const Text* starsText = stars ? stars->_textField.get() : nullptr;
+        summary.resultBoard.push_back({static_cast<int>(i) + 1,
+                                       TextOf(cell->_leaderboardCell.get()),
+                                       starsText ? starsText->text() : std::string()});
     }
+    if (const LeaderboardSystem::Leaderboard* standings = board._leaderboard.get()) {
+        summary.playerPosition = standings->GetPlayerPosition();
+    }
+}
+
+// Without a result board: the live standings ranked by points, as the board would print them.
+void ReadStandings(Engine& engine, PlaySummary& summary, const LevelResultBoard* resultBoard) {
+    LeaderboardSystem::Leaderboard* board = nullptr;
+    for (auto* standings : engine.FindComponents<LeaderboardSystem::Leaderboard>(true)) {
+        if (!resultBoard || standings != resultBoard->_leaderboard.get()) board = standings;
+    }
+    if (!board) return;
+    board->PrintResultBoard();
+    summary.standings.clear();
+    for (const Ref<LeaderboardSystem::LeaderboardCell>& row : board->_leaderboardCells) {
+        const std::string text = TextOf(row.get());
+        if (!text.empty()) summary.standings.push_back(text);
+    }
+    summary.playerPosition = board->GetPlayerPosition();
+}
+
+// Each bot's points and kills.
+void ReadBots(PlaySummary& summary, const std::vector<Ref<MonsterController>>& bots) {
     for (std::size_t i = 0; i < bots.size() && i < summary.bots.size(); ++i) {
         const MonsterController* bot = bots[i].get();
         if (!bot) continue;
@@ -88,6 +122,10 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
         bot->Died.AddListener([&summary, index] { ++summary.bots[index].deaths; }, &session);
     }
     const MatchChannels& channels = content.match.channels;
+    bool allBotsDied = false;
+    if (channels.allBotsDied) {
+        ListenerOn(scene, *channels.allBotsDied).Wire([&] { allBotsDied = true; }, &session);
+    }
     if (channels.levelEnd) {
         ListenerOn(scene, *channels.levelEnd)
             .Wire(
@@ -96,13 +134,27 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
                     summary.matchEnded = true;
                     // A revived player ends the match alive.
                     const bool dead = monster && !monster->object().activeInHierarchy();
-                    summary.endReason =
-                        dead ? "the player's monster died" : "the match time ran out";
+                    summary.endReason = dead          ? "the player's monster died"
+                                        : allBotsDied ? "every bot was dead"
+                                                      : "the match time ran out";
                     readPlayer();
-                    // The result board prints the final standings when the match ends.
-                    ReadStandings(engine, summary, bots);
+                    ReadBots(summary, bots);
                 },
                 &session);
+    }
+    RanksCollection* ranks = content.ranks.ranks;
+    const int starsBefore = ranks ? ranks->StarsAmount() : 0;
+    // The board is filled, the champion chosen and the stars paid as it shows.
+    const Ref<LevelResultBoard> resultBoard = engine.FindComponent<LevelResultBoard>(true);
+    UIPanel* resultPanel = resultBoard ? resultBoard->object().GetComponent<UIPanel>() : nullptr;
+    if (resultPanel) {
+        resultPanel->Showed.AddListener(
+            [&] {
+                if (!summary.resultBoard.empty() || !resultBoard) return;
+                ReadResultBoard(*resultBoard, summary);
+                summary.starsPaid = ranks ? ranks->StarsAmount() - starsBefore : 0;
+            },
+            &session);
     }
     if (monster && monster->PointsCounter()) {
         monster->PointsCounter()->Collected.AddListener(
@@ -130,7 +182,13 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
     }
     if (!summary.matchEnded) {
         readPlayer();
-        ReadStandings(engine, summary, bots);
+        ReadBots(summary, bots);
+    }
+    if (summary.resultBoard.empty()) ReadStandings(engine, summary, resultBoard.get());
+    if (const Rank* rank = ranks ? ranks->CurrentRank() : nullptr) {
+        summary.hasRanks = true;
+        summary.rankNumber = rank->RankNumber();
+        summary.starsAmount = ranks->StarsAmount();
     }
     return summary;
 }

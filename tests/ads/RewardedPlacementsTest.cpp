@@ -46,8 +46,7 @@ protected:
         content.match.timers.match->SetValue(20);
         content.match.timers.pause->SetValue(19);
         content.match.timers.resume->SetValue(1);
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         ads.rewardedReady = true;
     }
     void Build() {

@@ -8,6 +8,7 @@
 #include "bots/BotType.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
+#include "match/SpawnPointsPreset.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
@@ -104,13 +105,16 @@ std::string CheckLoaded(const GameContent& content) {
         for (const float edge :
              {layout.map.minX, layout.map.maxX, layout.map.minZ, layout.map.maxZ})
             check("a map edge", edge);
-        check("the player spawn", layout.playerSpawn);
+        for (const SpawnPointsPreset::MonsterSpawnPoint& point :
+             layout.spawns.preset->SpawnPoints()) {
+            check("a spawn point", point.Position());
+            check("a spawn point's angles", point.Rotation());
+        }
         for (const PropPlacement& prop : layout.props) {
             check("a prop position", prop.position);
             check("a prop size", prop.size);
         }
         for (const BotPlacement& bot : layout.bots.bots) {
-            check("a bot spawn", bot.spawn);
             check("a bot's patrol centre", bot.patrol.mapCenter);
             check("a bot's patrol radius", bot.patrol.radius);
             check("a bot's patrol rate", bot.patrol.updatePointRate);
@@ -152,6 +156,8 @@ std::string CheckLoaded(const GameContent& content) {
                               picker.flatPageSize.y, picker.stagePageWidth, picker.sensivity,
                               picker.bottleOpenDuration, picker.bottleEndHeight})
         check("a skin picker setting", value);
+    check("the respawn time", content.roster.respawnSeconds);
+    check("the respawn share", content.roster.respawnPointsShare);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -226,7 +232,9 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"skins", "skins.json"},
                                                           {"rewards", "rewards.json"},
                                                           {"bots", "bots.json"},
-                                                          {"menu", "menu.json"}})
+                                                          {"menu", "menu.json"},
+                                                          {"roster", "roster.json"},
+                                                          {"ranks", "ranks.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }

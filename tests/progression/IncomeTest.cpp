@@ -128,9 +128,11 @@ protected:
     void ListenOn(GameEvent& channel) {
         ListenerOn(engine.activeScene(), channel).Wire([this] { ++deposits; }, &listening);
     }
+    // The match ends, and the player leaves the result board for the coins window.
     void EndWith(float points) {
         SetPoints(*built.player.monster.counter, points);
         built.flow.reporter->LevelEnd();
+        built.results.proceed->Click();
     }
     const BuiltPayout& payout() const { return built.payout; }
     WalletSO& wallet() const { return *content.progression.wallet; }

@@ -19,6 +19,7 @@
 #include "platform/SceneObject.h"
 #include "platform/TextFormat.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progression/ArenaRecordPresenter.h"
 #include "progression/ClassicRecordPresenter.h"
@@ -41,6 +42,12 @@ protected:
         built = BuildLocation(engine, content, content.locations.at("City"));
         engine.Frames(1);
     }
+    // The match ends; its record shows with the coins window, once the player leaves the result
+    // board.
+    void EndMatch() {
+        built.flow.reporter->LevelEnd();
+        built.results.proceed->Click();
+    }
     std::string Shown() const { return built.mode.recordText->text(); }
     float Stored(const std::string& mode) {
         return engine.preferences().GetFloat(mode + "_record", -1.0f);
@@ -57,7 +64,7 @@ TEST_F(RecordDisplaysTest, TheClassicRecordIsThePointsShownWithoutDecimals) {
     ASSERT_TRUE(dynamic_cast<ClassicRecordPresenter*>(built.mode.record));
     EXPECT_FALSE(built.mode.destroyGoal);
     SetPoints(Points(), 123.6f);
-    built.flow.reporter->LevelEnd();
+    EndMatch();
     EXPECT_EQ(Stored("Classic"), 123.6f);
     EXPECT_EQ(Shown(), "124\nPTS");
 }
@@ -73,7 +80,7 @@ TEST_F(RecordDisplaysTest, TheArenaRecordIsTheKills) {
     engine.Frames(3);
     ASSERT_FALSE(bot.object().activeInHierarchy());
     ASSERT_EQ(built.player.monster.killer->KilledAmount(), 1);
-    built.flow.reporter->LevelEnd();
+    EndMatch();
     EXPECT_EQ(Stored("Arena"), 1.0f);
     EXPECT_EQ(Shown(), "1\nKILLS");
 }
@@ -89,7 +96,7 @@ TEST_F(RecordDisplaysTest, TheDestructionRecordIsTheShareOfTheGoalEatenInPercent
     const float share = 5.0f / static_cast<float>(goal.objectsAmountToDestroy()) * 100.0f;
     EXPECT_EQ(built.mode.destroyBar->_percentsField->text(),
               Format("{0}%", {TruncateToInt(share)}));
-    built.flow.reporter->LevelEnd();
+    EndMatch();
     EXPECT_EQ(Stored("Destruction"), share);
     EXPECT_EQ(Shown(), FormatNumber(share, "0.0") + "%");
 }
@@ -104,6 +111,7 @@ TEST_F(RecordDisplaysTest, MeetingTheDestructionGoalEndsTheMatch) {
     EXPECT_TRUE(timeline.Frames("level end").empty());
     Points().Collect(kind);
     EXPECT_EQ(timeline.Frames("level end").size(), 1u);
+    built.results.proceed->Click();
     EXPECT_EQ(Shown(), "100.0%");
 }
 

@@ -146,8 +146,7 @@ TEST_F(SkinUnlockTest, TheOfferFollowsTheRewardedProtocolAndCreditsTheBonusOnRew
 class UnlockScreenTest : public SkinUnlockTest {
 protected:
     void Build(float playerPoints) {
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         built = BuildLocation(engine, content, layout);
         engine.Frames(1);
         SetPoints(*built.player.monster.counter, playerPoints);
@@ -163,10 +162,11 @@ protected:
         noThanks = &screen.panel.decline->object();
         presenter->AllModelsUnlocked.AddListener([this] { ++allUnlocked; });
     }
-    // The match is over and its coins are collected: the screen opens and the game stands still
-    // behind it.
+    // The match is over: the game stands still behind the result board; the player leaves it and
+    // collects the match's coins, and the screen opens.
     void EndMatch() {
         built.flow.reporter->LevelEnd();
+        built.results.proceed->Click();
         analytics.Clear();
         built.payout.panel.decline->Click();
     }

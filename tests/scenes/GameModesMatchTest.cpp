@@ -11,8 +11,6 @@
 #include "ads/LevelAnalyticMaster.h"
 #include "foundations/GameEvent.h"
 #include "foundations/Timer.h"
-#include "match/GameConditionReporter.h"
-#include "match/Leaderboard.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PlayerController.h"
@@ -68,41 +66,13 @@ fs::path TwoLocationContent(const std::string& name) {
 struct ProgramRun {
     explicit ProgramRun(const fs::path& dir)
         : engine(Settings(dir)),
-          content(RegisterGameScenesFromList(engine, dir / "content" / "scenes.json")) {
-        if (content) DecideAtTheEnd();
-    }
+          content(RegisterGameScenesFromList(engine, dir / "content" / "scenes.json")) {}
 
     static EngineSettings Settings(const fs::path& dir) {
         EngineSettings settings;
         settings.randomSeed = 7;
         settings.preferencesFile = dir / "preferences.json";
         return settings;
-    }
-
-    // Until the result board is built, the end of a match is decided as it will decide it: the
-    // player wins when it is first in the standings.
-    void DecideAtTheEnd() {
-        for (const int index : {kCity, kTown}) {
-            const SceneRegistry::Entry entry = *engine.sceneRegistry().Find(index);
-            GameEvent* levelEnd = content->match.channels.levelEnd;
-            engine.sceneRegistry().Register(index, entry.name, [entry, levelEnd](Scene& scene) {
-                entry.build(scene);
-                auto* reporter = scene.FindComponent<GameConditionReporter>(true);
-                auto* board = scene.FindComponent<LeaderboardSystem::Leaderboard>(true);
-                ListenerOn(scene, *levelEnd)
-                    .Wire(
-                        [reporter = Ref<GameConditionReporter>(reporter),
-                         board = Ref<LeaderboardSystem::Leaderboard>(board)] {
-                            if (!reporter || !board) return;
-                            if (board->GetPlayerPosition() == 1) {
-                                reporter->PlayerWin();
-                            } else {
-                                reporter->PlayerLose();
-                            }
-                        },
-                        reporter);
-            });
-        }
     }
 
     // From the menu, the play button; the loaded location's name.

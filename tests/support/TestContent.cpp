@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match/SpawnPointsPreset.h"
 #include "platform/Engine.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/SceneList.h"
@@ -21,6 +22,15 @@ GameContent LoadShippedContent(Engine& engine) {
         return {};
     }
     return std::move(*content);
+}
+
+LocationLayout PlayerOnlyLayout(Engine& engine) {
+    LocationLayout layout;
+    layout.map = {-20, 20, -20, 20};
+    auto& points = engine.assets().Create<SpawnPointsPreset>("test spawn points");
+    points._spawnPoints.push_back({{0, 1, 0}, {}});
+    layout.spawns = {Placement::RandomPoints, &points};
+    return layout;
 }
 
 BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
