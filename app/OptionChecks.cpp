@@ -81,4 +81,9 @@ CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const Numbe
     return AddChecked(app, name, rule, value, description);
 }
 
+CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const NumberRule& rule,
+                             std::optional<std::uint64_t>& value, const std::string& description) {
+    return AddChecked(app, name, rule, value, description);
+}
+
 }  // namespace ma::cli
