@@ -2,7 +2,9 @@
 
 #include "bots/BalanceController.h"
 #include "bots/BotBalancer.h"
+#include "collectibles/PointsCollectiblePicker.h"
 #include "foundations/GameEvent.h"
+#include "hud/CollectibleInfoPresenter.h"
 #include "hud/MarkerCreator.h"
 #include "match/LeaderPresenter.h"
 #include "match/Leaderboard.h"
@@ -113,6 +115,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
 
     built.props =
         BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
+    built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
+    built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
