@@ -73,8 +73,9 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
     ok &= ReadFile(contentDir / "bots.json", log,
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
-    ok &= ReadFile(contentDir / "menu.json", log,
-                   [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
+    ok &= ReadFile(contentDir / "menu.json", log, [&](const json& doc) {
+        read.menu = ReadMenuFile(doc, assets, read.progression);
+    });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "scenes/MenuAdsBuilder.h"
+#include "scenes/MenuSettingsBuilder.h"
 #include "scenes/SkinPickersBuilder.h"
+#include "scenes/UpgradeShopBuilder.h"
 
 namespace ma {
 
@@ -26,11 +28,16 @@ struct BuiltMenu {
     BuiltSkinStage skinStage;
     RandomModelPicker* decoration = nullptr;
     BuiltMenuAds ads;
+    BuiltUpgradeShop shop;
+    // The vibration switch, the frame counter and the privacy window over everything.
+    BuiltMenuSettings settings;
 };
 
 // The menu: the skin picker (flat pages or the 3D stage) with the monster or the models it
 // shows, a start button that loads the location with `locationBuildIndex`, the loading panel
-// that shows the load, the banner and the menu's rewarded offers; then WireMenu.
+// that shows the load, the banner and the menu's rewarded offers, the upgrade shop with the coin
+// balance, the vibration switch and the frame counter, and over everything the privacy policy
+// window, which stops the game until the policy is accepted; then WireMenu.
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex);
 
 }  // namespace ma

@@ -37,6 +37,10 @@ UpgradeSO& ReadUpgrade(const nlohmann::json& doc, const char* key, const std::st
 
 }  // namespace
 
+std::vector<UpgradeSO*> ProgressionContent::Upgrades() const {
+    return {powerUpgrade, moveSpeedUpgrade};
+}
+
 ProgressionContent ReadUpgradesFile(const nlohmann::json& doc, ContentAssets& assets) {
     ProgressionContent content;
     content.powerUpgrade = &ReadUpgrade(doc, "power", "power upgrade", assets);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace ma {
 
@@ -14,6 +15,9 @@ struct ProgressionContent {
     UpgradeSO* moveSpeedUpgrade = nullptr;
     // No file's: made once the content is sound, since it tells the match when the balance changes.
     WalletSO* wallet = nullptr;
+
+    // Every upgrade of the file, in its order.
+    std::vector<UpgradeSO*> Upgrades() const;
 };
 
 // upgrades.json: the power and the move speed upgrade; the player starts with the power's value.

@@ -56,6 +56,7 @@ protected:
     }
     BuiltMenu& VisitMenu() {
         if (menuScene) engine.UnloadScene(*menuScene);
+        AcceptPrivacyPolicy(engine);
         engine.sceneRegistry().Register(
             0, "Menu", [this](Scene& scene) { menu = BuildMenuScene(scene, content, 1); });
         menuScene = &engine.BuildScene(0);

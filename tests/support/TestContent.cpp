@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/PrivacyPolicyWindow.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/SceneList.h"
 
@@ -52,6 +54,10 @@ BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuil
     });
     engine.BuildScene(0);
     return *built;
+}
+
+void AcceptPrivacyPolicy(Engine& engine) {
+    engine.preferences().SetString(PrivacyPolicyWindow::PRIVACY_POLICY_AGREE_KEY, "True");
 }
 
 }  // namespace ma::test

@@ -24,4 +24,8 @@ BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
 // scene. `content` must outlive the scene; a menu built before is unloaded first.
 BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuildIndex = 1);
 
+// The profile of a player past the first start: the privacy policy accepted, so the menu runs
+// instead of standing still behind the privacy window.
+void AcceptPrivacyPolicy(Engine& engine);
+
 }  // namespace ma::test
