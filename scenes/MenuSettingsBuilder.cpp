@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/GameContent.h"
+#include "scenes/PrivacyWindowControls.h"
 #include "scenes/UiParts.h"
 
 namespace ma {
@@ -78,6 +79,11 @@ BuiltPrivacyWindow BuildPrivacyWindow(Scene& scene, SceneObject& canvas, const s
     built.window->_agreeToggle = built.agree;
     built.window->_shadowButton = built.cover;
     built.window->_privacyURL = url;
+    auto& controls = root.AddComponent<PrivacyWindowControls>();
+    controls._window = built.window;
+    controls._read = built.read;
+    controls._agree = built.agree;
+    controls._accept = built.accept;
     return built;
 }
 
