@@ -67,6 +67,7 @@ TEST_F(UpgradeShopTest, AButtonBuysItsUpgradeWithCoinsAndTheShopFollowsTheBalanc
     EXPECT_EQ(TextOf(Power().view->_caption), "Power");
     EXPECT_EQ(Price(Power()), "75");
     EXPECT_EQ(Level(Power()), "1");
+    EXPECT_EQ(Power().view->_icon->sprite().name, "Power icon");
     EXPECT_FALSE(Free(Power()));
     EXPECT_FALSE(Blocked(Power()));
     EXPECT_EQ(Price(Speed()), "60");
