@@ -25,10 +25,7 @@ constexpr Color kTrailColor{1.0f, 0.35f, 0.2f, 1.0f};
 
 Image& AddFill(SceneObject& bar, const char* name, Color color) {
     SceneObject& part = bar.scene().CreateObject(name, &bar);
-    RectTransform& rect = part.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
+    AddFullRect(part);
     Image& image = AddPicture(part, color);
     image.SetSprite(Sprite{name});
     image.SetType(Image::Type::Filled);
@@ -68,10 +65,7 @@ BuiltCollectibleInfo BuildCollectibleInfo(Scene& scene, const CollectibleInfoSet
                                           SceneObject& canvas) {
     BuiltCollectibleInfo built;
     SceneObject& area = scene.CreateObject("collectible info", &canvas);
-    RectTransform& areaRect = area.AddComponent<RectTransform>();
-    areaRect.SetAnchorMin({0, 0});
-    areaRect.SetAnchorMax({1, 1});
-    areaRect.SetSizeDelta({0, 0});
+    RectTransform& areaRect = AddFullRect(area);
 
     built.barCreator = &area.AddComponent<CollectibleDestroyBarCreator>();
     built.barCreator->_collectibleDestroyPresenter = BarTemplate(setup.settings);

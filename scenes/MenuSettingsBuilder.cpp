@@ -46,10 +46,7 @@ SceneObject& AddControl(Scene& scene, SceneObject& parent, const std::string& na
 BuiltPrivacyWindow BuildPrivacyWindow(Scene& scene, SceneObject& canvas, const std::string& url) {
     BuiltPrivacyWindow built;
     SceneObject& root = scene.CreateObject("privacy policy", &canvas);
-    auto& rect = root.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
+    AddFullRect(root);
     // The backdrop takes the presses meant for what lies below while the window shows.
     root.AddComponent<Image>().SetColor(Color::black().WithAlpha(0.8f));
 

@@ -28,14 +28,6 @@ constexpr float kMargin = 40.0f;
 constexpr Vector2 kIconSize{90.0f, 90.0f};
 constexpr Vector2 kMarkSize{40.0f, 40.0f};
 
-RectTransform& Stretch(SceneObject& object) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
 TextPresenter& AddText(SceneObject& button, const char* name, Vector2 anchor, Vector2 position) {
     SceneObject& text = button.scene().CreateObject(button.name() + " " + name, &button);
     AddRect(text, anchor, anchor, position, {kButtonSize.x - 20.0f, 50.0f});
@@ -71,7 +63,7 @@ BuiltUpgradeButton BuildUpgradeButton(Scene& scene, SceneObject& parent,
     // Over the rest, dimming the button while coins are short; it is the button's own, so a
     // press on it still reaches the button.
     SceneObject& dim = scene.CreateObject(name + " not affordable", &object);
-    Stretch(dim);
+    AddFullRect(dim);
     view._disableBG = &AddPicture(dim, Color::black().WithAlpha(0.45f));
     view._disableBG->SetEnabled(false);
 
@@ -96,7 +88,7 @@ BuiltUpgradeShop BuildUpgradeShop(Scene& scene, const UpgradeShopSetup& setup,
                                   SceneObject& canvas) {
     BuiltUpgradeShop built;
     SceneObject& shop = scene.CreateObject("upgrade shop", &canvas);
-    Stretch(shop);
+    AddFullRect(shop);
 
     SceneObject& balance = scene.CreateObject("coins", &shop);
     AddRect(balance, {1, 1}, {1, 1}, {-kMargin, -kMargin}, kBalanceSize);

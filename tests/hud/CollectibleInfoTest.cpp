@@ -51,6 +51,12 @@ protected:
         built.player.monster.body->SetPosition({at.x, 1.0f, at.z - 1.0f});
         built.player.monster.body->SetVelocity({});
     }
+    // The player bites and the bar that comes with it, if one did.
+    CollectibleDestroyPresenter* StartEating(PointsCollectible& prop) {
+        MoveTo(prop);
+        engine.Frames(2);
+        return Info().DestroyBarOf(prop);
+    }
     void MoveAway() { built.player.monster.body->SetPosition({0, 1, -30}); }
     static bool Shown(const CollectibleDestroyPresenter& bar) {
         return bar._collectibleDestroyView->_parent->object().activeInHierarchy();
@@ -82,9 +88,7 @@ Vector2 Over(const PointsCollectible& prop, const CollectibleDestroyPresenter& b
 
 TEST_F(CollectibleInfoTest, ABarOverWhatThePlayerIsEatingFollowsItsDurabilityUntilItIsEaten) {
     PointsCollectible& slow = Prop(0);
-    MoveTo(slow);
-    engine.Frames(2);
-    CollectibleDestroyPresenter* bar = Info().DestroyBarOf(slow);
+    CollectibleDestroyPresenter* bar = StartEating(slow);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(Info().DestroyBars(), 1u);
     EXPECT_TRUE(Shown(*bar));
@@ -110,9 +114,7 @@ TEST_F(CollectibleInfoTest, ABarOverWhatThePlayerIsEatingFollowsItsDurabilityUnt
 
 TEST_F(CollectibleInfoTest, ABarLeavingTheScreenHidesAndTheNextBiteShowsIt) {
     PointsCollectible& slow = Prop(0);
-    MoveTo(slow);
-    engine.Frames(2);
-    CollectibleDestroyPresenter* bar = Info().DestroyBarOf(slow);
+    CollectibleDestroyPresenter* bar = StartEating(slow);
     ASSERT_NE(bar, nullptr);
 
     // The camera turns away: the object is off the canvas, though still being eaten.
