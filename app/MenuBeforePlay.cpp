@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Excerpt.h"
+#include "platform/Random.h"
 #include "progression/UpgradeSO.h"
 #include "scenes/GameContent.h"
 #include "scenes/MenuVisit.h"
@@ -33,7 +34,11 @@ bool VisitMenuBeforePlay(Engine& engine, const GameContent& content,
         return false;
     }
     if (!engine.sceneRegistry().Find(kMenuBuildIndex)) return true;
+    // The match plays the same course whatever the menu drew (its decoration, say) or how
+    // long the player stayed there.
+    const Random draws = engine.random();
     const MenuVisitReport report = VisitMenu(engine, kMenuBuildIndex, choices);
+    engine.random() = draws;
     if (report.privacyAsked && !report.privacyAccepted) {
         err << "privacy policy not accepted (" << report.policyAddress
             << "): the game stays paused behind the privacy window, so no match is played\n";

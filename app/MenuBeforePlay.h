@@ -12,6 +12,7 @@ struct MenuVisitChoices;
 // player's part there (MenuVisit), told on `out`: one line when it passes the privacy window,
 // with the policy's address, and one per purchase or refusal. False, with the reason on `err`,
 // when play cannot go on: an upgrade the shop does not sell, or the privacy window left closed.
+// The visit draws nothing from the engine's random source: the match plays the same either way.
 bool VisitMenuBeforePlay(Engine& engine, const GameContent& content,
                          const MenuVisitChoices& choices, std::ostream& out, std::ostream& err);
 

@@ -31,11 +31,10 @@ namespace {
 // starts at the first level.
 class CollectibleInfoTest : public PublisherServicesTest {
 protected:
-    CollectibleInfoTest() {
+    CollectibleInfoTest() : layout(PlayerOnlyLayout(engine)) {
         content.collectibles.kinds["slow"] = &MakeKind(engine, 0, 10.0f, 4.0f, 3);
         content.collectibles.kinds["big"] = &MakeKind(engine, 4, 100.0f, 2.0f, 3);
         layout.map = {-40, 40, -40, 40};
-        layout.playerSpawn = {0, 1, 0};
         layout.props = {{"slow", {6, 0.5f, 0}, {1, 1, 1}},
                         {"big", {-6, 0.5f, 0}, {1, 1, 1}},
                         {"big", {-6, 0.5f, 6}, {1, 1, 1}}};
