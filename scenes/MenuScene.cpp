@@ -11,6 +11,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuWiring.h"
 #include "scenes/OfferPanelBuilder.h"
 
@@ -56,6 +57,7 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
     if (built.skinStage.celebration) {
         built.skinStage.celebration->_unlockedSkinChecker = built.ads.skinChecker;
     }
+    LayOutMenu(built);
     WireMenu(built);
     return built;
 }
