@@ -4,11 +4,13 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
 
 #include "app/ExitStatus.h"
+#include "app/MenuBeforePlay.h"
 #include "app/GameSession.h"
 #include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
@@ -16,8 +18,10 @@
 #include "app/RunOptions.h"
 #include "platform/Engine.h"
 #include "platform/Excerpt.h"
+#include "platform/device/LoggedToast.h"
 #include "progression/GameModesCollection.h"
 #include "scenes/GameContent.h"
+#include "scenes/MenuVisit.h"
 #include "scenes/PlaySession.h"
 #include "scenes/PublisherServicesBuilder.h"
 #include "scenes/SavedProfile.h"
@@ -75,6 +79,13 @@ void AddPlayOptions(CLI::App& play, PlayOptions& options) {
                     "the offer, or find no advertisement loaded (default skip)")
         ->type_name("watch|skip|fail")
         ->check(CLI::IsMember({"watch", "skip", "fail"}).description(""));
+    play.add_flag("--decline-privacy", options.declinePrivacy,
+                  "leave the privacy policy unaccepted in the menu (the game then stays paused "
+                  "and no match is played)");
+    play.add_option("--buy", options.purchases,
+                    "buy these upgrades with coins in the menu's shop first, in order")
+        ->type_name("NAME[,NAME]")
+        ->delimiter(',');
 }
 
 int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out,
@@ -124,8 +135,14 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out,
             std::this_thread::sleep_until(nextFrame);
         };
     }
+    // Headless, links are noted rather than opened and toasts are log lines.
+    engine.device().SetToast(std::make_unique<LoggedToast>(engine.log()));
+    MenuVisitChoices visit;
+    visit.acceptPrivacy = !play.declinePrivacy;
+    visit.purchases = play.purchases;
+    visit.leave = !fromMenu;
+    if (!VisitMenuBeforePlay(engine, content, visit, out, err)) return kExitFailed;
     if (fromMenu) {
-        engine.BuildScene(kMenuBuildIndex);
         if (wanted && &modes.PickedGameMode() != wanted &&
             !PickGameModeInMenu(engine, content, *wanted, pacing)) {
             err << "play: the menu did not open again after picking " << wanted->Name() << "\n";

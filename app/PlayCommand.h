@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "scenes/OfferPlayer.h"
 
@@ -25,6 +26,9 @@ struct PlayOptions {
     bool realtime = false;
     bool noSave = false;
     std::string ads = "skip";
+    // The player's part in the menu before play: the privacy window, the shop.
+    bool declinePrivacy = false;
+    std::vector<std::string> purchases;
 };
 
 // The play command's options, one line each.
