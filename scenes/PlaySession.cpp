@@ -114,6 +114,11 @@ public:
     MatchWatch& operator=(const MatchWatch&) = delete;
 
     MatchProgress Progress() const;
+    // After each frame: once the match has ended, the player as the match's screens pay it (a
+    // jump punch may still eat in the frame that ended the match).
+    void AfterFrame() {
+        if (summary_.matchEnded) ReadPlayer();
+    }
     // Reads what is left to read once the play stops.
     void Finish();
 
@@ -390,9 +395,11 @@ PlaySummary PlayMatch(Engine& engine, const GameContent& content, const MatchPla
     const float startedAt = engine.time().time();
     bool left = false;
     const Micros patience = ToMicros(kPatienceSeconds);
+    const Micros playStart = engine.time().unscaledTimeMicros();
     Micros endedAt = 0;
     for (;;) {
         player.Frame();
+        watch->AfterFrame();
         if (engine.activeScene().buildIndex() == kMenuBuildIndex) {
             summary.backInMenu = true;
             break;
@@ -415,6 +422,8 @@ PlaySummary PlayMatch(Engine& engine, const GameContent& content, const MatchPla
             endedAt = now;
         }
         if (left && now - endedAt > patience) break;
+        // A match held still (paused behind a window no one closes) gives up in real time.
+        if (now - playStart > ToMicros(play.maximumSeconds) + patience) break;
     }
     if (!left) watch->Finish();
     watch.reset();
