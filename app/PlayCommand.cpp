@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "app/ExitStatus.h"
-#include "app/MenuBeforePlay.h"
 #include "app/GameSession.h"
+#include "app/MenuBeforePlay.h"
 #include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
 #include "app/Reports.h"
@@ -35,7 +35,7 @@ constexpr int kMenuBuildIndex = 0;
 constexpr int kFramesPerProgressLine = 10;
 
 OfferChoice ChoiceOf(const std::string& ads) {
-    return ads == "watch" ? OfferChoice::Watch
+    return ads == "watch"  ? OfferChoice::Watch
            : ads == "fail" ? OfferChoice::Fail
                            : OfferChoice::Skip;
 }
@@ -61,13 +61,13 @@ void AddPlayOptions(CLI::App& play, PlayOptions& options) {
                     "profile plays the tutorial first")
         ->type_name("NAME");
     AddNumberOption(play, "--matches", {"a number of matches", true, 1.0, 100000.0},
-                    options.matches, "how many whole matches to play, one after the other "
-                                     "(default 1)");
+                    options.matches,
+                    "how many whole matches to play, one after the other "
+                    "(default 1)");
     AddNumberOption(play, "--location", {"a build index", true, 0.0, 2147483647.0},
                     options.location,
                     "play the location with this build index directly, not the mode's next one");
-    AddNumberOption(play, "--seconds", {"a number of seconds", false, 0.0, 3600.0},
-                    options.seconds,
+    AddNumberOption(play, "--seconds", {"a number of seconds", false, 0.0, 3600.0}, options.seconds,
                     "the most game seconds one match may run; a match still running then is "
                     "left for the menu (default 3600)");
     play.add_flag("--realtime", options.realtime,
@@ -88,8 +88,7 @@ void AddPlayOptions(CLI::App& play, PlayOptions& options) {
         ->delimiter(',');
 }
 
-int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out,
-            std::ostream& err) {
+int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out, std::ostream& err) {
     const auto session =
         GameSession::Open(run, play.noSave ? SavedState::InMemory : SavedState::Play, err);
     if (!session) return kExitFailed;
@@ -100,7 +99,7 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out,
     if (!fromMenu && (play.location == kMenuBuildIndex || !scenes.Find(play.location))) {
         err << "play: --location: " << play.location
             << (play.location == kMenuBuildIndex ? " is the menu, not a location"
-                                                  : " is no scene of the scene list")
+                                                 : " is no scene of the scene list")
             << "; `monster-arena scenes` lists them\n";
         return kExitUsage;
     }
@@ -114,8 +113,9 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out,
     if (!play.mode.empty()) {
         wanted = SelectableMode(modes, play.mode);
         if (!wanted) {
-            err << "play: --mode: no game mode " << Excerpt(play.mode) << " to pick (the modes: "
-                << SelectableModes(modes) << "; the tutorial comes first by itself)\n";
+            err << "play: --mode: no game mode " << Excerpt(play.mode)
+                << " to pick (the modes: " << SelectableModes(modes)
+                << "; the tutorial comes first by itself)\n";
             return kExitUsage;
         }
     }
@@ -141,7 +141,10 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out,
     visit.acceptPrivacy = !play.declinePrivacy;
     visit.purchases = play.purchases;
     visit.leave = !fromMenu;
-    if (!VisitMenuBeforePlay(engine, content, visit, out, err)) return kExitFailed;
+    // JSON output holds the matches only; what the menu visit says goes to the error stream.
+    if (!VisitMenuBeforePlay(engine, content, visit, run.json ? err : out, err)) {
+        return kExitFailed;
+    }
     if (fromMenu) {
         if (wanted && &modes.PickedGameMode() != wanted &&
             !PickGameModeInMenu(engine, content, *wanted, pacing)) {

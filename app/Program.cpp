@@ -65,8 +65,9 @@ constexpr const char* kFooter =
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Monster Arena, the game logic, run headless: the autopilot plays whole "
-                 "matches, and the profile is saved between runs."};
+    CLI::App app{
+        "Monster Arena, the game logic, run headless: the autopilot plays whole "
+        "matches, and the profile is saved between runs."};
     app.name("monster-arena");
     app.footer(kFooter);
     app.require_subcommand(0, 1);
@@ -75,9 +76,10 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
 
     RunOptions run;
     PlayOptions playOptions;
-    CLI::App* play = app.add_subcommand(
-        "play", "from the menu, pick the game mode and play its next locations with the "
-                "autopilot, reporting each match's result and what it changed");
+    CLI::App* play =
+        app.add_subcommand("play",
+                           "from the menu, pick the game mode and play its next locations with the "
+                           "autopilot, reporting each match's result and what it changed");
     AddPlayOptions(*play, playOptions);
     CLI::App* status = app.add_subcommand(
         "status", "show the saved profile: rank and stars, coins, upgrades, skins, modes");

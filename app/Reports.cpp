@@ -76,8 +76,8 @@ const ModeProgress* PlayedMode(const MatchRecord& match, const SavedProfile& pro
 
 void PrintMatch(std::ostream& out, const MatchRecord& match, const SceneRegistry& scenes) {
     const PlaySummary& s = match.summary;
-    out << "match " << match.number << ": " << s.gameMode << " at "
-        << Place(scenes, s.buildIndex) << "\n";
+    out << "match " << match.number << ": " << s.gameMode << " at " << Place(scenes, s.buildIndex)
+        << "\n";
     if (!s.matchEnded) {
         out << "  left after " << Whole(s.gameSeconds)
             << " s of play, before the match ended: nothing is paid for it\n";
@@ -129,8 +129,8 @@ void PrintMatch(std::ostream& out, const MatchRecord& match, const SceneRegistry
             << RecordText(modeAfter->recordKind, modeBefore->record) << " -> "
             << RecordText(modeAfter->recordKind, modeAfter->record)
             << (modeAfter->record > modeBefore->record ? " (new record)" : "") << "\n";
-        out << "  locations of " << modeAfter->name << " won: " << modeBefore->completed
-            << " -> " << modeAfter->completed << " of " << modeAfter->locations.size() << "\n";
+        out << "  locations of " << modeAfter->name << " won: " << modeBefore->completed << " -> "
+            << modeAfter->completed << " of " << modeAfter->locations.size() << "\n";
     }
     if (const ModeProgress* next = b.Mode(b.pickedMode); next && next->next >= 0) {
         out << "  next match: " << next->name << " at " << Place(scenes, next->next) << "\n";
@@ -150,10 +150,8 @@ Json MatchJson(const MatchRecord& match, const SceneRegistry& scenes) {
     json["seconds"] = s.gameSeconds;
     json["won"] = s.matchEnded && !s.resultBoard.empty() && s.playerPosition == 1;
     json["position"] = s.playerPosition;
-    json["player"] = {{"points", s.points},
-                      {"level", s.level},
-                      {"kills", s.kills},
-                      {"eaten", s.eaten}};
+    json["player"] = {
+        {"points", s.points}, {"level", s.level}, {"kills", s.kills}, {"eaten", s.eaten}};
     Json board = Json::array();
     for (const ResultRow& row : s.resultBoard) {
         board.push_back({{"position", row.position},
@@ -207,8 +205,7 @@ void PrintStatus(std::ostream& out, const SavedProfile& p, const std::string& wh
     out << "\n  coins: " << p.coins << "\n  upgrades:\n";
     for (const UpgradeProgress& upgrade : p.upgrades) {
         out << "    " << upgrade.name << ": level " << upgrade.level << ", value "
-            << Format("{0}", {upgrade.value}) << ", next level " << upgrade.price
-            << " coins\n";
+            << Format("{0}", {upgrade.value}) << ", next level " << upgrade.price << " coins\n";
     }
     out << "  skins (wearing " << (p.wornSkin.empty() ? "none" : p.wornSkin) << "):\n";
     for (const SkinProgress& skin : p.skins) {
@@ -224,8 +221,8 @@ void PrintStatus(std::ostream& out, const SavedProfile& p, const std::string& wh
     out << "  modes (the next match: " << p.pickedMode << ", match number " << p.matchNumber
         << "):\n";
     for (const ModeProgress& mode : p.modes) {
-        out << "    " << mode.name << (mode.tutorial ? " (tutorial)" : "") << ": "
-            << mode.completed << " of " << mode.locations.size() << " locations won";
+        out << "    " << mode.name << (mode.tutorial ? " (tutorial)" : "") << ": " << mode.completed
+            << " of " << mode.locations.size() << " locations won";
         if (mode.next >= 0) out << ", next " << Place(scenes, mode.next);
         out << ", record " << RecordText(mode.recordKind, mode.record) << "\n";
     }

@@ -25,8 +25,8 @@ std::filesystem::path DataFolder(const RunOptions& options) {
 std::optional<DateTime> ReadStartTime(const std::string& text, std::string& problem) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, read = 0;
     const bool shaped =
-        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour,
-                    &minute, &second, &read) == 6 &&
+        std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                    &second, &read) == 6 &&
         (static_cast<std::size_t>(read) == text.size() ||
          (static_cast<std::size_t>(read) + 1 == text.size() && text.back() == 'Z')) &&
         text.size() >= 19 && text[4] == '-' && text[7] == '-';

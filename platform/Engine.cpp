@@ -14,8 +14,8 @@ Engine::Engine() : Engine(EngineSettings{}) {}
 
 Engine::Engine(const EngineSettings& settings)
     : scheduler_(time_),
-      preferences_(!settings.preferencesFile ? std::make_unique<Preferences>(
-                                                   log_, Preferences::InMemory{})
+      preferences_(!settings.preferencesFile
+                       ? std::make_unique<Preferences>(log_, Preferences::InMemory{})
                    : settings.preferencesReadOnly
                        ? std::make_unique<Preferences>(log_, *settings.preferencesFile,
                                                        Preferences::ReadOnly{})

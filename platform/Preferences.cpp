@@ -392,8 +392,7 @@ namespace {
 
 // The whole file, or the problem that kept it from being read; nothing and no problem when it
 // does not exist.
-std::optional<std::string> ReadWholeFile(const fs::path& file, std::string& text,
-                                         bool& exists) {
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::string& text, bool& exists) {
     exists = false;
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {

@@ -174,8 +174,8 @@ void Autopilot::BeforeFrame(float frameSeconds) {
         }
     }
     ++frame_;
-    input.MovePointer({centre.x + kDragPixels * direction_.x,
-                       centre.y + kDragPixels * direction_.z});
+    input.MovePointer(
+        {centre.x + kDragPixels * direction_.x, centre.y + kDragPixels * direction_.z});
 }
 
 }  // namespace ma

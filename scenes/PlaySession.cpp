@@ -247,8 +247,8 @@ void MatchWatch::ReadBots() {
 MatchProgress MatchWatch::Progress() const {
     MatchProgress progress;
     if (const CustomTimer::Timer* timer = matchTimer_.get()) {
-        progress.secondsLeft = timer->IsActive() || timeIsUp_ ? timer->Seconds()
-                                                              : timer->StartSeconds();
+        progress.secondsLeft =
+            timer->IsActive() || timeIsUp_ ? timer->Seconds() : timer->StartSeconds();
     }
     if (const MonsterController* monster = monster_.get()) {
         progress.points = PointsOf(*monster);
@@ -278,7 +278,8 @@ void MatchWatch::Finish() {
 // What the summary takes before the scene is built: the coins, and the mode the scene is built
 // for (a win may pick another).
 void BeforeScene(const GameContent& content, PlaySummary& summary) {
-    if (const WalletSO* wallet = content.progression.wallet) summary.coinsBefore = wallet->Balance();
+    if (const WalletSO* wallet = content.progression.wallet)
+        summary.coinsBefore = wallet->Balance();
     if (GameModesCollection* modes = content.modes.collection) {
         summary.gameMode = modes->PickedGameMode().Name();
     }
@@ -344,11 +345,16 @@ Button* StartButton(Engine& engine) {
 
 const char* ToString(MatchEnd end) {
     switch (end) {
-        case MatchEnd::NotEnded: return "";
-        case MatchEnd::Time: return "time";
-        case MatchEnd::PlayerDied: return "death";
-        case MatchEnd::AllBotsDied: return "bots";
-        case MatchEnd::DestructionGoal: return "destruction";
+        case MatchEnd::NotEnded:
+            return "";
+        case MatchEnd::Time:
+            return "time";
+        case MatchEnd::PlayerDied:
+            return "death";
+        case MatchEnd::AllBotsDied:
+            return "bots";
+        case MatchEnd::DestructionGoal:
+            return "destruction";
     }
     return "";
 }

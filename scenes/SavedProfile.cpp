@@ -18,9 +18,12 @@ namespace {
 
 const char* RecordKind(ModeRecord record) {
     switch (record) {
-        case ModeRecord::Kills: return "kills";
-        case ModeRecord::Points: return "points";
-        case ModeRecord::Destroyed: return "destroyed";
+        case ModeRecord::Kills:
+            return "kills";
+        case ModeRecord::Points:
+            return "points";
+        case ModeRecord::Destroyed:
+            return "destroyed";
     }
     return "points";
 }

@@ -34,16 +34,16 @@ nlohmann::ordered_json ParameterJson(const AnalyticsParameter& parameter) {
 std::string UtcTimestamp(const DateTime& utc) {
     char text[32];
     const auto millis = static_cast<int>(utc.Ticks() % DateTime::kTicksPerSecond / 10'000);
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(),
-                  utc.Month(), utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), millis);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(),
+                  utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), millis);
     return text;
 }
 
 }  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::optional<std::filesystem::path> file,
-                                       const GameTime& clock, const LocalClock& wallClock,
-                                       Log& log, float startupSeconds)
+                                       const GameTime& clock, const LocalClock& wallClock, Log& log,
+                                       float startupSeconds)
     : file_(std::move(file)),
       clock_(clock),
       wallClock_(wallClock),

@@ -64,11 +64,10 @@ TEST_F(JsonLinesAnalyticsTest, WritesOneLinePerEventWithTypedParametersAndUserPr
 
     const auto lines = ReadLines(file);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              R"({"event":"level_start","timestamp":"2026-06-01T07:30:00.000Z",)"
-              R"("parameters":[{"name":"level_id","type":"string",)"
-              R"("value":"3"},{"name":"time","type":"long","value":12},{"name":"ratio",)"
-              R"("type":"double","value":0.5}],"user_properties":{"level_id":"3"}})");
+    EXPECT_EQ(lines[0], R"({"event":"level_start","timestamp":"2026-06-01T07:30:00.000Z",)"
+                        R"("parameters":[{"name":"level_id","type":"string",)"
+                        R"("value":"3"},{"name":"time","type":"long","value":12},{"name":"ratio",)"
+                        R"("type":"double","value":0.5}],"user_properties":{"level_id":"3"}})");
     EXPECT_EQ(lines[1], R"({"event":"opt_lvl_5","timestamp":"2026-06-01T07:30:01.234Z",)"
                         R"("parameters":[],"user_properties":{"level_id":"3","screen":"menu"}})");
     EXPECT_EQ(analytics.lines(), lines);
