@@ -20,6 +20,7 @@
 #include "platform/Excerpt.h"
 #include "platform/device/LoggedToast.h"
 #include "progression/GameModesCollection.h"
+#include "progression/WalletSO.h"
 #include "scenes/GameContent.h"
 #include "scenes/MenuVisit.h"
 #include "scenes/PlaySession.h"
@@ -33,6 +34,9 @@ namespace {
 constexpr int kMenuBuildIndex = 0;
 // At full speed a terminal line for every frame would cost more than the frames.
 constexpr int kFramesPerProgressLine = 10;
+// The passive income's window shows half a second after the menu opens; the player reads it for
+// a second before collecting.
+constexpr float kMenuSeconds = 2.0f;
 
 OfferChoice ChoiceOf(const std::string& ads) {
     return ads == "watch"  ? OfferChoice::Watch
@@ -167,6 +171,12 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out, s
     for (int number = 1; number <= play.matches; ++number) {
         MatchRecord match;
         match.number = number;
+        if (fromMenu) {
+            // A look at the menu first: the passive income's window shows there and is collected.
+            const int coins = content.progression.wallet->Balance();
+            StayInMenu(engine, kMenuSeconds, pacing);
+            match.income = content.progression.wallet->Balance() - coins;
+        }
         match.before = ReadSavedProfile(content, engine.preferences());
         const std::string label = "match " + std::to_string(number) + " of " +
                                   std::to_string(play.matches) + ", " +

@@ -76,6 +76,9 @@ const ModeProgress* PlayedMode(const MatchRecord& match, const SavedProfile& pro
 
 void PrintMatch(std::ostream& out, const MatchRecord& match, const SceneRegistry& scenes) {
     const PlaySummary& s = match.summary;
+    if (match.income > 0) {
+        out << "passive income collected in the menu: +" << match.income << " coins\n";
+    }
     out << "match " << match.number << ": " << s.gameMode << " at " << Place(scenes, s.buildIndex)
         << "\n";
     if (!s.matchEnded) {
@@ -143,6 +146,7 @@ Json MatchJson(const MatchRecord& match, const SceneRegistry& scenes) {
     const SavedProfile& b = match.after;
     Json json;
     json["match"] = match.number;
+    json["income"] = match.income;
     json["mode"] = s.gameMode;
     json["location"] = {{"buildIndex", s.buildIndex}, {"name", SceneName(scenes, s.buildIndex)}};
     json["ended"] = s.matchEnded;

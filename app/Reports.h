@@ -16,6 +16,8 @@ namespace cli {
 // One match as the play command reports it: what happened and the profile around it.
 struct MatchRecord {
     int number = 0;
+    // Coins of the passive income collected in the menu before the match.
+    int income = 0;
     PlaySummary summary;
     SavedProfile before;
     SavedProfile after;

@@ -437,6 +437,11 @@ PlaySummary PlayMatch(Engine& engine, const GameContent& content, const MatchPla
     return summary;
 }
 
+void StayInMenu(Engine& engine, float seconds, const PlayPacing& pacing) {
+    Player player(engine, OfferChoice::Skip, pacing);
+    player.FramesUntil([] { return false; }, seconds);
+}
+
 bool PickGameModeInMenu(Engine& engine, const GameContent& content, const GameMode& mode,
                         const PlayPacing& pacing) {
     GameModeStarter* starter = engine.FindComponent<GameModeStarter>(true);

@@ -122,6 +122,11 @@ struct MatchPlay {
 // `maximumSeconds` of game time is left for the menu, as the pause menu's exit would.
 PlaySummary PlayMatch(Engine& engine, const GameContent& content, const MatchPlay& play);
 
+// The player's time in the menu before pressing play: `seconds` of real time with the autopilot
+// and the offer player, who leaves the screens that show meanwhile (the passive income's window,
+// whose button collects the coins).
+void StayInMenu(Engine& engine, float seconds, const PlayPacing& pacing);
+
 // The menu's pick of a game mode, as its list of modes does it: the choice is stored and the
 // menu opens again. Runs frames until it has; false when it did not.
 bool PickGameModeInMenu(Engine& engine, const GameContent& content, const GameMode& mode,

@@ -294,15 +294,22 @@ TEST_F(ProgramTest, PlayShowsEachMatchsEndAndTheNextRunGoesOnFromTheSavedProfile
     EXPECT_EQ(profile["upgrades"][0]["name"], "Power");
     EXPECT_EQ(profile["skins"][0]["unlocked"], true);
 
-    // The second run picks nothing: Arena, the saved choice, in JSON, one object per match.
-    const ProgramRun second = Start({"play", "--seed", "4", "--matches", "2", "--json"});
+    // The second run picks nothing: Arena, the saved choice, in JSON, one object per match. It
+    // starts three hours after the first began, so the passive income (60 coins an hour) pays
+    // for the time since the first run left, and the menu collects it before the match.
+    const ProgramRun second = Start(
+        {"play", "--seed", "4", "--matches", "2", "--json", "--start-time", "2026-01-01T15:00:00"});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     const std::vector<nlohmann::json> matches = Objects(second.out);
     ASSERT_EQ(matches.size(), 2u) << second.out;
     EXPECT_EQ(matches[0]["match"], 1);
     EXPECT_EQ(matches[0]["mode"], "Arena");
     EXPECT_EQ(matches[0]["stars"]["before"], 25);
-    EXPECT_EQ(matches[0]["coins"]["before"], profile["coins"]);
+    const int income = matches[0]["income"];
+    EXPECT_GE(income, 170);
+    EXPECT_LE(income, 180);
+    EXPECT_EQ(matches[0]["coins"]["before"], profile["coins"].get<int>() + income);
+    EXPECT_EQ(matches[1]["income"], 0) << "collected: the next exit is recorded when it leaves";
     EXPECT_EQ(matches[0]["matchNumber"]["before"], 2);
     EXPECT_EQ(matches[0]["record"]["kind"], "kills");
     EXPECT_EQ(matches[1]["stars"]["before"], matches[0]["stars"]["after"]);
