@@ -384,8 +384,12 @@ PlaySummary PlayMatch(Engine& engine, const GameContent& content, const MatchPla
     BeforeScene(content, summary);
     Player player(engine, play.offers, play.pacing);
     const bool hasMenu = engine.sceneRegistry().Find(kMenuBuildIndex) != nullptr;
-    if (play.location >= 0) {
+    if (play.location >= 0 && engine.scenes().empty()) {
         engine.BuildScene(play.location);
+    } else if (play.location >= 0) {
+        // After an earlier match: the location replaces what is loaded at the frame's end.
+        engine.LoadScene(play.location);
+        player.Frame();
     } else {
         Button* start = StartButton(engine);
         if (!start || !start->Click()) return summary;

@@ -222,12 +222,16 @@ TEST_F(ProgramTest, ScenesListsTheBuildAndPlayReadsTheListItIsGiven) {
     std::ofstream(content / "modes.json") << modes.dump(2);
     const std::string list = (content / "mine.json").string();
 
-    const ProgramRun played =
-        Start({"play", "--scenes", list, "--location", "2", "--seconds", "0.1", "--no-save"});
+    // Each match left after a tenth of a second for the menu, and the location again.
+    const ProgramRun played = Start({"play", "--scenes", list, "--location", "2", "--seconds",
+                                     "0.1", "--matches", "2", "--no-save"});
     EXPECT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_NE(played.out.find("match 1: Tutorial at City (scene 2)\n  left after 0 s of play"),
-              std::string::npos)
-        << played.out;
+    for (const char* match : {"match 1", "match 2"}) {
+        EXPECT_NE(played.out.find(std::string(match) +
+                                  ": Tutorial at City (scene 2)\n  left after 0 s of play"),
+                  std::string::npos)
+            << played.out;
+    }
     const ProgramRun missing =
         Start({"play", "--scenes", list, "--location", "1", "--seconds", "0.1", "--no-save"});
     EXPECT_EQ(missing.exitCode, 2);
