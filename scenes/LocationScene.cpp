@@ -63,7 +63,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     // First on the canvas: the topmost picture takes a press.
     BuildJoystick(scene, canvas);
     built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
-    built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content));
+    built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content, layout));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
     built.balance = BuildBalance(scene, BalanceSetupFrom(content, layout));
 
@@ -91,7 +91,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     }
 
     built.props =
-        BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
+        BuildProps(scene, layout.props, content.collectibles, TimersOf(layout, content.match).repair);
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
