@@ -8,8 +8,11 @@
 #include "ads/SizeUpRewardController.h"
 #include "foundations/UIPanel.h"
 #include "menus/PageSwiper3D.h"
+#include "menus/PrivacyPolicyWindow.h"
+#include "menus/VibrationStateChanger.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/BalancePresenter.h"
 #include "progression/GameModeStarter.h"
 #include "progression/MonsterModelView3D.h"
 #include "progression/MonsterUnlockProgressReward.h"
@@ -17,6 +20,7 @@
 #include "progression/PlayerModelPicker.h"
 #include "progression/PlayerRankPresenter.h"
 #include "progression/UnlockRewardBonusPresenter.h"
+#include "progression/UpgradePresenter.h"
 #include "scenes/MenuScene.h"
 #include "scenes/WiringTable.h"
 
@@ -76,6 +80,33 @@ void WireSkinStage(const BuiltMenu& menu) {
            {Calls<&SizeUpButton::OnUnlockedModelPicked>(*sizeUp.button)});
 }
 
+// The shop: each button buys its upgrade (or takes its free offer); every change of the
+// balance refreshes the buttons and counts the balance on the screen.
+void WireUpgradeShop(const BuiltMenu& menu) {
+    const BuiltUpgradeShop& shop = menu.shop;
+    for (const BuiltUpgradeButton& button : shop.buttons) {
+        Signal(button.button->onClick, {Calls<&UpgradePresenter::TryBuy>(*button.presenter)});
+    }
+    if (!shop.balanceChanged) return;
+    Scene& scene = menu.canvas->scene();
+    Listen(scene, *shop.balanceChanged, {Calls<&BalancePresenter::Print>(*shop.balance)});
+    for (const BuiltUpgradeButton& button : shop.buttons) {
+        Listen(scene, *shop.balanceChanged,
+               {Calls<&UpgradePresenter::UpdateInfo>(*button.presenter)});
+    }
+}
+
+// The privacy window hears its toggles itself.
+void WireSettings(const BuiltMenu& menu) {
+    const BuiltMenuSettings& settings = menu.settings;
+    Signal(settings.privacy.accept->onClick,
+           {Calls<&PrivacyPolicyWindow::AgreePolicy>(*settings.privacy.window)});
+    Signal(settings.privacy.policyLink->onClick,
+           {Calls<&PrivacyPolicyWindow::GoToPolicy>(*settings.privacy.window)});
+    Signal(settings.vibration.button->onClick,
+           {Calls<&VibrationStateChanger::ChangeState>(*settings.vibration.changer)});
+}
+
 }  // namespace
 
 // Rows marked "not built yet" belong to subsystems that do not exist yet (the game mode
@@ -114,6 +145,9 @@ void WireMenu(const BuiltMenu& menu) {
     Signal(sizeUp.button->Showed, {Calls<&AdOfferRaiser::Raise>(*sizeUp.offerRaiser)});
     Signal(sizeUp.press->onClick, {Calls<&SizeUpRewardController::GainReward>(*sizeUp.controller)});
     Signal(sizeUp.controller->Gained, {Calls<&SizeUpButton::Hide>(*sizeUp.button)});
+
+    WireUpgradeShop(menu);
+    WireSettings(menu);
 
     if (menu.flatSkins.picker) WireFlatSkins(menu);
     if (menu.skinStage.picker) WireSkinStage(menu);

@@ -54,9 +54,18 @@ protected:
         prefs.SetInt("last_visible_unlock_model_id", lastVisible);
         prefs.SetInt("PlayerModel", picked);
     }
+    // The skin bonus offers reported so far.
+    std::vector<std::string> SkinOffers() const {
+        std::vector<std::string> offers;
+        for (const std::string& event : analytics.Trace()) {
+            if (event.find("skin") != std::string::npos) offers.push_back(event);
+        }
+        return offers;
+    }
     // A visit of the menu in `form`, up to its first frame.
     BuiltMenu& Visit(SkinPickerForm form = SkinPickerForm::Flat) {
         content.menu.skinPicker.form = form;
+        AcceptPrivacyPolicy(engine);
         menu = BuildMenu(engine, content);
         if (PlayerModelPicker* picker = menu.flatSkins.picker) {
             picker->Picked.AddListener([this] { events.push_back("picked"); }, &scope);
@@ -154,13 +163,14 @@ TEST_F(FlatSkinPickerTest, TheSkinBeingEarnedOffersItsBonusAndLeavingItDeclinesT
     EXPECT_EQ(Stored("unlock_reward_skips_amount"), 0);
     EXPECT_EQ(Worn(), Skin(0).ModelName());
     engine.Seconds(0.5f);
-    EXPECT_THAT(analytics.Trace(), ElementsAre("ad_offer(reward_type=\"menu_skin_20\")"));
+    // The shop, with no coins, offers its upgrades free as well.
+    EXPECT_THAT(SkinOffers(), ElementsAre("ad_offer(reward_type=\"menu_skin_20\")"));
 
     // A drag too short lands on the same page again: the offer stays, reported once.
     SwipeTo(2);
     EXPECT_THAT(events, ElementsAre("unlock", "unlock"));
     engine.Seconds(0.5f);
-    EXPECT_EQ(analytics.Trace().size(), 1u);
+    EXPECT_EQ(SkinOffers().size(), 1u);
 
     SwipeTo(3);
     EXPECT_THAT(events, ElementsAre("unlock", "unlock", "after"));
