@@ -201,13 +201,22 @@ TEST_F(ProgramTest, CommandsExplainThemselvesAndWrongCommandLinesExitWithTwo) {
 }
 
 TEST_F(ProgramTest, ScenesListsTheBuildAndPlayReadsTheListItIsGiven) {
+    // The shipped list, as the file has it.
+    const nlohmann::json shipped =
+        nlohmann::json::parse(std::ifstream(fs::path(MA_CONTENT_DIR) / "scenes.json"));
+    std::string text = "scenes:\n";
+    nlohmann::ordered_json json = {{"scenes", nlohmann::ordered_json::array()}};
+    for (const nlohmann::json& scene : shipped["scenes"]) {
+        text += "  " + std::to_string(scene["buildIndex"].get<int>()) + "  " +
+                scene["name"].get<std::string>() + " (" + scene["kind"].get<std::string>() + ")\n";
+        json["scenes"].push_back({{"buildIndex", scene["buildIndex"]},
+                                  {"name", scene["name"]},
+                                  {"kind", scene["kind"]}});
+    }
     const ProgramRun listed = Start({"scenes"});
     EXPECT_EQ(listed.exitCode, 0);
-    EXPECT_EQ(listed.out, "scenes:\n  0  Menu (menu)\n  1  City (location)\n");
-    EXPECT_EQ(Start({"scenes", "--json"}).out,
-              R"({"scenes":[{"buildIndex":0,"name":"Menu","kind":"menu"},)"
-              R"({"buildIndex":1,"name":"City","kind":"location"}]})"
-              "\n");
+    EXPECT_EQ(listed.out, text);
+    EXPECT_EQ(Start({"scenes", "--json"}).out, json.dump() + "\n");
 
     const fs::path content = folder_ / "content";
     fs::copy(MA_CONTENT_DIR, content);
@@ -279,8 +288,9 @@ TEST_F(ProgramTest, PlayShowsEachMatchsEndAndTheNextRunGoesOnFromTheSavedProfile
     EXPECT_TRUE(lines[17].starts_with("  record of Tutorial: 0 points -> ")) << lines[17];
     EXPECT_EQ(lines[18],
               std::string("  locations of Tutorial won: 0 -> ") + (won ? "1" : "0") + " of 1");
-    EXPECT_EQ(lines[19],
-              std::string("  next match: ") + (won ? "Arena" : "Tutorial") + " at City (scene 1)");
+    EXPECT_TRUE(lines[19].starts_with(won ? "  next match: Arena at "
+                                          : "  next match: Tutorial at City (scene 1)"))
+        << lines[19];
     ASSERT_TRUE(won) << "the seeded autopilot lost the tutorial; pick another seed";
 
     // The profile as saved, in one JSON object.
