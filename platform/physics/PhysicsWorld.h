@@ -216,9 +216,17 @@ private:
     // Whether any dynamic body that detects collisions moved.
     bool Integrate(float dt);
     void Separate();
+    // Lists, for each awake collider of a dynamic body, the awake colliders it is to be pushed
+    // out of (or apart from) in this step: those whose bounds overlap its own as the step's
+    // separation begins.
+    void FindSeparationPartners();
     bool SeparateCollider(std::uint32_t bodySlot, std::uint32_t colliderSlot);
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
     void PushApart(std::uint32_t bodyA, std::uint32_t bodyB, Vector3 normal, float depth);
+    // The pairs of awake colliders on different bodies whose bounds overlap, as indices into
+    // awakeBoxes_, the one lower along x first. Few are swept along x (which keeps the awake
+    // list sorted by it), many paired through cells.
+    void PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs);
     void FindContacts();
     // Touches of pairs that rest on both sides carry on from the last step, checked again.
     void CarryRestingTouches();
@@ -277,6 +285,11 @@ private:
     AwakePairs awakePairs_;
     std::vector<Aabb> awakeBounds_;
     std::vector<AwakePairs::Pair> awakePairList_;
+    // The separation partners of awake collider i: awakeBoxes_ indices
+    // partners_[partnerStart_[i]] to partners_[partnerStart_[i + 1]], in slot order.
+    std::vector<AwakePairs::Pair> partnerPairs_;
+    std::vector<std::uint32_t> partnerStart_;
+    std::vector<std::uint32_t> partners_;
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
     std::vector<BodyId> moved_;

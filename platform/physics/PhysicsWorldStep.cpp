@@ -100,6 +100,7 @@ bool PhysicsWorld::Integrate(float dt) {
 
 void PhysicsWorld::Separate() {
     const std::vector<std::uint32_t>& awake = SortedAwakeBodies();
+    FindSeparationPartners();
     for (int iteration = 0; iteration < std::max(1, settings_.solverIterations); ++iteration) {
         bool pushed = false;
         for (std::uint32_t slot : awake) {
@@ -112,6 +113,45 @@ void PhysicsWorld::Separate() {
             }
         }
         if (!pushed) break;
+    }
+}
+
+void PhysicsWorld::FindSeparationPartners() {
+    PairAwakeColliders(partnerPairs_);
+    // Oriented from the collider that is pushed to its partner: a dynamic body is pushed out of
+    // a kinematic one, and a pair of dynamic bodies is pushed apart on the turn of the lower
+    // body slot. Then ordered by owner and partner's slot.
+    std::size_t kept = 0;
+    for (const AwakePairs::Pair& p : partnerPairs_) {
+        const AwakeBox& a = awakeBoxes_[p.first];
+        const AwakeBox& b = awakeBoxes_[p.second];
+        const ColliderRecord& ca = colliders_[a.slot];
+        const ColliderRecord& cb = colliders_[b.slot];
+        if (ca.trigger || cb.trigger || ((ignoredLayers_[ca.layer] >> cb.layer) & 1u)) continue;
+        const BodyRecord& ba = bodies_[a.body];
+        const BodyRecord& bb = bodies_[b.body];
+        if (!ba.detectCollisions || !bb.detectCollisions) continue;
+        if (!ba.kinematic && (bb.kinematic || a.body < b.body)) {
+            partnerPairs_[kept++] = p;
+        } else if (!bb.kinematic && (ba.kinematic || b.body < a.body)) {
+            partnerPairs_[kept++] = {p.second, p.first};
+        }
+    }
+    partnerPairs_.resize(kept);
+    const AwakeBox* boxes = awakeBoxes_.data();
+    std::sort(partnerPairs_.begin(), partnerPairs_.end(),
+              [boxes](const AwakePairs::Pair& l, const AwakePairs::Pair& r) {
+                  if (l.first != r.first) return l.first < r.first;
+                  return boxes[l.second].slot < boxes[r.second].slot;
+              });
+    partnerStart_.assign(awakeBoxes_.size() + 1, 0);
+    partners_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        ++partnerStart_[partnerPairs_[i].first + 1];
+        partners_[i] = partnerPairs_[i].second;
+    }
+    for (std::size_t i = 0; i + 1 < partnerStart_.size(); ++i) {
+        partnerStart_[i + 1] += partnerStart_[i];
     }
 }
 
@@ -137,17 +177,13 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
             pushed = true;
         }
     }
-    for (const AwakeBox& box : awakeBoxes_) {
-        if (box.body == bodySlot || !box.bounds.Overlaps(c.bounds)) continue;
+    const std::uint32_t index = c.awakeIndex;
+    for (std::uint32_t k = partnerStart_[index]; k < partnerStart_[index + 1]; ++k) {
+        const AwakeBox& box = awakeBoxes_[partners_[k]];
+        if (!box.bounds.Overlaps(c.bounds)) continue;
         const ColliderRecord& o = colliders_[box.slot];
-        if (o.trigger) continue;
-        if ((ignoredLayers_[c.layer] >> o.layer) & 1u) continue;
-        const BodyRecord& ob = bodies_[o.body];
-        if (!ob.detectCollisions) continue;
-        // A pair of dynamic bodies is handled once, on the turn of the lower slot.
-        if (!ob.kinematic && o.body < bodySlot) continue;
         if (!Collide(c.world, o.world, &m)) continue;
-        if (ob.kinematic) {
+        if (bodies_[o.body].kinematic) {
             PushOut(bodySlot, m.normal, m.depth);
         } else {
             PushApart(bodySlot, o.body, m.normal, m.depth);
@@ -201,13 +237,16 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     c.nearby.clear();
     grid_.Query(area, [&](const StaticGrid::Entry* const* found, int count) {
         for (int i = 0; i < count; ++i) {
-            const std::uint32_t other = found[i]->collider;
-            const ColliderRecord& o = colliders_[other];
-            if (!o.enabled || !Detects(o)) continue;
-            c.neighbours.push_back(*found[i]);
-            c.nearby.push_back(NeighbourOf(other));
+            const ColliderRecord& o = colliders_[found[i]->collider];
+            if (o.enabled && Detects(o)) c.neighbours.push_back(*found[i]);
         }
     });
+    // In slot order, so that what a step does with them never hangs on how the grid lays out.
+    std::sort(c.neighbours.begin(), c.neighbours.end(),
+              [](const StaticGrid::Entry& l, const StaticGrid::Entry& r) {
+                  return l.collider < r.collider;
+              });
+    for (const StaticGrid::Entry& e : c.neighbours) c.nearby.push_back(NeighbourOf(e.collider));
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
 }
@@ -366,28 +405,36 @@ void PhysicsWorld::TouchAwakePairs() {
         // A solid collider on a kinematic body meets the grid's colliders only through triggers.
         if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
     }
-    auto pair = [&](const AwakeBox& c, const AwakeBox& o) {
-        if (!bodies[c.body].detectCollisions || !bodies[o.body].detectCollisions) return;
-        const PairKind kind = Classify(records[c.slot], records[o.slot]);
-        if (kind != PairKind::None) AddTouch(c.slot, NeighbourOf(o.slot), kind);
-    };
+    PairAwakeColliders(awakePairList_);
+    for (const AwakePairs::Pair& p : awakePairList_) {
+        const AwakeBox& a = boxes[p.first];
+        const AwakeBox& o = boxes[p.second];
+        if (!bodies[a.body].detectCollisions || !bodies[o.body].detectCollisions) continue;
+        const PairKind kind = Classify(records[a.slot], records[o.slot]);
+        if (kind != PairKind::None) AddTouch(a.slot, NeighbourOf(o.slot), kind);
+    }
+}
+
+void PhysicsWorld::PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs) {
+    ColliderRecord* const records = colliders_.data();
+    const std::size_t count = awake_.size();
+    AwakeBox* boxes = awakeBoxes_.data();
     if (count > kSweptAwakeColliders) {
-        // Many: through cells. The one lower along x goes first, as in the sweep.
         awakeBounds_.resize(count);
         for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = boxes[i].bounds;
-        awakePairs_.Find(awakeBounds_, awakePairList_);
-        for (const AwakePairs::Pair& p : awakePairList_) {
-            const AwakeBox& a = boxes[p.first];
-            const AwakeBox& b = boxes[p.second];
-            if (a.body == b.body) continue;
-            if (b.bounds.min.x < a.bounds.min.x) {
-                pair(b, a);
-            } else {
-                pair(a, b);
-            }
+        awakePairs_.Find(awakeBounds_, pairs);
+        std::size_t kept = 0;
+        for (const AwakePairs::Pair& p : pairs) {
+            if (boxes[p.first].body == boxes[p.second].body) continue;
+            // The one lower along x goes first, as in the sweep.
+            pairs[kept++] = boxes[p.second].bounds.min.x < boxes[p.first].bounds.min.x
+                                ? AwakePairs::Pair{p.second, p.first}
+                                : p;
         }
+        pairs.resize(kept);
         return;
     }
+    pairs.clear();
     // Insertion sort along x (the order of the last step barely changes), then a sweep.
     for (std::size_t i = 1; i < count; ++i) {
         if (!(boxes[i - 1].bounds.min.x > boxes[i].bounds.min.x)) continue;
@@ -407,7 +454,9 @@ void PhysicsWorld::TouchAwakePairs() {
         const AwakeBox& c = boxes[i];
         const float reach = c.bounds.max.x;
         for (std::size_t j = i + 1; j < count && boxes[j].bounds.min.x <= reach; ++j) {
-            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) pair(c, boxes[j]);
+            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) {
+                pairs.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+            }
         }
     }
 }
