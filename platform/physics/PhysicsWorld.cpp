@@ -439,7 +439,7 @@ void PhysicsWorld::StaticChanged(std::uint32_t slot, const Aabb& oldBounds) {
     const ColliderRecord& c = colliders_[slot];
     grid_.Remove(slot, oldBounds);
     GridChanged(oldBounds);
-    grid_.Insert(slot, c.bounds);
+    grid_.Insert(GridEntryOf(slot), GridShapeOf(slot));
     GridChanged(c.bounds);
     MarkFresh(slot);
 }
@@ -461,7 +461,10 @@ void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
     // A static collider stays in the grid while disabled; one of a body leaves it.
     if (c->body != kNoBody) Unfile(id.index);
     c->enabled = enabled;
-    if (c->inGrid) GridChanged(c->bounds);
+    if (c->inGrid) {
+        grid_.Update(id.index, c->bounds, GridShapeOf(id.index));
+        GridChanged(c->bounds);
+    }
     if (!enabled) {
         tracker_.Forget(id.index);
         return;
@@ -501,7 +504,10 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     if (awake) CountAwake(c->layer, -1);
     c->layer = static_cast<std::uint8_t>(layer);
     if (awake) CountAwake(c->layer, 1);
-    if (c->inGrid) GridChanged(c->bounds);
+    if (c->inGrid) {
+        grid_.Update(id.index, c->bounds, GridShapeOf(id.index));
+        GridChanged(c->bounds);
+    }
     MarkFresh(id.index);
 }
 

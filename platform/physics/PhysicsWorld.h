@@ -19,7 +19,7 @@ struct WorldShape;
 // The physics of one scene, standalone: rigid bodies, colliders attached to them or standing on
 // their own (static), a layer collision matrix, contact reports and queries. Shaped for the game's
 // map: a few moving bodies among up to a hundred thousand props that rest. Static colliders and
-// the colliders of resting bodies sit in a uniform grid and are looked at only where a moving
+// the colliders of resting bodies sit in loose grids and are looked at only where a moving
 // collider or a query reaches them, so a step costs in proportion to what moves and what it
 // meets, the same on a small map as on a large one of the same density.
 //
@@ -200,6 +200,9 @@ private:
     void File(std::uint32_t slot);
     void Unfile(std::uint32_t slot);
     void FileInGrid(std::uint32_t slot);
+    // The collider as the grid keeps it.
+    GridEntry GridEntryOf(std::uint32_t slot) const;
+    GridShape GridShapeOf(std::uint32_t slot) const;
     void UnfileFromGrid(std::uint32_t slot);
     void AddAwake(std::uint32_t slot);
     void RemoveAwake(std::uint32_t slot);

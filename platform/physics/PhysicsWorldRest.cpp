@@ -76,7 +76,7 @@ void PhysicsWorld::Unfile(std::uint32_t slot) {
 
 void PhysicsWorld::FileInGrid(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
-    grid_.Insert(slot, c.bounds);
+    grid_.Insert(GridEntryOf(slot), GridShapeOf(slot));
     c.inGrid = true;
     const std::size_t trigger = c.trigger ? 1 : 0;
     gridTriggers_ += trigger;
@@ -85,6 +85,16 @@ void PhysicsWorld::FileInGrid(std::uint32_t slot) {
         restingTriggers_ += trigger;
     }
     GridChanged(c.bounds);
+}
+
+GridEntry PhysicsWorld::GridEntryOf(std::uint32_t slot) const {
+    const ColliderRecord& c = colliders_[slot];
+    return {c.bounds, slot, c.generation};
+}
+
+GridShape PhysicsWorld::GridShapeOf(std::uint32_t slot) const {
+    const ColliderRecord& c = colliders_[slot];
+    return GridShape::Of(c.world, c.layer, c.enabled, c.trigger);
 }
 
 void PhysicsWorld::UnfileFromGrid(std::uint32_t slot) {

@@ -235,11 +235,9 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
     c.neighbours.clear();
     c.nearby.clear();
-    grid_.Query(area, [&](const StaticGrid::Entry* const* found, int count) {
-        for (int i = 0; i < count; ++i) {
-            const ColliderRecord& o = colliders_[found[i]->collider];
-            if (o.enabled && Detects(o)) c.neighbours.push_back(*found[i]);
-        }
+    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape&) {
+        const ColliderRecord& o = colliders_[e.collider];
+        if (o.enabled && Detects(o)) c.neighbours.push_back(e);
     });
     // In slot order, so that what a step does with them never hangs on how the grid lays out.
     std::sort(c.neighbours.begin(), c.neighbours.end(),
@@ -378,14 +376,12 @@ void PhysicsWorld::TouchFresh() {
         ColliderRecord& c = colliders_[slot];
         c.fresh = false;
         if (!c.alive || !c.inGrid || !c.enabled || !Detects(c)) continue;
-        grid_.Query(c.bounds, [&](const StaticGrid::Entry* const* found, int count) {
-            for (int i = 0; i < count; ++i) {
-                const std::uint32_t otherSlot = found[i]->collider;
-                const ColliderRecord& o = colliders_[otherSlot];
-                if (otherSlot == slot || !o.enabled || !Detects(o)) continue;
-                if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
-                    AddTriggerTouch(slot, NeighbourOf(otherSlot));
-                }
+        grid_.Query(c.bounds, [&](const StaticGrid::Entry& e, const GridShape&) {
+            const std::uint32_t otherSlot = e.collider;
+            const ColliderRecord& o = colliders_[otherSlot];
+            if (otherSlot == slot || !o.enabled || !Detects(o)) return;
+            if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
+                AddTriggerTouch(slot, NeighbourOf(otherSlot));
             }
         });
     }

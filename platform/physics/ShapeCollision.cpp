@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/physics/PhysicsMath.h"
+#include "platform/physics/SphereOverlap.h"
 #include "platform/physics/WorldShape.h"
 
 namespace ma {
@@ -283,13 +284,12 @@ bool Collide(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
 bool SphereOverlaps(Vector3 center, float radius, const WorldShape& shape) {
     switch (shape.type) {
         case ShapeType::Sphere:
-            return SpheresOverlap(center, radius, shape.center, shape.radius, nullptr);
+            return sphere_overlap::Spheres(center, radius, shape.center, shape.radius);
         case ShapeType::Box:
-            return SphereBox(center, radius, shape, nullptr);
-        case ShapeType::Capsule: {
-            const Vector3 q = physics_math::ClosestPointOnSegment(center, shape.p0(), shape.p1());
-            return SpheresOverlap(center, radius, q, shape.radius, nullptr);
-        }
+            return sphere_overlap::Box(center, radius, shape.center, shape.halfExtents, shape.axes);
+        case ShapeType::Capsule:
+            return sphere_overlap::Capsule(center, radius, shape.center, shape.halfSegment,
+                                           shape.radius);
     }
     return false;
 }
