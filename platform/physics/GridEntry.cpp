@@ -4,13 +4,15 @@
 
 namespace ma {
 
-GridShape GridShape::Of(const WorldShape& world, int layer, bool enabled, bool trigger) {
+GridShape GridShape::Of(const WorldShape& world, int layer, bool enabled, bool trigger,
+                        bool detects) {
     GridShape s;
     s.center = world.center;
     s.type = world.type;
     s.layer = static_cast<std::uint8_t>(layer);
     s.enabled = enabled;
     s.trigger = trigger;
+    s.detects = detects;
     switch (world.type) {
         case ShapeType::Sphere:
             s.halfExtents = {world.radius, 0.0f, 0.0f};
@@ -25,6 +27,27 @@ GridShape GridShape::Of(const WorldShape& world, int layer, bool enabled, bool t
             break;
     }
     return s;
+}
+
+WorldShape GridShape::World() const {
+    WorldShape w;
+    w.type = type;
+    w.center = center;
+    switch (type) {
+        case ShapeType::Sphere:
+            w.radius = halfExtents.x;
+            break;
+        case ShapeType::Box:
+            w.halfExtents = halfExtents;
+            for (int i = 0; i < 3; ++i) w.axes[i] = axes[i];
+            break;
+        case ShapeType::Capsule:
+            w.radius = halfExtents.x;
+            w.halfSegment = axes[0];
+            break;
+    }
+    w.extent = w.Extent();
+    return w;
 }
 
 }  // namespace ma

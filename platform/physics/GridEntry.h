@@ -18,20 +18,25 @@ struct GridEntry {
     std::uint32_t generation = 0;
 };
 
-// ...and, beside them, what an overlap query needs to decide on the collider without reading its
-// record: the placed shape, its layer and its flags, in one cache line.
+// ...and, beside them, what a search needs to decide on the collider without reading its record:
+// the placed shape, its layer and its flags, in one cache line.
 struct GridShape {
     Vector3 center;
     // A box's half extents; a sphere's or a capsule's radius in x.
     Vector3 halfExtents;
     ShapeType type = ShapeType::Sphere;
     std::uint8_t layer = 0;
-    bool enabled = true;
-    bool trigger = false;
+    bool enabled : 1 = true;
+    bool trigger : 1 = false;
+    // Its body (if any) detects collisions.
+    bool detects : 1 = true;
     // A box's axes; a capsule's half segment in the first.
     Vector3 axes[3];
 
-    static GridShape Of(const WorldShape& world, int layer, bool enabled, bool trigger);
+    static GridShape Of(const WorldShape& world, int layer, bool enabled, bool trigger,
+                        bool detects);
+    // The world shape it was made from, to the last bit.
+    WorldShape World() const;
 };
 static_assert(sizeof(GridShape) == 64);
 

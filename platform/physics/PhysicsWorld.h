@@ -171,6 +171,9 @@ private:
     struct ColliderRecord;
     struct Neighbour;
     enum class PairKind : std::uint8_t { None, Trigger, Collision };
+    // How an awake collider meets the grid's colliders: not at all (its body detects nothing),
+    // only through triggers (a solid one on a kinematic body), or in every way.
+    enum class Meets : std::uint8_t { Nothing, Triggers, Everything };
 
     BodyRecord* Find(BodyId id);
     const BodyRecord* Find(BodyId id) const;
@@ -205,10 +208,15 @@ private:
     GridShape GridShapeOf(std::uint32_t slot) const;
     void UnfileFromGrid(std::uint32_t slot);
     void AddAwake(std::uint32_t slot);
+    Meets MeetsOf(const ColliderRecord& c) const;
+    // The awake collider's entry follows a change of its flags or its body's.
+    void Refresh(std::uint32_t slot);
     void RemoveAwake(std::uint32_t slot);
     void CountAwake(int layer, int change);
     // Something in the grid changed within `area`: the neighbour lists that cover it are stale.
     void GridChanged(const Aabb& area);
+    // Every neighbour list is stale.
+    void ForgetNeighbours();
     // A collider in the grid that may have started touching others there: the next step looks.
     void MarkFresh(std::uint32_t slot);
     void MarkLayersFresh(std::uint32_t layers);
@@ -243,11 +251,15 @@ private:
     PairKind Classify(std::uint32_t bodyA, int layerA, bool triggerA, std::uint32_t bodyB,
                       int layerB, bool triggerB) const;
     PairKind Classify(const ColliderRecord& a, const ColliderRecord& b) const;
-    Neighbour NeighbourOf(std::uint32_t slot) const;
-    // The pair of the collider in `slot` with `other`, of the kind Classify gave, if it touches.
-    void AddTouch(std::uint32_t slot, const Neighbour& other, PairKind kind);
+    // The pair of the collider in `slot` with the awake one in `other`, of the kind Classify
+    // gave, if it touches.
+    void AddTouch(std::uint32_t slot, std::uint32_t other, PairKind kind);
     static bool TriggerTouches(const WorldShape& a, const WorldShape& b);
-    void AddTriggerTouch(std::uint32_t slot, const Neighbour& other);
+    static bool TriggerTouches(const WorldShape& a, const GridShape& b);
+    void AddTriggerTouch(std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration);
+    // The collision of the collider in `slot` with the one in `other`, placed as `otherWorld`.
+    void AddCollisionTouch(std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration,
+                           const WorldShape& otherWorld);
     bool Accepts(const ColliderRecord& c, std::uint32_t layerMask, QueryTriggers triggers) const;
     std::uint32_t NextStamp() const;
 
@@ -269,6 +281,7 @@ private:
         Aabb bounds;
         std::uint32_t slot;
         std::uint32_t body;
+        Meets meets;
     };
     std::vector<std::uint32_t> awake_;
     std::vector<AwakeBox> awakeBoxes_;
@@ -293,6 +306,13 @@ private:
     std::vector<AwakePairs::Pair> partnerPairs_;
     std::vector<std::uint32_t> partnerStart_;
     std::vector<std::uint32_t> partners_;
+    // Where a neighbour list is gathered before it is put in order.
+    struct Gathered {
+        GridEntry entry;
+        const GridShape* shape;
+        PairKind kind;
+    };
+    std::vector<Gathered> gathered_;
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
     std::vector<BodyId> moved_;

@@ -94,7 +94,7 @@ GridEntry PhysicsWorld::GridEntryOf(std::uint32_t slot) const {
 
 GridShape PhysicsWorld::GridShapeOf(std::uint32_t slot) const {
     const ColliderRecord& c = colliders_[slot];
-    return GridShape::Of(c.world, c.layer, c.enabled, c.trigger);
+    return GridShape::Of(c.world, c.layer, c.enabled, c.trigger, Detects(c));
 }
 
 void PhysicsWorld::UnfileFromGrid(std::uint32_t slot) {
@@ -116,8 +116,19 @@ void PhysicsWorld::AddAwake(std::uint32_t slot) {
     // Whatever it gathered before it rested may be out of date.
     c.neighbourRevision = 0;
     awake_.push_back(slot);
-    awakeBoxes_.push_back({c.bounds, slot, c.body});
+    awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c)});
     CountAwake(c.layer, 1);
+}
+
+PhysicsWorld::Meets PhysicsWorld::MeetsOf(const ColliderRecord& c) const {
+    const BodyRecord& body = bodies_[c.body];
+    if (!body.detectCollisions) return Meets::Nothing;
+    return c.trigger || !body.kinematic ? Meets::Everything : Meets::Triggers;
+}
+
+void PhysicsWorld::Refresh(std::uint32_t slot) {
+    const ColliderRecord& c = colliders_[slot];
+    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].meets = MeetsOf(c);
 }
 
 void PhysicsWorld::RemoveAwake(std::uint32_t slot) {
@@ -142,10 +153,14 @@ void PhysicsWorld::CountAwake(int layer, int change) {
     }
 }
 
+void PhysicsWorld::ForgetNeighbours() {
+    // Revision 0 marks a neighbour list never gathered.
+    if (++gridRevision_ == 0) gridRevision_ = 1;
+}
+
 void PhysicsWorld::GridChanged(const Aabb& area) {
     if (awake_.size() > kTargetedStaleLists) {
-        // Revision 0 marks a neighbour list never gathered.
-        if (++gridRevision_ == 0) gridRevision_ = 1;
+        ForgetNeighbours();
         return;
     }
     for (std::uint32_t slot : awake_) {

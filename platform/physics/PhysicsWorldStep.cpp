@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -167,13 +168,20 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
     }
     GatherNeighbours(slot);
     const ColliderRecord& c = colliders_[slot];
-    // In the grid: static colliders and resting (so kinematic) bodies.
-    for (std::size_t i = 0; i < c.neighbours.size(); ++i) {
-        if (!c.neighbours[i].bounds.Overlaps(c.bounds)) continue;
-        const Neighbour& s = c.nearby[i];
-        if (s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
-        if (Collide(c.world, s.world, &m)) {
+    // In the grid: static colliders and resting (so kinematic) bodies, in slot order, each
+    // looked at with the bounds the pushes before it left.
+    for (std::size_t q = 0; q < c.neighbourBounds.size(); ++q) {
+        AabbQuadProbe probe(c.bounds);
+        unsigned todo = 0xFu;
+        for (;;) {
+            const unsigned bits = probe.Overlapping(c.neighbourBounds[q]) & todo;
+            if (bits == 0) break;
+            const auto bit = static_cast<unsigned>(std::countr_zero(bits));
+            todo &= ~((2u << bit) - 1u);
+            const Neighbour& s = c.nearby[q * 4 + bit];
+            if (s.kind != PairKind::Collision || !Collide(c.world, s.shape.World(), &m)) continue;
             PushOut(bodySlot, m.normal, m.depth);
+            probe = AabbQuadProbe(c.bounds);
             pushed = true;
         }
     }
@@ -233,49 +241,78 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     if (NeighboursFit(c)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
-    c.neighbours.clear();
-    c.nearby.clear();
-    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape&) {
-        const ColliderRecord& o = colliders_[e.collider];
-        if (o.enabled && Detects(o)) c.neighbours.push_back(e);
+    gathered_.clear();
+    // An awake collider never shares a body with one in the grid, whose body (if any) rests,
+    // so is kinematic: the grid's own flags tell how the two pair.
+    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
+        if (!s.enabled || !s.detects) return;
+        const PairKind kind = Classify(c.body, c.layer, c.trigger, kNoBody, s.layer, s.trigger);
+        if (kind != PairKind::None) gathered_.push_back({e, &s, kind});
     });
-    // In slot order, so that what a step does with them never hangs on how the grid lays out.
-    std::sort(c.neighbours.begin(), c.neighbours.end(),
-              [](const StaticGrid::Entry& l, const StaticGrid::Entry& r) {
-                  return l.collider < r.collider;
-              });
-    for (const StaticGrid::Entry& e : c.neighbours) c.nearby.push_back(NeighbourOf(e.collider));
+    // A dynamic body is pushed out of them in slot order, so that what a step does with them
+    // never hangs on how the grid lays out (whatever else is done with them, it is not in the
+    // order of the list).
+    if (!bodies_[c.body].kinematic) {
+        std::sort(gathered_.begin(), gathered_.end(), [](const Gathered& l, const Gathered& r) {
+            return l.entry.collider < r.entry.collider;
+        });
+    }
+    const std::size_t count = gathered_.size();
+    c.neighbourBounds.resize((count + 3) / 4);
+    if (count % 4 != 0) c.neighbourBounds.back() = AabbQuad::Vacant();
+    c.nearby.resize(count);
+    AabbQuad* const quads = c.neighbourBounds.data();
+    Neighbour* const nearby = c.nearby.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Gathered& g = gathered_[i];
+        quads[i / 4].Set(static_cast<int>(i % 4), g.entry.bounds);
+        nearby[i] = {*g.shape, g.entry.collider, g.entry.generation, g.kind};
+    }
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
 }
 
-void PhysicsWorld::TouchStatics(std::uint32_t slot) {
+inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
+    // Only the answer is wanted: a sphere on either side is tested straight away.
+    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
+    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.radius, a);
+    return Collide(a, b, nullptr);
+}
+
+// The same answer for `b` as kept by the grid.
+inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b) {
+    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
+    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.halfExtents.x, a);
+    return Collide(a, b.World(), nullptr);
+}
+
+inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, std::uint32_t other,
+                                          std::uint32_t otherGeneration) {
+    const ColliderRecord& c = colliders_[slot];
+    ContactTracker::Touch& touch = tracker_.Add();
+    touch.a = {slot, c.generation};
+    touch.b = {other, otherGeneration};
+    touch.trigger = true;
+    touch.userDataA = c.userData;
+    touch.userDataB = colliders_[other].userData;
+}
+
+[[gnu::always_inline]] inline void PhysicsWorld::TouchStatics(std::uint32_t slot) {
     const ColliderRecord* records = colliders_.data();
     if (!NeighboursFit(records[slot])) GatherNeighbours(slot);
     const ColliderRecord& c = records[slot];
-    const AabbProbe bounds(c.bounds);
-    const StaticGrid::Entry* const first = c.neighbours.data();
-    const StaticGrid::Entry* next = first;
-    const StaticGrid::Entry* const end = next + c.neighbours.size();
+    // The neighbours whose bounds overlap are picked out four at a time, without a branch per
+    // neighbour (which would be hard to predict); only those are looked at closely.
+    const AabbQuadProbe probe(c.bounds);
     const Neighbour* const nearby = c.nearby.data();
-    // The neighbours whose bounds overlap are picked out without a branch per neighbour (which
-    // would be hard to predict), a few dozen at a time; only those are looked at closely.
-    constexpr std::ptrdiff_t kBatch = 32;
-    std::uint32_t overlapping[kBatch];
-    while (next < end) {
-        const StaticGrid::Entry* const stop = next + std::min(kBatch, end - next);
-        int count = 0;
-        for (; next < stop; ++next) {
-            overlapping[count] = static_cast<std::uint32_t>(next - first);
-            count += static_cast<int>(bounds.Overlaps(next->bounds));
-        }
-        for (int i = 0; i < count; ++i) {
-            const Neighbour& s = nearby[overlapping[i]];
-            const PairKind kind = Classify(c.body, c.layer, c.trigger, s.body, s.layer, s.trigger);
-            if (kind == PairKind::Trigger) {
-                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, s);
-            } else if (kind == PairKind::Collision) {
-                AddTouch(slot, s, kind);
+    const std::size_t quads = c.neighbourBounds.size();
+    for (std::size_t q = 0; q < quads; ++q) {
+        for (unsigned bits = probe.Overlapping(c.neighbourBounds[q]); bits != 0; bits &= bits - 1) {
+            const Neighbour& s = nearby[q * 4 + static_cast<unsigned>(std::countr_zero(bits))];
+            if (s.kind == PairKind::Trigger) {
+                if (TriggerTouches(c.world, s.shape)) AddTriggerTouch(slot, s.slot, s.generation);
+            } else {
+                AddCollisionTouch(slot, s.slot, s.generation, s.shape.World());
             }
         }
     }
@@ -298,26 +335,29 @@ PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& a,
     return Classify(a.body, a.layer, a.trigger, b.body, b.layer, b.trigger);
 }
 
-PhysicsWorld::Neighbour PhysicsWorld::NeighbourOf(std::uint32_t slot) const {
-    const ColliderRecord& c = colliders_[slot];
-    return {c.world, c.userData, slot, c.generation, c.body, c.layer, c.trigger};
-}
-
 bool PhysicsWorld::Detects(const ColliderRecord& c) const {
     return c.body == kNoBody || bodies_[c.body].detectCollisions;
 }
 
-void PhysicsWorld::AddTouch(std::uint32_t slot, const Neighbour& o, PairKind kind) {
+void PhysicsWorld::AddTouch(std::uint32_t slot, std::uint32_t other, PairKind kind) {
     const ColliderRecord& c = colliders_[slot];
+    const ColliderRecord& o = colliders_[other];
     if (kind == PairKind::Trigger) {
-        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(slot, o);
+        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(slot, other, o.generation);
         return;
     }
+    AddCollisionTouch(slot, other, o.generation, o.world);
+}
+
+void PhysicsWorld::AddCollisionTouch(std::uint32_t slot, std::uint32_t other,
+                                     std::uint32_t otherGeneration, const WorldShape& otherWorld) {
+    const ColliderRecord& c = colliders_[slot];
     ContactManifold m;
-    if (!Collide(c.world, o.world, &m)) return;
+    if (!Collide(c.world, otherWorld, &m)) return;
+    const ColliderRecord& o = colliders_[other];
     ContactTracker::Touch& touch = tracker_.Add();
     touch.a = {slot, c.generation};
-    touch.b = {o.slot, o.generation};
+    touch.b = {other, otherGeneration};
     touch.trigger = false;
     touch.userDataA = c.userData;
     touch.userDataB = o.userData;
@@ -326,23 +366,6 @@ void PhysicsWorld::AddTouch(std::uint32_t slot, const Neighbour& o, PairKind kin
     touch.relativeVelocity = {};
     if (c.body != kNoBody) touch.relativeVelocity += bodies_[c.body].stepVelocity;
     if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
-}
-
-bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
-    // Only the answer is wanted: a sphere on either side is tested straight away.
-    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
-    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.radius, a);
-    return Collide(a, b, nullptr);
-}
-
-void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, const Neighbour& o) {
-    const ColliderRecord& c = colliders_[slot];
-    ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, c.generation};
-    touch.b = {o.slot, o.generation};
-    touch.trigger = true;
-    touch.userDataA = c.userData;
-    touch.userDataB = o.userData;
 }
 
 void PhysicsWorld::FindContacts() {
@@ -366,7 +389,7 @@ void PhysicsWorld::CarryRestingTouches() {
         if (!ca.enabled || !cb.enabled || !Detects(ca) || !Detects(cb)) return;
         // Without a dynamic body on either side only a trigger pair can touch.
         if (Classify(ca, cb) == PairKind::Trigger && TriggerTouches(ca.world, cb.world)) {
-            AddTriggerTouch(a.index, NeighbourOf(b.index));
+            AddTriggerTouch(a.index, b.index, cb.generation);
         }
     });
 }
@@ -381,7 +404,7 @@ void PhysicsWorld::TouchFresh() {
             const ColliderRecord& o = colliders_[otherSlot];
             if (otherSlot == slot || !o.enabled || !Detects(o)) return;
             if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
-                AddTriggerTouch(slot, NeighbourOf(otherSlot));
+                AddTriggerTouch(slot, otherSlot, o.generation);
             }
         });
     }
@@ -390,24 +413,19 @@ void PhysicsWorld::TouchFresh() {
 
 void PhysicsWorld::TouchAwakePairs() {
     ColliderRecord* const records = colliders_.data();
-    const BodyRecord* bodies = bodies_.data();
     const std::size_t count = awake_.size();
     AwakeBox* boxes = awakeBoxes_.data();
+    const Meets least = gridTriggers_ > 0 ? Meets::Triggers : Meets::Everything;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = boxes[i].slot;
-        const ColliderRecord& c = records[slot];
-        const BodyRecord& body = bodies[c.body];
-        if (!body.detectCollisions) continue;
-        // A solid collider on a kinematic body meets the grid's colliders only through triggers.
-        if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
+        if (boxes[i].meets >= least) TouchStatics(boxes[i].slot);
     }
     PairAwakeColliders(awakePairList_);
     for (const AwakePairs::Pair& p : awakePairList_) {
         const AwakeBox& a = boxes[p.first];
         const AwakeBox& o = boxes[p.second];
-        if (!bodies[a.body].detectCollisions || !bodies[o.body].detectCollisions) continue;
+        if (a.meets == Meets::Nothing || o.meets == Meets::Nothing) continue;
         const PairKind kind = Classify(records[a.slot], records[o.slot]);
-        if (kind != PairKind::None) AddTouch(a.slot, NeighbourOf(o.slot), kind);
+        if (kind != PairKind::None) AddTouch(a.slot, o.slot, kind);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/physics/PhysicsMath.h"
-#include "platform/physics/SphereOverlap.h"
 #include "platform/physics/WorldShape.h"
 
 namespace ma {
@@ -279,19 +278,6 @@ bool Collide(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
     if (!CollideOrdered(b, a, out)) return false;
     if (out) out->normal = -out->normal;
     return true;
-}
-
-bool SphereOverlaps(Vector3 center, float radius, const WorldShape& shape) {
-    switch (shape.type) {
-        case ShapeType::Sphere:
-            return sphere_overlap::Spheres(center, radius, shape.center, shape.radius);
-        case ShapeType::Box:
-            return sphere_overlap::Box(center, radius, shape.center, shape.halfExtents, shape.axes);
-        case ShapeType::Capsule:
-            return sphere_overlap::Capsule(center, radius, shape.center, shape.halfSegment,
-                                           shape.radius);
-    }
-    return false;
 }
 
 }  // namespace ma
