@@ -52,6 +52,17 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     std::cout << "  match: "
               << (summary.matchEnded ? "ended, " + summary.endReason : std::string("not ended"))
               << "\n";
+    if (!summary.standings.empty()) {
+        std::cout << "  final standings (points - nickname):\n";
+        for (std::size_t i = 0; i < summary.standings.size(); ++i) {
+            std::cout << "    " << i + 1 << ". " << summary.standings[i] << "\n";
+        }
+        std::cout << "  player position: " << summary.playerPosition << "\n";
+    }
+    for (const ma::BotSummary& bot : summary.bots) {
+        std::cout << "  bot " << bot.nickname << ": " << bot.points << " points, " << bot.kills
+                  << " kills, " << bot.deaths << " deaths\n";
+    }
     std::cout << "  rewarded offers: " << summary.offers.offers << " (watch pressed "
               << summary.offers.watchPressed << ", declined " << summary.offers.declined
               << "), advertisements shown: " << summary.offers.advertisementsShown << "\n";

@@ -6,28 +6,13 @@
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
+#include "platform/TemplateRotation.h"
 #include "platform/Vector2.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace ma {
-namespace {
-
-// Instantiates at `position` with the rotation the template gives its root.
-SceneObject& InstantiateWithTemplateRotation(Engine& engine, const Template& recipe,
-                                             Vector3 position) {
-    Quaternion templateRotation = Quaternion::identity();
-    const Template recording{recipe.name, [&](SceneObject& root) {
-                                 if (recipe.build) recipe.build(root);
-                                 templateRotation = root.transform().localRotation();
-                             }};
-    SceneObject& object = engine.Instantiate(recording, position);
-    object.transform().SetRotation(templateRotation);
-    return object;
-}
-
-}  // namespace
 
 int DestroyableMonster::MutagenCount(float points) const {
     const PointsCollectibleInfo* kind = _mutagenTemplate.collectibleInfo;

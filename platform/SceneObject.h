@@ -155,4 +155,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The transform of the object a handle refers to, or nullptr once the object is gone: how a
+// component holds on to another object's transform.
+inline Transform* TransformOf(const Ref<SceneObject>& object) {
+    SceneObject* alive = object.get();
+    return alive ? &alive->transform() : nullptr;
+}
+
 }  // namespace ma

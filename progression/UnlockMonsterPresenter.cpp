@@ -143,8 +143,10 @@ void UnlockMonsterPresenter::PlayCompletion() {
         TweenLocalScale(glow->transform(), kGlowScale, kGlowSeconds).SetUpdate(true);
     }
     if (Image* shadow = _shadowImage.get()) {
+        // Unscaled like the rest of the screen: the game stands still behind it.
         TweenPunchScale(shadow->transform(), Vector3(kPunch, kPunch, kPunch), kPunchSeconds, 1,
-                        1.0f);
+                        1.0f)
+            .SetUpdate(true);
     }
 }
 

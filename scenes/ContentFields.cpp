@@ -149,6 +149,12 @@ std::string ReadString(const nlohmann::json& object, const std::string& place,
     return value.get<std::string>();
 }
 
+bool ReadBool(const nlohmann::json& object, const std::string& place, std::string_view key) {
+    const nlohmann::json& value = ReadMember(object, place, key);
+    if (!value.is_boolean()) throw ContentFault{PlaceOf(place, key), "must be true or false"};
+    return value.get<bool>();
+}
+
 Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
                     float minimum, float maximum) {
     const nlohmann::json& value = ReadMember(object, place, key);

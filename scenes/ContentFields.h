@@ -89,6 +89,8 @@ std::string ReadText(const nlohmann::json& object, const std::string& place, std
 // Any text, the empty one included.
 std::string ReadString(const nlohmann::json& object, const std::string& place,
                        std::string_view key);
+// true or false.
+bool ReadBool(const nlohmann::json& object, const std::string& place, std::string_view key);
 // An array of three numbers, each read as ReadFloat reads one.
 Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
                     float minimum, float maximum);

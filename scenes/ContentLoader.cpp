@@ -71,6 +71,10 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.skins = ReadSkinsFile(doc, assets); });
     ok &= ReadFile(contentDir / "rewards.json", log,
                    [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "bots.json", log,
+                   [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
+    ok &= ReadFile(contentDir / "menu.json", log,
+                   [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
     for (const std::string& name : locationNames) {
         const auto file = LocationFile(contentDir, name);
         if (!file) {
@@ -81,7 +85,7 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
             continue;
         }
         ok &= ReadFile(*file, log, [&](const json& doc) {
-            read.locations[name] = ReadLocationFile(doc, read.collectibles);
+            read.locations[name] = ReadLocationFile(doc, read.collectibles, read.bots);
         });
     }
     if (!ok) return std::nullopt;

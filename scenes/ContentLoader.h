@@ -13,10 +13,10 @@ namespace ma {
 class Engine;
 
 // Reads the content folder: levels.json, monster.json, collectibles.json, upgrades.json,
-// match.json, services.json, skins.json, rewards.json and one layout file per location (its name in
-// lower case, e.g. "city.json" for "City"). Every fault is logged as "content: <file>: <place>:
-// <problem>", every file is checked, and on any fault nothing is registered in the asset store and
-// nothing is returned.
+// match.json, services.json, skins.json, rewards.json, bots.json, menu.json and one layout file per
+// location (its name in lower case, e.g. "city.json" for "City"). Every fault is logged as
+// "content: <file>: <place>: <problem>", every file is checked, and on any fault nothing is
+// registered in the asset store and nothing is returned.
 std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem::path& contentDir,
                                            const std::vector<std::string>& locationNames);
 

@@ -3,10 +3,12 @@
 #include <map>
 #include <string>
 
+#include "scenes/BotsContent.h"
 #include "scenes/CollectiblesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/MatchContent.h"
+#include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
 #include "scenes/RewardsContent.h"
@@ -27,6 +29,8 @@ struct GameContent {
     ServicesContent services;
     SkinsContent skins;
     RewardsContent rewards;
+    BotsContent bots;
+    MenuContent menu;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -11,6 +11,8 @@
 #include "hud/LevelProgressBar.h"
 #include "hud/LevelProgressPresenter.h"
 #include "hud/LevelProgressView.h"
+#include "hud/Marker.h"
+#include "hud/MarkerCreator.h"
 #include "hud/PointsAmountOutput.h"
 #include "match/ColorPresenter.h"
 #include "match/NickNamePresenter.h"
@@ -21,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/Template.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Text3D.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/UiParts.h"
 
 namespace ma {
 
@@ -50,29 +54,40 @@ constexpr float kRingSize = 2.6f;
 constexpr const char* kArcProperty = "_Arc1";
 constexpr float kEmptyArc = 360.0f;
 
-RectTransform& AddRect(SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
-                       Vector2 size) {
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
-}
+// A marker: the arrow, the bot's points beside their icon, and the flame, hidden until lit.
+constexpr Vector2 kMarkerArrowSize{90.0f, 90.0f};
+constexpr Vector2 kMarkerIconSize{36.0f, 36.0f};
+constexpr Vector2 kMarkerIconPosition{0.0f, -70.0f};
+constexpr Vector2 kMarkerPointsSize{120.0f, 40.0f};
+constexpr Vector2 kMarkerPointsPosition{0.0f, -110.0f};
+constexpr Vector2 kMarkerFlameSize{60.0f, 60.0f};
+constexpr Vector2 kMarkerFlamePosition{0.0f, 60.0f};
 
-// Display only: a press must go through it to the joystick below.
-Image& AddPicture(SceneObject& object, Color color) {
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
+Image& AddMarkerPart(SceneObject& root, const std::string& name, Vector2 position, Vector2 size) {
+    SceneObject& part = root.scene().CreateObject(name, &root);
+    AddRect(part, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    Image& image = AddPicture(part, Color::white());
+    image.SetSprite(Sprite{name});
     return image;
 }
 
-TextPresenter& AddUiText(SceneObject& object) {
-    auto& presenter = object.AddComponent<TextPresenter>();
-    presenter._textField = &object.AddComponent<Text>();
-    return presenter;
+Template MarkerTemplate(Vector4 padding) {
+    return Template{
+        "marker", [padding](SceneObject& root) {
+            // Placed by its pivot, in screen pixels, from the lower left corner.
+            AddRect(root, {0, 0}, {0.5f, 0.5f}, {}, kMarkerArrowSize);
+            auto& marker = root.AddComponent<Marker>();
+            marker._padding = padding;
+            marker._arrowIcon = &AddMarkerPart(root, "marker arrow", {}, kMarkerArrowSize);
+            marker._pointsIcon =
+                &AddMarkerPart(root, "marker points icon", kMarkerIconPosition, kMarkerIconSize);
+            marker._flame =
+                &AddMarkerPart(root, "marker flame", kMarkerFlamePosition, kMarkerFlameSize);
+            marker._flame->object().SetActive(false);
+            SceneObject& points = root.scene().CreateObject("marker points", &root);
+            AddRect(points, {0.5f, 0.5f}, {0.5f, 0.5f}, kMarkerPointsPosition, kMarkerPointsSize);
+            marker._pointsTextField = &points.AddComponent<Text>();
+        }};
 }
 
 TextMeshPresenter& AddWorldText(SceneObject& object) {
@@ -196,6 +211,12 @@ PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& 
     }
     hud.bites = &BuildBiteTexts(scene, *player.object, setup.bites);
     return hud;
+}
+
+MarkerCreator& BuildMarkerCreator(SceneObject& canvas, const MarkerSettings& settings) {
+    auto& creator = canvas.AddComponent<MarkerCreator>();
+    creator._marker = MarkerTemplate(settings.padding);
+    return creator;
 }
 
 CollectedPointsPresenter& BuildBiteTexts(Scene& scene, SceneObject& monster,

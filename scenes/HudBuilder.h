@@ -6,6 +6,7 @@ class CollectedPointsPresenter;
 class ColorPresenter;
 class LevelProgressBar;
 class LevelProgressView;
+class MarkerCreator;
 class NewJoystickHandler;
 class NickNamePresenter;
 class PointsAmountOutput;
@@ -14,6 +15,7 @@ class SceneObject;
 struct BiteTextSettings;
 struct BuiltMonster;
 struct HudContent;
+struct MarkerSettings;
 
 // What every monster wears: the level ring around its feet, and its nickname and colour mark
 // over its head. The label presenters read the identity when the match calls them.
@@ -45,6 +47,10 @@ MonsterHud BuildMonsterHud(Scene& scene, const BuiltMonster& monster);
 // The level view joins the monster's LevelProgressPresenter.
 PlayerHud BuildPlayerHud(Scene& scene, SceneObject& canvas, const BuiltMonster& player,
                          const HudContent& setup);
+
+// The off-screen markers' maker, on the canvas itself: its markers are the canvas's children.
+// Build it after the canvas's controls, since markers take no presses.
+MarkerCreator& BuildMarkerCreator(SceneObject& canvas, const MarkerSettings& settings);
 
 // The pool of texts that pop up with each bite, under `monster`.
 CollectedPointsPresenter& BuildBiteTexts(Scene& scene, SceneObject& monster,

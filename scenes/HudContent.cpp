@@ -62,6 +62,40 @@ PauseAlertMotion ReadPauseAlert(const nlohmann::json& hud) {
     return motion;
 }
 
+StandingsSettings ReadStandings(const nlohmann::json& hud) {
+    const nlohmann::json& doc = ReadObject(hud, "hud", "standings");
+    const std::string place = "hud.standings";
+    StandingsSettings standings;
+    standings.rows = ReadInt(doc, place, "rows", 1, 64);
+    standings.botColor = ReadColor(doc, place, "botColor");
+    standings.playerColor = ReadColor(doc, place, "playerColor");
+    return standings;
+}
+
+CrownSettings ReadCrown(const nlohmann::json& hud) {
+    const nlohmann::json& doc = ReadObject(hud, "hud", "crown");
+    const std::string place = "hud.crown";
+    CrownSettings crown;
+    crown.weight = ReadFloat(doc, place, "weight", 0.0f, 1.0f);
+    crown.startHeight = ReadFloat(doc, place, "startHeight", -1000.0f, 1000.0f);
+    crown.upOffset = ReadFloat(doc, place, "upOffset", 0.0f, 1000.0f);
+    return crown;
+}
+
+MarkerSettings ReadMarkers(const nlohmann::json& hud) {
+    const nlohmann::json& doc = ReadObject(hud, "hud", "markers");
+    const nlohmann::json& padding = ReadObject(doc, "hud.markers", "padding");
+    const std::string place = "hud.markers.padding";
+    // Canvas units; a margin beyond this leaves no screen to show a marker on.
+    constexpr float kMaxMargin = 10000.0f;
+    MarkerSettings markers;
+    markers.padding = {ReadFloat(padding, place, "left", 0.0f, kMaxMargin),
+                       ReadFloat(padding, place, "bottom", 0.0f, kMaxMargin),
+                       ReadFloat(padding, place, "right", 0.0f, kMaxMargin),
+                       ReadFloat(padding, place, "top", 0.0f, kMaxMargin)};
+    return markers;
+}
+
 }  // namespace
 
 HudContent ReadHudSection(const nlohmann::json& matchDoc) {
@@ -70,6 +104,9 @@ HudContent ReadHudSection(const nlohmann::json& matchDoc) {
     content.pointsCountUpSeconds = ReadFloat(hud, "hud", "pointsCountUpSeconds", 0.01f, 10.0f);
     content.bites = ReadBites(hud);
     content.pauseAlert = ReadPauseAlert(hud);
+    content.standings = ReadStandings(hud);
+    content.crown = ReadCrown(hud);
+    content.markers = ReadMarkers(hud);
     return content;
 }
 

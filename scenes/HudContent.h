@@ -3,8 +3,10 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "platform/Color.h"
 #include "platform/Gradient.h"
 #include "platform/Vector3.h"
+#include "platform/Vector4.h"
 
 namespace ma {
 
@@ -36,12 +38,36 @@ struct PauseAlertMotion {
     Vector3 endPosition;
 };
 
+// The live standings: how many rows, and the row backgrounds of bots and of the player.
+struct StandingsSettings {
+    int rows = 1;
+    Color botColor;
+    Color playerColor;
+};
+
+// The crown over the leader: its height eases from the start height toward the offset over the
+// leader (which grows with the leader's scale) by the weight, 0..1.
+struct CrownSettings {
+    float weight = 1.0f;
+    float startHeight = 5.0f;
+    float upOffset = 15.0f;
+};
+
+// The off-screen markers keep these margins from the screen edges, in canvas units: left,
+// bottom, right, top.
+struct MarkerSettings {
+    Vector4 padding;
+};
+
 // The "hud" part of match.json.
 struct HudContent {
     // One count-up of the points display.
     float pointsCountUpSeconds = 0.5f;
     BiteTextSettings bites;
     PauseAlertMotion pauseAlert;
+    StandingsSettings standings;
+    CrownSettings crown;
+    MarkerSettings markers;
 };
 
 // The "hud" object of match.json; places are reported below "hud".

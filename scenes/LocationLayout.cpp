@@ -49,10 +49,20 @@ PropPlacement ReadProp(const nlohmann::json& doc, const std::string& place, cons
     return prop;
 }
 
+CameraView ReadCamera(const nlohmann::json& doc) {
+    const nlohmann::json& data = ReadObject(doc, "", "camera");
+    CameraView camera;
+    camera.offset =
+        ReadVector3(data, "camera", "offset", -kContentMaxCoordinate, kContentMaxCoordinate);
+    camera.angles = ReadVector3(data, "camera", "angles", -kContentMaxAngle, kContentMaxAngle);
+    camera.smoothing = ReadFloat(data, "camera", "smoothing", 0.0f, 1000.0f);
+    return camera;
+}
+
 }  // namespace
 
-LocationLayout ReadLocationFile(const nlohmann::json& doc,
-                                const CollectiblesContent& collectibles) {
+LocationLayout ReadLocationFile(const nlohmann::json& doc, const CollectiblesContent& collectibles,
+                                const BotsContent& bots) {
     LocationLayout layout;
     layout.map = ReadMap(doc);
     layout.playerSpawn =
@@ -64,6 +74,8 @@ LocationLayout ReadLocationFile(const nlohmann::json& doc,
     for (std::size_t i = 0; i < props.size(); ++i) {
         layout.props.push_back(ReadProp(props[i], PlaceOf("props", i), layout.map, collectibles));
     }
+    layout.bots = ReadLocationBots(doc, layout.map, bots);
+    layout.camera = ReadCamera(doc);
     return layout;
 }
 

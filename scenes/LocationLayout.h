@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "platform/Vector3.h"
+#include "scenes/BotsContent.h"
 
 namespace ma {
 
+struct BotsContent;
 struct CollectiblesContent;
 
 // The map rectangle a monster may occupy, world x and z.
@@ -31,15 +33,27 @@ struct PropPlacement {
     DestroyStyle destroyStyle = DestroyStyle::Shrink;
 };
 
+// How the location's camera follows the player: from the player's position plus the offset,
+// turned to the angles, closing the given share of the way per second.
+struct CameraView {
+    Vector3 offset{0.0f, 20.0f, -15.0f};
+    // Euler angles, degrees.
+    Vector3 angles{50.0f, 0.0f, 0.0f};
+    float smoothing = 0.0f;
+};
+
 // One location's layout, from its own content file.
 struct LocationLayout {
     MapRect map;
     Vector3 playerSpawn;
     std::vector<PropPlacement> props;
+    LocationBots bots;
+    CameraView camera;
 };
 
-// A location's file. Every prop's kind must be one of `collectibles`; without kinds
-// (collectibles.json was at fault) that check is left out.
-LocationLayout ReadLocationFile(const nlohmann::json& doc, const CollectiblesContent& collectibles);
+// A location's file. Every prop's kind must be one of `collectibles` and every bot's type one of
+// `bots`; without kinds or types (their file was at fault) that check is left out.
+LocationLayout ReadLocationFile(const nlohmann::json& doc, const CollectiblesContent& collectibles,
+                                const BotsContent& bots);
 
 }  // namespace ma

@@ -1,5 +1,7 @@
 #include "scenes/LocationWiring.h"
 
+#include <vector>
+
 #include "ads/AdOfferRaiser.h"
 #include "ads/AddTimeRewardController.h"
 #include "ads/InterstitialMenuShower.h"
@@ -9,6 +11,8 @@
 #include "ads/RebornReward.h"
 #include "ads/SizeUpEffect.h"
 #include "ads/SizeUpReward.h"
+#include "bots/BalanceController.h"
+#include "bots/BotBehaviour.h"
 #include "foundations/GameEventRaiser.h"
 #include "foundations/Timer.h"
 #include "foundations/UIPanel.h"
@@ -17,9 +21,12 @@
 #include "match/ColorPresenter.h"
 #include "match/GameConditionReporter.h"
 #include "match/GamePause.h"
+#include "match/LeaderPresenter.h"
+#include "match/Leaderboard.h"
 #include "match/LevelBeginTimer.h"
 #include "match/LevelManager.h"
 #include "match/NickNamePresenter.h"
+#include "match/PlayerPositionTracker.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PlayerController.h"
@@ -33,12 +40,14 @@
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics,
-// standings, tutorial, result board, bots); they get their listeners with them.
+// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics, tutorial,
+// result board, roster); they get their listeners with them.
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
     const BuiltMonster& playerMonster = player.monster;
+    const BuiltStandings& standings = location.standings;
+    BalanceSystem::BalanceController& balance = *location.balance.controller;
     const BuiltLocationAds& ads = location.ads;
     const BuiltRevive& revive = ads.revive;
     const BuiltExtraTime& extraTime = ads.extraTime;
@@ -56,24 +65,62 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&NickNamePresenter::Print>(*location.playerLabels.nickname),
             Calls<&ColorPresenter::Show>(*location.playerLabels.colorMark),
             Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower)});
+    for (std::size_t i = 0; i < location.bots.size(); ++i) {
+        const BuiltBot& bot = location.bots[i];
+        const MonsterHud& labels = location.botLabels[i];
+        Listen(scene, *channels.levelStarted,
+               {Calls<&BotBehaviour::PowerUpgrade>(*bot.brain),
+                Calls<&NickNamePresenter::Print>(*labels.nickname),
+                Calls<&ColorPresenter::Show>(*labels.colorMark)});
+    }
     // not built yet: LevelAnalyticMaster.OnLevelStarted
 
     Listen(scene, *channels.countdownOver,
            {Calls<&GameConditionReporter::GameplayStart>(*flow.reporter),
-            Calls<&CustomTimer::Timer::StartTimer>(*flow.matchTimer)});
-    // not built yet: BotBehaviour.StartMoving, BalanceController.ActivateBalancing
+            Calls<&CustomTimer::Timer::StartTimer>(*flow.matchTimer),
+            Calls<&BalanceSystem::BalanceController::ActivateBalancing>(balance)});
+    for (const BuiltBot& bot : location.bots) {
+        Listen(scene, *channels.countdownOver, {Calls<&BotBehaviour::StartMoving>(*bot.brain)});
+    }
 
     Listen(scene, *channels.gameplayStarted,
-           {Calls<&InterstitialMenuShower::OnGameplayStarted>(*ads.interstitials.shower),
+           {Calls<&LeaderboardSystem::Leaderboard::OnGameplayStarted>(*standings.board),
+            Calls<&InterstitialMenuShower::OnGameplayStarted>(*ads.interstitials.shower),
             // The levels a size-up of the menu won.
             CallsWith<&SizeUpReward::SizeUp>(*ads.sizeUp, *playerMonster.hub)});
-    // not built yet, on gameplay started: Leaderboard.OnGameplayStarted,
-    // TutorialPanelPresenter.OnGameplayStarted
+    // not built yet, on gameplay started: TutorialPanelPresenter.OnGameplayStarted
     // not built yet, on player win: LevelAnalyticMaster.OnPlayerWin, PlayerController.Win
     // not built yet, on player lose: LevelAnalyticMaster.OnPlayerLose
 
+    // Every monster's points and life move the standings and the crown.
+    std::vector<const BuiltMonster*> monsters;
+    for (const BuiltBot& bot : location.bots) monsters.push_back(&bot.monster);
+    monsters.push_back(&playerMonster);
+    for (const BuiltMonster* monster : monsters) {
+        Signal(monster->counter->PointsAmountChanged,
+               {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
+                Calls<&LeaderPresenter::Present>(*standings.leader),
+                Calls<&PlayerPositionTracker::OnMonsterPointsAmountChanged>(
+                    *standings.positionTracker)});
+        Signal(monster->hub->Respawned,
+               {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
+    }
+    // not built yet, on every monster's points change:
+    // MonstersManager.OnMonstersPointsAmountChanged
+
+    // A dead bot leaves play with its parent object.
+    for (const BuiltBot& bot : location.bots) {
+        Signal(bot.monster.hub->Died,
+               {Calls<&BotBehaviour::Die>(*bot.brain),
+                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
+    }
+    // not built yet, on a bot's death: MonstersManager.RespawnDiedBots,
+    // MonstersManager.CheckForAliveBotsAmount
+
     // Death: the revive offer, once a match; the match ends when it is declined or refused.
-    Signal(playerMonster.hub->Died, {Calls<&GameEventRaiser::Raise>(playerDied)});
+    Signal(playerMonster.hub->Died,
+           {Calls<&GameEventRaiser::Raise>(playerDied),
+            Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     Listen(scene, *channels.playerDied,
            {Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
     // not built yet: LevelAnalyticMaster.OnPlayerDied
@@ -123,6 +170,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
             Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+    // The match is over: the bots stand where they are.
+    for (const BuiltBot& bot : location.bots) {
+        Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
+    }
     // not built yet, on level end: LevelResultBoard.ChooseChampion (which then leaves through
     // LevelResultBoard.LoadResult)
     Signal(unlock.panel.watch->onClick,
@@ -141,6 +192,9 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                                      Calls<&LevelManager::ExitToMenu>(*flow.levelManager)});
 
     Signal(flow.resumeTimer->Completed, {Calls<&GamePause::Resume>(*flow.gamePause)});
+
+    // not built yet: PlayerModelPicker.Picked -> MonstersManager.ChangeBotsModels (the manager
+    // adds it itself when enabled, from its _playerModelPicker = location.skinPicker)
 
     // Each bite of the player pops up over it with its points.
     Signal(playerMonster.counter->PointsCollected,

@@ -1,7 +1,14 @@
 #include "scenes/MenuScene.h"
 
+#include "foundations/UIPanel.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "progression/SkinUnlockPresenter.h"
+#include "progression/UnlockedSkinChecker.h"
+#include "scenes/GameContent.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/MenuWiring.h"
@@ -9,13 +16,44 @@
 
 namespace ma {
 
+namespace {
+
+// In front of the stage's first page, looking at it.
+Camera& BuildMenuCamera(Scene& scene) {
+    SceneObject& camera = scene.CreateObject("menu camera");
+    camera.transform().SetPosition({0.0f, 1.5f, -6.0f});
+    return camera.AddComponent<Camera>();
+}
+
+}  // namespace
+
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex) {
     BuiltMenu built;
     built.locationBuildIndex = locationBuildIndex;
+    // A match leaves with the game standing still behind its last screen; the menu, and the
+    // match it starts, run.
+    scene.engine().time().SetTimeScale(1.0f);
     built.canvas = &BuildCanvas(scene);
+    built.camera = &BuildMenuCamera(scene);
+    // First on the canvas: every other control lies over the pages.
+    const SkinPickersSetup skins = SkinPickersSetupFrom(content);
+    if (content.menu.skinPicker.form == SkinPickerForm::Flat) {
+        built.flatSkins = BuildFlatSkinPicker(scene, skins, *built.canvas);
+    } else {
+        built.skinStage = BuildSkinStage(scene, skins, *built.canvas);
+    }
+    built.decoration = &BuildDecoration(scene, skins);
     built.sceneLoader = &BuildLoadingPanel(scene, *built.canvas);
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");
     built.ads = BuildMenuAds(scene, MenuAdsSetupFrom(content), *built.canvas);
+    // The flat pages offer the skin bonus on the page of the skin being earned only.
+    if (built.flatSkins.picker) {
+        built.ads.skinOffer.panel->_showOnStart = false;
+        built.ads.skinOffer.watch->object().SetActive(false);
+    }
+    if (built.skinStage.celebration) {
+        built.skinStage.celebration->_unlockedSkinChecker = built.ads.skinChecker;
+    }
     WireMenu(built);
     return built;
 }

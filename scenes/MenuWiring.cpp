@@ -6,17 +6,60 @@
 #include "ads/SizeUpRewardController.h"
 #include "foundations/UIPanel.h"
 #include "match/SceneLoader.h"
+#include "menus/PageSwiper3D.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/MonsterModelView3D.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/PlayerModelPicker.h"
 #include "progression/UnlockRewardBonusPresenter.h"
 #include "scenes/MenuScene.h"
 #include "scenes/WiringTable.h"
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (the skin pickers,
-// the game mode menu); they get their listeners with them.
+namespace {
+
+// The flat pages: an unlocked skin put on, the skin being earned with its bonus offer, and the
+// skins after it. Leaving the offer's page while the offer is on the screen declines it.
+void WireFlatSkins(const BuiltMenu& menu) {
+    const BuiltFlatSkinPicker& skins = menu.flatSkins;
+    const BuiltMenuSkinOffer& skinOffer = menu.ads.skinOffer;
+    const BuiltMenuSizeUpOffer& sizeUp = menu.ads.sizeUp;
+    SceneObject& offerShown = skinOffer.watch->object();
+
+    Signal(skins.picker->Picked, {CallsWhen<&MonsterUnlockProgressReward::SkipReward>(
+                                      *skinOffer.reward, Shown(offerShown)),
+                                  Calls<&UIPanel::Hide>(*skinOffer.panel),
+                                  Calls<&SizeUpButton::OnUnlockedModelPicked>(*sizeUp.button)});
+    Signal(skins.picker->UnlockModelPicked,
+           {CallsWhen<&UIPanel::Show>(*skinOffer.panel, Hidden(offerShown)),
+            Calls<&SizeUpButton::OnLockedModelPicked>(*sizeUp.button)});
+    Signal(
+        skins.picker->AfterUnlockModelPicked,
+        {CallsWhen<&MonsterUnlockProgressReward::SkipReward>(*skinOffer.reward, Shown(offerShown)),
+         Calls<&UIPanel::Hide>(*skinOffer.panel),
+         Calls<&SizeUpButton::OnLockedModelPicked>(*sizeUp.button)});
+    // A bonus may complete the skin: the unlock moves on and the pages show it.
+    Signal(skinOffer.reward->Successful,
+           {Calls<&PlayerModelPicker::UpdateModelsInfo>(*skins.picker)});
+}
+
+// The 3D stage: the arrows, and the bottles drain when a bonus is credited. The celebration of
+// a new skin hears the new-skin check itself (SkinUnlockPresenter._unlockedSkinChecker).
+void WireSkinStage(const BuiltMenu& menu) {
+    const BuiltSkinStage& stage = menu.skinStage;
+    Signal(stage.previous->onClick, {Calls<&PageSwiper3D::PreviousPage>(*stage.swiper)});
+    Signal(stage.next->onClick, {Calls<&PageSwiper3D::NextPage>(*stage.swiper)});
+    for (MonsterModelView3D* page : stage.pages) {
+        Signal(menu.ads.skinOffer.reward->Successful, {Calls<&MonsterModelView3D::Show>(*page)});
+    }
+}
+
+}  // namespace
+
+// Rows marked "not built yet" belong to subsystems that do not exist yet (the game mode
+// menu); they get their listeners with it.
 void WireMenu(const BuiltMenu& menu) {
     const BuiltMenuSkinOffer& skinOffer = menu.ads.skinOffer;
     const BuiltMenuSizeUpOffer& sizeUp = menu.ads.sizeUp;
@@ -34,19 +77,16 @@ void WireMenu(const BuiltMenu& menu) {
            {Calls<&MonsterUnlockProgressReward::GainReward>(*skinOffer.reward)});
     Signal(skinOffer.reward->Successful,
            {Calls<&UnlockRewardBonusPresenter::ShowPersentsBonus>(*skinOffer.bonusText)});
-    // not built yet: Successful -> PlayerModelPicker.UpdateModelsInfo; the pickers' swipe away
-    // from the unlock skin -> MonsterUnlockProgressReward.SkipReward;
-    // UnlockedSkinChecker.SkinUnlocked -> SkinUnlockPresenter (the skin pickers)
 
     // A bigger start for the next match, once an advertisement is loaded and an unlocked skin
-    // is worn.
+    // is worn (the flat pages tell which skin is picked).
     Signal(sizeUp.loadChecker->Loaded, {Calls<&SizeUpButton::OnAdsLoaded>(*sizeUp.button)});
     Signal(sizeUp.button->Showed, {Calls<&AdOfferRaiser::Raise>(*sizeUp.offerRaiser)});
     Signal(sizeUp.press->onClick, {Calls<&SizeUpRewardController::GainReward>(*sizeUp.controller)});
     Signal(sizeUp.controller->Gained, {Calls<&SizeUpButton::Hide>(*sizeUp.button)});
-    // not built yet: PlayerModelPicker.Picked -> SizeUpButton.OnUnlockedModelPicked,
-    // PlayerModelPicker.UnlockModelPicked and AfterUnlockModelPicked ->
-    // SizeUpButton.OnLockedModelPicked (the skin pickers)
+
+    if (menu.flatSkins.picker) WireFlatSkins(menu);
+    if (menu.skinStage.picker) WireSkinStage(menu);
 }
 
 }  // namespace ma

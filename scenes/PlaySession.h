@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "scenes/OfferPlayer.h"
 
@@ -8,6 +9,15 @@ namespace ma {
 
 class Engine;
 struct GameContent;
+
+// One bot of a played match: its provisional nickname, its points (as it died, if it is dead),
+// how many monsters it killed and how often it died.
+struct BotSummary {
+    std::string nickname;
+    float points = 0.0f;
+    int kills = 0;
+    int deaths = 0;
+};
 
 // What happened in a headless play of a scene.
 struct PlaySummary {
@@ -18,6 +28,12 @@ struct PlaySummary {
     bool matchEnded = false;
     // Why the match ended, when it did.
     std::string endReason;
+    // The final standings as the board shows them, top row first ("57 - Gnasher"), as the match
+    // left them; and the player's position among all monsters.
+    std::vector<std::string> standings;
+    int playerPosition = 0;
+    // In roster order.
+    std::vector<BotSummary> bots;
     // The rewarded offers met and what the player did with them.
     OfferPlayer::Counts offers;
 };

@@ -17,6 +17,14 @@ ConfiguredEvent<>& ListenerOn(Scene& scene, GameEvent& channel) {
     return listener.EventRaised;
 }
 
+std::function<bool()> Shown(SceneObject& object) {
+    return [object = Ref<SceneObject>(&object)] { return object && object->activeInHierarchy(); };
+}
+
+std::function<bool()> Hidden(SceneObject& object) {
+    return [object = Ref<SceneObject>(&object)] { return object && !object->activeInHierarchy(); };
+}
+
 void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings) {
     ConfiguredEvent<>& raised = ListenerOn(scene, channel);
     for (const Binding& bind : bindings) bind(raised);

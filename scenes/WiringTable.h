@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include "platform/Event.h"
 #include "platform/Object.h"
@@ -11,6 +12,7 @@ namespace ma {
 
 class GameEvent;
 class Scene;
+class SceneObject;
 
 // One row entry of a wiring table: binds an entry point to a configured event.
 template <class... Args>
@@ -31,6 +33,24 @@ auto CallsWith(C& target, A& argument) {
         event.Wire(
             [target = Ref<C>(&target), argument = Ref<A>(&argument)] {
                 if (target && argument) std::invoke(Method, *target, *argument);
+            },
+            &target);
+    };
+}
+
+// Whether `object` is on the screen (active in the hierarchy) at the moment of asking, or not;
+// once it is gone it is neither.
+std::function<bool()> Shown(SceneObject& object);
+std::function<bool()> Hidden(SceneObject& object);
+
+// The same, called only when `condition` holds at the raise: an offer declined by leaving it
+// only while it is on the screen.
+template <auto Method, class C>
+auto CallsWhen(C& target, std::function<bool()> condition) {
+    return [&target, condition = std::move(condition)](auto& event) -> void {
+        event.Wire(
+            [target = Ref<C>(&target), condition] {
+                if (target && condition()) std::invoke(Method, *target);
             },
             &target);
     };

@@ -63,6 +63,15 @@ Vector2 RectTransform::pivotOnScreen() const {
     return FrameOf(&object()).pivotOnScreen;
 }
 
+bool RectTransform::SetPivotOnScreen(Vector2 screenPoint) {
+    const Frame frame = FrameOf(&object());
+    if (!frame.canvas) return false;
+    const Vector2 shift = (screenPoint - frame.pivotOnScreen) / frame.pixelsPerUnit;
+    anchoredPosition_.x += shift.x;
+    anchoredPosition_.y += shift.y;
+    return true;
+}
+
 Canvas* RectTransform::canvas() const {
     return object().GetComponentInParent<Canvas>();
 }

@@ -41,6 +41,9 @@ public:
     Rect rect() const;
     // Where the pivot sits on the screen, in pixels (meaningful under a canvas only).
     Vector2 pivotOnScreen() const;
+    // Moves the anchored position so that the pivot sits on this screen point, in pixels; the
+    // depth is kept. False, with nothing moved, when the rectangle is not under a canvas.
+    bool SetPivotOnScreen(Vector2 screenPoint);
     // The nearest canvas on this object or above it, or nullptr.
     Canvas* canvas() const;
 

@@ -242,6 +242,27 @@ TEST_F(FacadeTest, LoadsAreAnnouncedAndFailedLoadsRetriedAfterDoublingDelays) {
     EXPECT_EQ(ads.CountOf("load rewarded rewarded-unit"), 1);
 }
 
+TEST_F(FacadeTest, AnAdvertisementThatFailsToShowCountsAsClosedAndTheNextIsAskedFor) {
+    int closed = 0;
+    facade.m_OnAdClosed.AddListener([&] { ++closed; });
+    facade.RaiseLevelStartEvent("1", false);
+    ads.rewardedReady = true;
+    facade.ShowRewarded(AdRewardType::revive);
+    engine.Seconds(2.0f);
+    ads.Clear();
+    ads.listener()->OnRewardedAdDisplayFailed(kRewardedUnit, AdInfo{});
+    EXPECT_EQ(closed, 1);
+    EXPECT_THAT(ads.requests(), ElementsAre("load rewarded rewarded-unit"));
+
+    // The advertisement time stops with it, and no advertisement was watched.
+    engine.Seconds(3.0f);
+    analytics.Clear();
+    facade.RaiseLevelFinishedEvent("1", LevelFinishedResult::lose);
+    EXPECT_EQ(analytics.Trace()[0],
+              "level_end(level_id=\"1\", result=\"lose\", time=5, ad_time=2)");
+    EXPECT_EQ(engine.preferences().GetInt("rewardCount", 0), 0);
+}
+
 TEST_F(FacadeTest, InterstitialsAndTheBannerGoToTheirAdUnits) {
     ads.Clear();
     facade.ShowInterstitial();

@@ -214,12 +214,13 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     };
     // Time is up at 96 s: the extra-time offer. Watched, the match goes on. Skipped or not to
     // be had, the unlock screen follows; the match's points complete the first skin to earn, so
-    // the player continues to the menu (with an interstitial on the way, when one loads), where
-    // the skin bonus is offered.
+    // the player continues to the menu (with an interstitial on the way, when one loads). The
+    // menu offers the skin bonus on the page of the skin being earned only, and the headless
+    // player does not swipe there.
     const std::vector<Case> cases = {
         {"watch", "rewarded offers: 1 (watch pressed 1, declined 0), advertisements shown: 1"},
-        {"skip", "rewarded offers: 3 (watch pressed 0, declined 1), advertisements shown: 1"},
-        {"fail", "rewarded offers: 3 (watch pressed 2, declined 1), advertisements shown: 0"},
+        {"skip", "rewarded offers: 2 (watch pressed 0, declined 1), advertisements shown: 1"},
+        {"fail", "rewarded offers: 2 (watch pressed 1, declined 1), advertisements shown: 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -231,6 +232,44 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     const ProgramRun refused = Start({"--play", "1", "--no-save", "--ads", "later"});
     EXPECT_NE(refused.exitCode, 0);
     EXPECT_NE(refused.err.find("--ads"), std::string::npos) << refused.err;
+}
+
+TEST_F(ProgramTest, PlayEndsWithTheFinalStandingsAndWhatEachBotDid) {
+    const ProgramRun run = Start({"--play", "1", "--seconds", "120", "--no-save"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> standings;
+    std::vector<float> botPoints;
+    bool inStandings = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == "  final standings (points - nickname):") {
+            inStandings = true;
+            continue;
+        }
+        if (inStandings && line.starts_with("    ")) {
+            standings.push_back(line);
+            continue;
+        }
+        inStandings = false;
+        if (line.starts_with("  bot ")) {
+            // "  bot Gnasher: 225.1 points, 0 kills, 1 deaths"
+            const std::size_t colon = line.find(": ");
+            ASSERT_NE(colon, std::string::npos) << line;
+            botPoints.push_back(std::stof(line.substr(colon + 2)));
+            EXPECT_NE(line.find(" kills, "), std::string::npos) << line;
+            EXPECT_TRUE(line.ends_with(" deaths")) << line;
+        }
+    }
+    // One line per board row: "    1. 2082 - You".
+    ASSERT_EQ(standings.size(), 5u) << run.out;
+    EXPECT_TRUE(standings[0].starts_with("    1. ")) << standings[0];
+    EXPECT_NE(run.out.find("  player position: "), std::string::npos) << run.out;
+    ASSERT_EQ(botPoints.size(), 5u) << run.out;
+    // The bots start with at most the power upgrade's value, 3 points; in two minutes they have
+    // eaten, though one may have been eaten before it found anything.
+    const auto fed = std::count_if(botPoints.begin(), botPoints.end(),
+                                   [](float points) { return points > 3.0f; });
+    EXPECT_GE(fed, 4) << run.out;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/TavrineSettings.h"
+#include "bots/BotType.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "monster/LevelSystem.h"
@@ -88,7 +89,29 @@ std::string CheckLoaded(const GameContent& content) {
             check("a prop position", prop.position);
             check("a prop size", prop.size);
         }
+        for (const BotPlacement& bot : layout.bots.bots) {
+            check("a bot spawn", bot.spawn);
+            check("a bot's patrol centre", bot.patrol.mapCenter);
+            check("a bot's patrol radius", bot.patrol.radius);
+            check("a bot's patrol rate", bot.patrol.updatePointRate);
+        }
+        check("the camera offset", layout.camera.offset);
+        check("the camera angles", layout.camera.angles);
+        check("the camera smoothing", layout.camera.smoothing);
     }
+    for (const auto& [name, type] : content.bots.types) {
+        check("a bot type's smallest multiple", type->MinPower());
+        check("a bot type's largest multiple", type->MaxPower());
+        check("a bot type's reduction", type->ReducePowerValue());
+    }
+    const BalanceTuning& balance = content.bots.balance;
+    for (const float value : {balance.maxPointsAddValue, balance.startReduceDelay,
+                              balance.reduseEverySeconds, balance.minKillAfterSeconds,
+                              balance.maxKillAfterSeconds, content.bots.moveTowardReactionSpeed,
+                              content.bots.runAwayReactionSpeed, content.bots.detectionRadius})
+        check("a bot tuning", value);
+    check("the crown's weight", content.hud.crown.weight);
+    check("the crown's offset", content.hud.crown.upOffset);
     const ServicesContent& services = content.services;
     check("the frame-rate sample time", services.settings->FpsSampleSeconds);
     for (const float seconds :
@@ -104,6 +127,11 @@ std::string CheckLoaded(const GameContent& content) {
     const UnlockModelReward& bonus = *content.skins.unlockBonus;
     for (const float percent : {bonus._addPercent, bonus._addByEverySkip, bonus._maxAddPercent})
         check("a skin bonus percentage", percent);
+    const SkinPickerContent& picker = content.menu.skinPicker;
+    for (const float value : {picker.percentThreshold, picker.easingDuration, picker.flatPageSize.x,
+                              picker.flatPageSize.y, picker.stagePageWidth, picker.sensivity,
+                              picker.bottleOpenDuration, picker.bottleEndHeight})
+        check("a skin picker setting", value);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -129,7 +157,9 @@ std::string CheckPlayed(Engine& engine, const PlaySummary& summary) {
     return {};
 }
 
-Outcome Run(const fs::path& folder, const std::string& file, std::string_view input) {
+// The scene a target plays: its file's own (the menu for menu.json), else the first location.
+Outcome Run(const fs::path& folder, const std::string& file, int buildIndex,
+            std::string_view input) {
     WriteBytes(folder / file, input);
     Engine engine;
     MessageLengths lengths;
@@ -142,7 +172,7 @@ Outcome Run(const fs::path& folder, const std::string& file, std::string_view in
     if (content && outcome.fault.empty()) {
         // The program's own services, as it plays.
         BuildLocalPublisherServices(engine, content->services, {});
-        const PlaySummary summary = PlayScene(engine, *content, 1, kPlaySeconds);
+        const PlaySummary summary = PlayScene(engine, *content, buildIndex, kPlaySeconds);
         outcome.fault = CheckPlayed(engine, summary);
     }
     if (outcome.fault.empty()) outcome.fault = lengths.Fault();
@@ -154,8 +184,9 @@ FuzzTarget ContentTarget(const fs::path& scratch, const std::string& name,
     // The shipped content, of which this target changes one file.
     const fs::path folder = scratch / name;
     fs::copy(DefaultSceneListFile().parent_path(), folder, fs::copy_options::recursive);
-    return {name, {ReadBytes(folder / file)}, [folder, file](std::string_view input) {
-                return Run(folder, file, input);
+    const int buildIndex = file == "menu.json" ? 0 : 1;
+    return {name, {ReadBytes(folder / file)}, [folder, file, buildIndex](std::string_view input) {
+                return Run(folder, file, buildIndex, input);
             }};
 }
 
@@ -172,7 +203,9 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"location", "city.json"},
                                                           {"services", "services.json"},
                                                           {"skins", "skins.json"},
-                                                          {"rewards", "rewards.json"}})
+                                                          {"rewards", "rewards.json"},
+                                                          {"bots", "bots.json"},
+                                                          {"menu", "menu.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }

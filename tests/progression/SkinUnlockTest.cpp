@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "progression/UnlockedSkinChecker.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MonsterBuilder.h"
+#include "support/Finger.h"
 #include "support/RecordingServices.h"
 #include "support/TestAssets.h"
 #include "support/TestContent.h"
@@ -225,7 +227,15 @@ TEST_F(UnlockScreenTest, ASkinCompletedHereIsReportedAndTheNextScreenMovesOn) {
     engine.Seconds(1.5f);
     EXPECT_EQ(text->text(), "100%");
     EXPECT_TRUE(glow->activeSelf());
-    engine.Seconds(0.5f);
+    // The silhouette punches while the game stands still behind the screen.
+    float largest = 0.0f;
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Frames(1);
+        largest = std::max(largest, shadow->transform().localScale().x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_EQ(shadow->transform().localScale(), Vector3::one());
+    engine.Seconds(0.3f);
     EXPECT_EQ(glow->transform().localScale(), Vector3(1.5f, 1.5f, 1.5f));
     // Points beyond the price stay with the completed skin.
     EXPECT_EQ(Points(1), 250.0f);
@@ -311,6 +321,11 @@ TEST_F(MenuSkinsTest, TheMenuReportsASkinCompletedSinceItWasLastShown) {
 TEST_F(MenuSkinsTest, TheMenuOfferShowsItsBonusAndCreditsItToTheSkinBeingEarned) {
     bonus->OnRewardSkipped();
     BuiltMenu& built = Visit();
+    engine.Frames(1);
+    // The offer comes with the page of the skin being earned, the second one.
+    Swipe(engine, {780, 1300}, {480, 1300});
+    engine.Seconds(0.5f);
+    EXPECT_TRUE(built.ads.skinOffer.watch->object().activeInHierarchy());
     engine.Seconds(0.6f);
     Text* percent = built.ads.skinOffer.bonusText->object().GetComponent<Text>();
     EXPECT_EQ(percent->text(), "+40%");

@@ -55,6 +55,8 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     const LocationLayout& city = content->locations.at("City");
     EXPECT_GE(city.props.size(), 24u);
     EXPECT_LE(city.props.size(), 200u);
+    EXPECT_GE(city.bots.bots.size(), 3u);
+    for (const BotPlacement& bot : city.bots.bots) EXPECT_TRUE(bot.type) << bot.nickname;
     EXPECT_TRUE(engine.sceneRegistry().Find(0));
     EXPECT_TRUE(engine.sceneRegistry().Find(1));
     EXPECT_GE(content->skins.catalogue->Models().size(), 6u);
@@ -207,6 +209,43 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "rewards.json: sizeUp.placement: no placement \"bigger\""},
         {"rewards.json", [](json& d) { d["extraTime"]["seconds"] = 0; },
          "rewards.json: extraTime.seconds: must be a whole number between 1 and 3600 (is 0)"},
+        {"match.json", [](json& d) { d["hud"]["standings"]["rows"] = 0; },
+         "match.json: hud.standings.rows: must be a whole number between 1 and 64 (is 0)"},
+        {"match.json", [](json& d) { d["hud"]["crown"]["weight"] = 2; },
+         "match.json: hud.crown.weight: must be between 0 and 1"},
+        {"match.json", [](json& d) { d["hud"]["markers"]["padding"].erase("top"); },
+         "match.json: hud.markers.padding.top: is missing"},
+        {"bots.json", [](json& d) { d["types"][0]["maxPower"] = 0.1; },
+         "bots.json: types[0].maxPower: must not be below minPower"},
+        {"bots.json", [](json& d) { d["types"][1]["name"] = d["types"][0]["name"]; },
+         "bots.json: types[1].name: \"timid\" is used twice"},
+        {"bots.json", [](json& d) { d["balance"]["maxKillAfterSeconds"] = 1; },
+         "bots.json: balance.maxKillAfterSeconds: must not be below minKillAfterSeconds"},
+        {"bots.json", [](json& d) { d["balance"]["reduseEverySeconds"] = 0; },
+         "bots.json: balance.reduseEverySeconds: must be between"},
+        {"city.json", [](json& d) { d["bots"]["list"][2]["type"] = "dragon"; },
+         "city.json: bots.list[2].type: \"dragon\" is not a type of bots.json"},
+        {"city.json", [](json& d) { d["bots"]["list"][0]["patrol"]["strategy"] = "Wander"; },
+         "city.json: bots.list[0].patrol.strategy: \"Wander\" is neither"},
+        {"city.json",
+         [](json& d) {
+             d["bots"]["list"][1]["spawn"] = {0, 1, 900};
+         },
+         "city.json: bots.list[1].spawn: lies outside the map"},
+        {"city.json", [](json& d) { d["bots"]["list"][0]["detection"] = "yes"; },
+         "city.json: bots.list[0].detection: must be true or false"},
+        {"city.json", [](json& d) { d["bots"].erase("killer"); },
+         "city.json: bots.killer: is missing"},
+        {"city.json", [](json& d) { d["camera"]["smoothing"] = -1; },
+         "city.json: camera.smoothing: must be between"},
+        {"menu.json", [](json& d) { d["skinPicker"]["form"] = "round"; },
+         "menu.json: skinPicker.form: \"round\" is no form (\"flat\" or \"3d\")"},
+        {"menu.json", [](json& d) { d["skinPicker"]["swipe"]["easingDuration"] = 0; },
+         "menu.json: skinPicker.swipe.easingDuration: must be between 0.01 and 60 (is 0)"},
+        {"menu.json", [](json& d) { d["skinPicker"]["stage"]["sensivity"] = -0.1; },
+         "menu.json: skinPicker.stage.sensivity: must be between 0.0001 and 100 (is -0.1)"},
+        {"menu.json", [](json& d) { d["decorations"] = json::array(); },
+         "menu.json: decorations: needs at least 1 entries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

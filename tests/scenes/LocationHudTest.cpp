@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/BotBehaviour.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/TextPresenter.h"
 #include "hud/FloatingText.h"
@@ -10,10 +11,15 @@
 #include "hud/LevelProgressView.h"
 #include "hud/PointsAmountOutput.h"
 #include "match/ColorPresenter.h"
+#include "match/CrownPresenter.h"
+#include "match/KillsAmountPresenter.h"
+#include "match/Leaderboard.h"
+#include "match/LeaderboardCell.h"
 #include "match/NickNamePresenter.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
+#include "monster/MonsterUI.h"
 #include "monster/NewJoystickHandler.h"
 #include "monster/PlayerController.h"
 #include "platform/Numbers.h"
@@ -25,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameFixture.h"
+#include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
@@ -173,6 +180,47 @@ TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
     EXPECT_EQ(mark->object().GetComponent<SpriteRenderer>()->color(), identity.color);
     // The level ring wears the same colour.
     EXPECT_EQ(engine.FindComponent<LevelProgressBar>()->_progressBar->color(), identity.color);
+}
+
+TEST_F(LocationHudTest, TheStandingsSlideInAtTheStartAndFollowEveryMonstersPointsUnderTheCrown) {
+    const auto* board = engine.FindComponent<LeaderboardSystem::Leaderboard>();
+    ASSERT_TRUE(board);
+    const auto rowX = [](const LeaderboardSystem::LeaderboardCell& row) {
+        return row.object().GetComponent<RectTransform>()->anchoredPosition().x;
+    };
+    engine.Seconds(2.9f);
+    // The starting points have made a leader already.
+    EXPECT_TRUE(engine.FindComponent<CrownPresenter>(true)->object().activeSelf());
+    const float hiddenX = rowX(*board->_leaderboardCells[0]);
+    engine.Seconds(1.0f);
+    // The last row is the player's, kept for when the player is not among the ranked rows.
+    for (std::size_t i = 0; i + 1 < board->_leaderboardCells.size(); ++i) {
+        EXPECT_GT(rowX(*board->_leaderboardCells[i]), hiddenX) << i;
+    }
+
+    std::vector<BotBehaviour*> bots = engine.FindComponents<BotBehaviour>();
+    ASSERT_GE(bots.size(), board->_leaderboardCells.size() - 1);
+    for (std::size_t i = 0; i + 1 < board->_leaderboardCells.size(); ++i) {
+        SetPoints(*bots[i]->MonsterController()->PointsCounter(), 5000.0f - 1000.0f * i);
+    }
+    MonsterController& leader = *bots[0]->MonsterController();
+    EXPECT_EQ(board->_leaderboardCells[0]->TextField()->text(),
+              "5000 - " + leader.MonsterUI()->NickName());
+    EXPECT_EQ(engine.FindComponent<CrownPresenter>()->Target(), &leader.transform());
+    const auto& last = *board->_leaderboardCells.back();
+    EXPECT_EQ(last.TextField()->text(),
+              Format("{0:0} - {1}",
+                     {monster->PointsCounter()->PointsAmount(), content->match.player.nickname}));
+    engine.Seconds(1.0f);
+    EXPECT_GT(rowX(last), hiddenX);
+
+    // Every bot wears its own nickname; the kills count starts at none.
+    for (const NickNamePresenter* label : engine.FindComponents<NickNamePresenter>()) {
+        EXPECT_FALSE(label->object().GetComponent<Text3D>()->text().empty());
+    }
+    const auto* kills = engine.FindComponent<KillsAmountPresenter>();
+    ASSERT_TRUE(kills);
+    EXPECT_EQ(kills->_textPresenter->object().GetComponent<Text>()->text(), "0");
 }
 
 }  // namespace

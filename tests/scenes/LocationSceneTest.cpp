@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bots/BotBehaviour.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
@@ -106,6 +107,8 @@ TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatchOnceTheReviveIsDeclined) {
 }
 
 TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwiseOnceExtraTimeIsDeclined) {
+    // No bot comes to eat the player standing at the spawn.
+    for (BotBehaviour* bot : engine.FindComponents<BotBehaviour>()) bot->Die();
     timeline->Watch(*channels().playerDied);
     timeline->Watch(*channels().levelEnd);
     timeline->Watch(*channels().paused);
@@ -119,6 +122,26 @@ TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwiseOnceExtraTimeIsDecli
     OfferPlayer declining(engine, OfferChoice::Skip);
     EXPECT_TRUE(DeclineUntil("level end", declining, 6.0f));
     EXPECT_TRUE(timeline->Frames("player died").empty());
+}
+
+// The player leaves the unlock screen for the menu, where the game stood still behind it, and
+// plays again: the menu and the next match run.
+TEST_F(LocationSceneTest, AfterTheMatchTheMenuAndTheNextMatchRun) {
+    engine.Seconds(3.0f + 90.0f + 3.0f);
+    OfferPlayer declining(engine, OfferChoice::Skip);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            declining.BeforeFrame();
+            return engine.activeScene().name() == "Menu";
+        },
+        20.0f));
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+
+    ASSERT_TRUE(engine.FindComponent<Button>()->Click());
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.activeScene().name() == "City"; }, 2.0f));
+    Timeline next(engine);
+    next.Watch(*channels().gameplayStarted);
+    EXPECT_TRUE(engine.RunUntil([&] { return next.Find("gameplay started"); }, 4.0f));
 }
 
 using MenuSceneTest = GameFixture;

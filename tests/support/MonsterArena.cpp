@@ -86,6 +86,23 @@ ArenaPlayer MonsterArena::AddPlayer(const MonsterOptions& options) {
     return player;
 }
 
+ArenaBot MonsterArena::AddBot(const MonsterOptions& options,
+                              const std::function<void(BotSetup&)>& setup) {
+    Engine::LifecycleHold hold(engine);
+    BotSetup bot;
+    bot.monster = SetupOf(options);
+    bot.powerUpgrade = content.progression.powerUpgrade;
+    bot.patrol = {PatrolStrategy::RandomPatrolAroundMap, 50.0f, 2.0f, {0.0f, 1.0f, 0.0f}};
+    bot.type = content.bots.types.empty() ? nullptr : content.bots.types.begin()->second;
+    bot.maxPointsAddValue = content.bots.balance.maxPointsAddValue;
+    bot.detectionRadius = content.bots.detectionRadius;
+    if (setup) setup(bot);
+    ArenaBot built;
+    built.built = BuildBot(scene, bot);
+    built.monster = &Keep(built.built.monster, options);
+    return built;
+}
+
 ArenaProp& MonsterArena::AddProp(const PointsCollectibleInfo& kind, Vector3 position, Vector3 size,
                                  const std::function<void(BuiltProp&)>& vary) {
     Engine::LifecycleHold hold(engine);

@@ -8,6 +8,7 @@
 
 #include "platform/Event.h"
 #include "platform/Vector3.h"
+#include "scenes/BotsBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/MonsterBuilder.h"
 #include "scenes/PropsBuilder.h"
@@ -90,6 +91,11 @@ struct ArenaPlayer {
     ArenaMonster* monster = nullptr;
 };
 
+struct ArenaBot {
+    BuiltBot built;
+    ArenaMonster* monster = nullptr;
+};
+
 // An open arena (200 units across) for monster tests: monsters built by the game's BuildMonster
 // on the shipped content, sharing the punch marks of a location. The arena pins what its tests
 // count on: a ten-row level table (row 0 costs 1 point, row i 10 i; row i scales the monster to
@@ -103,6 +109,11 @@ public:
     ArenaMonster& AddMonster(const MonsterOptions& options);
     // The player's controller, finger and power upgrade over a monster.
     ArenaPlayer AddPlayer(const MonsterOptions& options);
+    // A bot of the game's BuildBot over a monster: by default of the shipped bots' first type,
+    // patrolling around the arena's centre, without a detection volume. `setup` changes what
+    // the test varies before the bot is built.
+    ArenaBot AddBot(const MonsterOptions& options,
+                    const std::function<void(BotSetup&)>& setup = {});
     // A prop that shrinks away when eaten and never comes back; `vary` runs inside the build.
     ArenaProp& AddProp(const PointsCollectibleInfo& kind, Vector3 position,
                        Vector3 size = {0.1f, 0.1f, 0.1f},

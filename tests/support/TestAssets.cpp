@@ -1,5 +1,6 @@
 #include "support/TestAssets.h"
 
+#include "bots/BotType.h"
 #include "monster/Level.h"
 #include "monster/LevelSystem.h"
 #include "monster/MonsterPointsCounter.h"
@@ -21,6 +22,15 @@ PointsCollectibleInfo& MakeKind(Engine& engine, int minLevel, float points, floa
     auto& kind = engine.assets().Create<PointsCollectibleInfo>("test kind");
     kind.Init(minLevel, points, timeToDestroy, momentalDestroyAfterLevel, maxMultiply);
     return kind;
+}
+
+BalanceSystem::BotType& MakeBotType(Engine& engine, float minPower, float maxPower,
+                                    float reducePowerValue) {
+    auto& type = engine.assets().Create<BalanceSystem::BotType>("test bot type");
+    type._minPower = minPower;
+    type._maxPower = maxPower;
+    type._reducePowerValue = reducePowerValue;
+    return type;
 }
 
 void SetPoints(MonsterPointsCounter& counter, float points) {

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+namespace BalanceSystem {
+class BotType;
+}
+
 namespace ma {
 class Engine;
 class LevelSystem;
@@ -19,6 +23,10 @@ LevelSystem& MakeLevelTable(Engine& engine, const std::vector<float>& prices,
 PointsCollectibleInfo& MakeKind(Engine& engine, int minLevel, float points,
                                 float timeToDestroy = 0.0f, int momentalDestroyAfterLevel = 0,
                                 float maxMultiply = 2.0f);
+
+// A kind of bot whose multiples of the player's points lie in [minPower, maxPower].
+BalanceSystem::BotType& MakeBotType(Engine& engine, float minPower, float maxPower,
+                                    float reducePowerValue = 0.0f);
 
 // Sets the points to exactly `points` through the counter's own operation.
 void SetPoints(MonsterPointsCounter& counter, float points);

@@ -39,4 +39,19 @@ BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
     return *built;
 }
 
+BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuildIndex) {
+    for (const auto& scene : engine.scenes()) {
+        if (scene->buildIndex() == 0) {
+            engine.UnloadScene(*scene);
+            break;
+        }
+    }
+    auto built = std::make_shared<BuiltMenu>();
+    engine.sceneRegistry().Register(0, "Menu", [&content, locationBuildIndex, built](Scene& scene) {
+        *built = BuildMenuScene(scene, content, locationBuildIndex);
+    });
+    engine.BuildScene(0);
+    return *built;
+}
+
 }  // namespace ma::test

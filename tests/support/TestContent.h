@@ -2,6 +2,7 @@
 
 #include "scenes/GameContent.h"
 #include "scenes/LocationScene.h"
+#include "scenes/MenuScene.h"
 
 namespace ma {
 class Engine;
@@ -17,5 +18,10 @@ GameContent LoadShippedContent(Engine& engine);
 // `buildIndex` and built as the engine's newest scene. Both must outlive the scene.
 BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
                             const LocationLayout& layout, int buildIndex = 1);
+
+// The menu of `content` as the game builds it (its builder and wiring), its start button on the
+// location `locationBuildIndex`, registered under build index 0 and built as the engine's newest
+// scene. `content` must outlive the scene; a menu built before is unloaded first.
+BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuildIndex = 1);
 
 }  // namespace ma::test

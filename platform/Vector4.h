@@ -1,0 +1,18 @@
+#pragma once
+
+namespace ma {
+
+// Four numbers, such as the margins of a screen element (left, bottom, right, top).
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    constexpr bool operator==(const Vector4&) const = default;
+};
+
+}  // namespace ma
