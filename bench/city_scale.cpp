@@ -5,9 +5,9 @@
 // heading for seeded waypoints: the player steered by a held finger as a player would, the others
 // through their movers' direction.
 //
-// Reported per size: the build time (and per prop), the first frame, the 50th and 99th
-// percentile and the longest frame of the match, the real-time factor (game seconds per second of
-// frame time) and the teardown time.
+// Reported per size: the build time (and per prop), the first frame, the frame in which the
+// finger goes down, the 50th and 99th percentile and the longest frame of the match, the
+// real-time factor (game seconds per second of frame time) and the teardown time.
 
 #include <benchmark/benchmark.h>
 
@@ -162,7 +162,9 @@ void BM_CityMatch(benchmark::State& state) {
             engine->Step(kFrameSeconds);
         }
         engine->input().Press(fingerDown);
+        const auto pressStart = Clock::now();
         engine->Step(kFrameSeconds);
+        const double pressFrame = Seconds(Clock::now() - pressStart);
 
         const int frames = static_cast<int>(kMatchSeconds / kFrameSeconds + 0.5f);
         std::vector<double> times;
@@ -197,6 +199,7 @@ void BM_CityMatch(benchmark::State& state) {
         state.counters["build_ms"] = build * 1e3;
         state.counters["build_us_per_prop"] = build * 1e6 / props;
         state.counters["first_frame_us"] = Seconds(firstEnd - buildEnd) * 1e6;
+        state.counters["press_frame_us"] = pressFrame * 1e6;
         state.counters["p50_us"] = percentile(0.50);
         state.counters["p99_us"] = percentile(0.99);
         state.counters["max_us"] = times.back() * 1e6;

@@ -3,6 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/tween/LoopType.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ma {
 namespace {
@@ -99,6 +102,39 @@ void BM_FrameWithRoutinesAndTweens(benchmark::State& state) {
                    std::to_string(state.range(0)) + " tweens");
 }
 BENCHMARK(BM_FrameWithRoutinesAndTweens)->Arg(1000);
+
+// A press and a release over a small interface (a canvas of 20 buttons) in a scene of many
+// other objects: only what lies under canvases is looked at, so the cost stays that of the
+// interface.
+void BM_PressAndReleaseAmongManyObjects(benchmark::State& state) {
+    Engine engine;
+    Scene& scene = engine.CreateScene("bench");
+    for (int i = 0; i < state.range(0); ++i) {
+        scene.CreateObject("prop").AddComponent<IdleComponent>();
+    }
+    SceneObject& canvas = scene.CreateObject("canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    for (int i = 0; i < 20; ++i) {
+        SceneObject& button = scene.CreateObject("button", &canvas);
+        auto& rect = button.AddComponent<RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({static_cast<float>(i) * 50.0f, 0});
+        rect.SetSizeDelta({40, 40});
+        button.AddComponent<Image>();
+    }
+    engine.Step(0.02f);
+    for (auto _ : state) {
+        engine.input().SetPointer({120, 20}, true);
+        engine.Step(0.02f);
+        engine.input().SetPointer({120, 20}, false);
+        engine.Step(0.02f);
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " objects besides the interface");
+}
+BENCHMARK(BM_PressAndReleaseAmongManyObjects)->Arg(100)->Arg(10000)->Arg(100000);
 
 }  // namespace
 }  // namespace ma
