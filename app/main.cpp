@@ -52,8 +52,17 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     std::cout << "  match: "
               << (summary.matchEnded ? "ended, " + summary.endReason : std::string("not ended"))
               << "\n";
-    if (!summary.standings.empty()) {
-        std::cout << "  final standings (points - nickname):\n";
+    if (!summary.resultBoard.empty()) {
+        std::cout << "  result board (position. points - nickname: stars paid):\n";
+        for (const ma::ResultRow& row : summary.resultBoard) {
+            std::cout << "    " << row.position << ". " << row.standing << ": " << row.stars
+                      << " stars\n";
+        }
+        std::cout << "  player position: " << summary.playerPosition << " ("
+                  << (summary.playerPosition == 1 ? "won" : "lost")
+                  << "), stars paid: " << summary.starsPaid << "\n";
+    } else if (!summary.standings.empty()) {
+        std::cout << "  standings when the play stopped (points - nickname):\n";
         for (std::size_t i = 0; i < summary.standings.size(); ++i) {
             std::cout << "    " << i + 1 << ". " << summary.standings[i] << "\n";
         }
@@ -63,9 +72,16 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
         std::cout << "  bot " << bot.nickname << ": " << bot.points << " points, " << bot.kills
                   << " kills, " << bot.deaths << " deaths\n";
     }
+    if (summary.hasRanks) {
+        std::cout << "  rank " << (summary.matchEnded ? "after the match: " : "now: ")
+                  << summary.rankNumber << ", stars: " << summary.starsAmount << "\n";
+    }
     std::cout << "  rewarded offers: " << summary.offers.offers << " (watch pressed "
               << summary.offers.watchPressed << ", declined " << summary.offers.declined
               << "), advertisements shown: " << summary.offers.advertisementsShown << "\n";
+    std::cout << "  coins: " << summary.coins << " (+" << summary.coins - summary.coinsBefore
+              << " this run)\n"
+              << "  record of " << summary.gameMode << ": " << summary.record << "\n";
     if (const auto* analytics =
             dynamic_cast<const ma::JsonLinesAnalytics*>(facade.analyticsService())) {
         std::cout << "  analytics events: " << analytics->lines().size() << " ("
@@ -73,6 +89,8 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
                                         : std::string("kept in memory"))
                   << ")\n";
     }
+    // Leaving records the moment, from which the passive income counts.
+    engine.ApplicationQuit();
     return 0;
 }
 

@@ -55,7 +55,7 @@ LocationLayout Tiled(const LocationLayout& city, int nx, int nz) {
     const float width = city.map.maxX - city.map.minX;
     const float depth = city.map.maxZ - city.map.minZ;
     LocationLayout tiled;
-    tiled.playerSpawn = city.playerSpawn;
+    tiled.spawns = city.spawns;
     tiled.map = city.map;
     for (int ix = 0; ix < nx; ++ix) {
         for (int iz = 0; iz < nz; ++iz) {

@@ -110,7 +110,14 @@ void BotBehaviour::OnMonsterDetected(ma::MonsterController& monster) {
     _target = monster;
 }
 
+// A bot that stands (before the start, stopped, celebrating) is not set going by its target: it
+// takes its target up again with its next change of points once it is under way.
+bool BotBehaviour::IsUnderWay() const {
+    return _activeMovable.get() != nullptr;
+}
+
 void BotBehaviour::ChooseMovableViaTargetPointsAmount() {
+    if (!IsUnderWay()) return;
     ma::MonsterController* target = _target.get();
     ma::MonsterController* own = _monsterController.get();
     const MonsterPointsCounter* targetCounter = target ? target->PointsCounter() : nullptr;
@@ -139,7 +146,7 @@ void BotBehaviour::ReleaseTarget() {
 
 void BotBehaviour::OnMonsterLeft() {
     ReleaseTarget();
-    _activeMovable = _patrolMoving;
+    if (IsUnderWay()) _activeMovable = _patrolMoving;
 }
 
 void BotBehaviour::OnTargetDied() {

@@ -22,7 +22,8 @@ class UpgradeSO;
 // starting points from the power upgrade.
 //
 // The target operations chase a smaller monster and flee a bigger one. They run only for a bot
-// given a detection volume: its Detected and Left drive them.
+// given a detection volume: its Detected and Left drive them. They steer only a bot under way:
+// one that stands keeps standing.
 class BotBehaviour : public Component {
 public:
     // Inactive while the bot is dead.
@@ -62,6 +63,7 @@ public:
     void OnMonsterDetected(ma::MonsterController& monster);
     // Toward a target with fewer points, away from one with as many or more.
     void ChooseMovableViaTargetPointsAmount();
+    // Back to patrolling, if under way.
     void OnMonsterLeft();
     void OnTargetDied();
     // `movable` becomes the active strategy after `delay` seconds of game time.
@@ -76,6 +78,7 @@ private:
     static constexpr float kCelebrationSeconds = 1.0f;
 
     MonsterKiller* Killer() const;
+    bool IsUnderWay() const;
     void StopMover();
     // Drops the target and the listeners it came with.
     void ReleaseTarget();

@@ -20,9 +20,12 @@ void DestroyableObjectRepair::OnCreate() {
 }
 
 void DestroyableObjectRepair::OnObjectDestroyed() {
-    if (!_allowRepair) return;
+    // A repair already waiting covers a second destruction; a second start would run a second
+    // countdown on the same count, and every completion would start the timer once more.
+    if (!_allowRepair || _isWaiting) return;
     CustomTimer::Timer* timer = _tryRepairTimer.get();
     if (!timer) return;
+    _isWaiting = true;
     timer->StartTimer();
     timer->Completed.AddListener<&DestroyableObjectRepair::OnRepairTimerCompleted>(*this);
 }
@@ -37,6 +40,7 @@ void DestroyableObjectRepair::OnRepairTimerCompleted() {
     }
     Repair();
     timer->Completed.RemoveListener<&DestroyableObjectRepair::OnRepairTimerCompleted>(*this);
+    _isWaiting = false;
 }
 
 void DestroyableObjectRepair::Repair() {

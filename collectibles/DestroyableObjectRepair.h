@@ -15,7 +15,7 @@ class DestroyableObjectBehaviour;
 
 // Rebuilds a destroyed object once the timer on this object has run out, but only at a moment
 // when the main camera does not show the object's position: while it is on screen the timer
-// starts again and the repair waits.
+// starts again and the repair waits. A destruction while a repair waits changes nothing.
 class DestroyableObjectRepair : public Component {
 public:
     Ref<DestroyableObjectBehaviour> _destroyableObject;
@@ -39,6 +39,8 @@ private:
     Vector3 _objectStartScale;
     Quaternion _objectStartRotation;
     bool _allowRepair = true;
+    // From a destruction until its repair.
+    bool _isWaiting = false;
 };
 
 }  // namespace ma

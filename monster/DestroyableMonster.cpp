@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
@@ -36,8 +37,7 @@ void DestroyableMonster::Destroy() {
     }
     if (_spawnMutagens && _mutagenTemplate.recipe) {
         const MonsterPointsCounter* counter = _pointsCounter.get();
-        const int count = MutagenCount(counter ? counter->PointsAmount() : 0.0f);
-        for (int i = 0; i < count; ++i) SpawnMutagen(position);
+        SpawnMutagens(position, counter ? counter->PointsAmount() : 0.0f);
     }
     if (_boneTemplate) {
         SceneObject& bone = InstantiateWithTemplateRotation(engine(), _boneTemplate, position);
@@ -46,9 +46,28 @@ void DestroyableMonster::Destroy() {
     Destroyed.Invoke();
 }
 
-void DestroyableMonster::SpawnMutagen(Vector3 center) {
+void DestroyableMonster::SpawnMutagens(Vector3 center, float points) {
+    const int count = MutagenCount(points);
+    if (count <= kMaxMutagens) {
+        const Template mutagen = _mutagenTemplate.WithCollectibleInfo();
+        for (int i = 0; i < count; ++i) SpawnMutagen(mutagen, center);
+        return;
+    }
+    // A richer kind for fewer mutagens; each mutagen shares its ownership.
+    const PointsCollectibleInfo& kind = *_mutagenTemplate.collectibleInfo;
+    const auto richer = std::make_shared<PointsCollectibleInfo>();
+    richer->SetName(kind.name());
+    richer->Init(kind.MinLevelToCollect(),
+                 kind.Points() * static_cast<float>(count) / static_cast<float>(kMaxMutagens),
+                 kind.TimeToDestroy(), kind.MomentalDestroyAfterLevel(), kind.MaxMultiply());
+    const Template mutagen =
+        PointsCollectibleTemplate{_mutagenTemplate.recipe, richer.get()}.WithCollectibleInfo();
+    for (int i = 0; i < kMaxMutagens; ++i) SpawnMutagen(mutagen, center);
+}
+
+void DestroyableMonster::SpawnMutagen(const Template& recipe, Vector3 center) {
     const Vector2 offset = engine().random().InsideUnitCircle();
-    SceneObject& mutagen = engine().Instantiate(_mutagenTemplate.WithCollectibleInfo(), center);
+    SceneObject& mutagen = engine().Instantiate(recipe, center);
     // In flight it touches nothing, so nobody eats it before it lands.
     Rigidbody* body = mutagen.GetComponent<Rigidbody>();
     if (body) body->SetDetectCollisions(false);

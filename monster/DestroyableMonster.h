@@ -33,14 +33,20 @@ public:
     // Brings the body back; the bone, effect and mutagens stay where they are.
     void Repair() override;
 
-    // How many mutagens a death with these points leaves.
+    // A death scatters at most this many mutagens: thousands of pickups on one spot would stall
+    // the match. Past it each mutagen carries more, so that together they still carry about half
+    // of the dead monster's points.
+    static constexpr int kMaxMutagens = 500;
+
+    // How many mutagens a death with these points leaves, before the cap.
     int MutagenCount(float points) const;
 
 private:
     static constexpr float kMutagenPointsShare = 0.5f;
     static constexpr float kBoneScale = 0.5f;
 
-    void SpawnMutagen(Vector3 center);
+    void SpawnMutagens(Vector3 center, float points);
+    void SpawnMutagen(const Template& mutagen, Vector3 center);
 };
 
 }  // namespace ma

@@ -21,6 +21,15 @@ inline int RoundToInt(float value) {
     return static_cast<int>(rounded);
 }
 
+// Truncates toward zero, as a cast does, but NaN gives 0 and values beyond the int range
+// saturate instead of being undefined.
+inline int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
 constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
 }

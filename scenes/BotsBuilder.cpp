@@ -56,10 +56,6 @@ MonsterDetection& AddDetection(Scene& scene, const BuiltMonster& monster, float 
 BotSetup BotSetupFrom(const GameContent& content, const MapRect& map, const BotPlacement& bot) {
     BotSetup setup;
     setup.monster = MonsterSetupFrom(content, map);
-    setup.monster.name = bot.nickname;
-    setup.monster.nickname = bot.nickname;
-    setup.monster.color = bot.color;
-    setup.monster.position = bot.spawn;
     setup.powerUpgrade = content.progression.powerUpgrade;
     setup.patrol = bot.patrol;
     setup.type = bot.type;

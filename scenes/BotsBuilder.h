@@ -58,7 +58,7 @@ struct BuiltBot {
     BuiltMonster monster;
 };
 
-// A bot named after its nickname. Call inside an Engine::LifecycleHold.
+// A bot with its root named after its monster. Call inside an Engine::LifecycleHold.
 BuiltBot BuildBot(Scene& scene, const BotSetup& setup);
 
 // Everything BuildBalance reads.

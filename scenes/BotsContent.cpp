@@ -80,11 +80,9 @@ PatrolSettings ReadPatrol(const nlohmann::json& bot, const std::string& botPlace
     return patrol;
 }
 
-BotPlacement ReadBot(const nlohmann::json& doc, const std::string& place, const MapRect& map,
+BotPlacement ReadBot(const nlohmann::json& doc, const std::string& place,
                      const BotsContent& content) {
     BotPlacement bot;
-    bot.nickname = ReadText(doc, place, "nickname");
-    bot.color = ReadColor(doc, place, "color");
     const std::string type = ReadText(doc, place, "type");
     if (!content.types.empty()) {
         const auto found = content.types.find(type);
@@ -94,9 +92,6 @@ BotPlacement ReadBot(const nlohmann::json& doc, const std::string& place, const 
         }
         bot.type = found->second;
     }
-    bot.spawn = ReadVector3(doc, place, "spawn", -kContentMaxCoordinate, kContentMaxCoordinate);
-    if (!map.Contains(bot.spawn))
-        throw ContentFault{PlaceOf(place, "spawn"), "lies outside the map"};
     bot.patrol = ReadPatrol(doc, place);
     bot.detection = ReadBool(doc, place, "detection");
     return bot;
@@ -124,8 +119,7 @@ BotsContent ReadBotsFile(const nlohmann::json& doc, ContentAssets& assets) {
     return content;
 }
 
-LocationBots ReadLocationBots(const nlohmann::json& locationDoc, const MapRect& map,
-                              const BotsContent& content) {
+LocationBots ReadLocationBots(const nlohmann::json& locationDoc, const BotsContent& content) {
     const nlohmann::json& doc = ReadObject(locationDoc, "", "bots");
     LocationBots read;
     read.killer = ReadBool(doc, "bots", "killer");
@@ -134,7 +128,7 @@ LocationBots ReadLocationBots(const nlohmann::json& locationDoc, const MapRect& 
         throw ContentFault{"bots.list", "may hold at most " + std::to_string(kMaxBots) + " bots"};
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        read.bots.push_back(ReadBot(list[i], PlaceOf("bots.list", i), map, content));
+        read.bots.push_back(ReadBot(list[i], PlaceOf("bots.list", i), content));
     }
     return read;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
 #include "platform/Vector3.h"
 
 namespace BalanceSystem {
@@ -15,7 +14,6 @@ class BotType;
 namespace ma {
 
 struct ContentAssets;
-struct MapRect;
 
 // How the balance tops bots up, shrinks their multiples and removes bots out of sight.
 struct BalanceTuning {
@@ -58,13 +56,9 @@ struct PatrolSettings {
     Vector3 mapCenter;
 };
 
-// One bot of a location.
+// One bot of a location; the roster gives it its identity and its spawn point.
 struct BotPlacement {
-    // Until the identity dealer deals every monster its own.
-    std::string nickname;
-    Color color;
     const BalanceSystem::BotType* type = nullptr;
-    Vector3 spawn;
     PatrolSettings patrol;
     // With a detection volume the bot chases smaller monsters and flees bigger ones that come
     // near; without one it only patrols.
@@ -83,7 +77,6 @@ BotsContent ReadBotsFile(const nlohmann::json& doc, ContentAssets& assets);
 
 // The "bots" object of a location's file. Every bot's type must be one of `content`; without
 // types (bots.json was at fault) that check is left out.
-LocationBots ReadLocationBots(const nlohmann::json& locationDoc, const MapRect& map,
-                              const BotsContent& content);
+LocationBots ReadLocationBots(const nlohmann::json& locationDoc, const BotsContent& content);
 
 }  // namespace ma

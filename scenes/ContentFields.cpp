@@ -47,6 +47,50 @@ float CheckedFloat(const nlohmann::json& value, const std::string& place, float 
     return stored;
 }
 
+std::string CheckedText(const nlohmann::json& value, const std::string& place) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        throw ContentFault{place, "must be a non-empty text (is " + DescribeJson(value) + ")"};
+    }
+    return value.get<std::string>();
+}
+
+Color CheckedColor(const nlohmann::json& value, const std::string& place) {
+    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
+        throw ContentFault{place, "must be an array [r, g, b] or [r, g, b, a]"};
+    }
+    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        rgba[i] = CheckedFloat(value[i], PlaceOf(place, i), 0.0f, 1.0f);
+    }
+    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+// The keys the game keeps its own values under, which no content name may become.
+constexpr std::string_view kFixedSavedKeys[] = {
+    "level_id",
+    "player_played_times",
+    "levelCount",
+    "interCount",
+    "rewardCount",
+    "player_current_rank_id",
+    "player_stars_amount",
+    "player_previous_stars_amount",
+    "current_gamemode_index",
+    "wallet",
+    "old_wallet",
+    "last_printed_balance",
+    "last_exit_time",
+    "PlayerModel",
+    "UnlockModel",
+    "unlock_reward_skips_amount",
+    "last_visible_unlock_model_id",
+    "jump_tutorial_showed",
+    "is_allow_to_show",
+    "last_level_id",
+    "privacy_policy_agree",
+    "vibration_state",
+};
+
 }  // namespace
 
 std::string PlaceOf(const std::string& place, std::string_view key) {
@@ -107,37 +151,39 @@ float ReadFloat(const nlohmann::json& object, const std::string& place, std::str
 
 int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
             int minimum, int maximum) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    const std::string here = PlaceOf(place, key);
+    return CheckedInt(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
+}
+
+int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
+            int maximum) {
+    return CheckedInt(array.at(index), PlaceOf(place, index), minimum, maximum);
+}
+
+int CheckedInt(const nlohmann::json& value, const std::string& place, int minimum, int maximum) {
     const std::string range = "must be a whole number between " + std::to_string(minimum) +
                               " and " + std::to_string(maximum) + " (is " + DescribeJson(value) +
                               ")";
     // Read wide, so that a huge value is reported instead of wrapping.
     if (value.is_number_unsigned() &&
         value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
-        throw ContentFault{here, range};
+        throw ContentFault{place, range};
     }
     if (value.is_number_integer()) {
         const std::int64_t number = value.get<std::int64_t>();
-        if (number < minimum || number > maximum) throw ContentFault{here, range};
+        if (number < minimum || number > maximum) throw ContentFault{place, range};
         return static_cast<int>(number);
     }
     if (value.is_number_float()) {
         const double number = value.get<double>();
         if (number != std::floor(number) || number < minimum || number > maximum)
-            throw ContentFault{here, range};
+            throw ContentFault{place, range};
         return static_cast<int>(number);
     }
-    throw ContentFault{here, range};
+    throw ContentFault{place, range};
 }
 
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        throw ContentFault{PlaceOf(place, key),
-                           "must be a non-empty text (is " + DescribeJson(value) + ")"};
-    }
-    return value.get<std::string>();
+    return CheckedText(ReadMember(object, place, key), PlaceOf(place, key));
 }
 
 std::string ReadString(const nlohmann::json& object, const std::string& place,
@@ -171,6 +217,12 @@ Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std:
 
 void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::string& place,
                    const std::string& owner) {
+    for (std::string_view fixed : kFixedSavedKeys) {
+        if (key == fixed) {
+            throw ContentFault{place,
+                               Excerpt(key) + " is a saved key the game keeps other values under"};
+        }
+    }
     const auto [claim, claimed] = assets.savedKeys.emplace(key, owner);
     if (claimed) return;
     throw ContentFault{place, "its saved key " + Excerpt(key) + " is the saved key of " +
@@ -178,16 +230,15 @@ void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::str
 }
 
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    const std::string here = PlaceOf(place, key);
-    if (!value.is_array() || value.size() < 3 || value.size() > 4) {
-        throw ContentFault{here, "must be an array [r, g, b] or [r, g, b, a]"};
-    }
-    float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        rgba[i] = CheckedFloat(value[i], PlaceOf(here, i), 0.0f, 1.0f);
-    }
-    return {rgba[0], rgba[1], rgba[2], rgba[3]};
+    return CheckedColor(ReadMember(object, place, key), PlaceOf(place, key));
+}
+
+std::string ReadText(const nlohmann::json& array, const std::string& place, std::size_t index) {
+    return CheckedText(array.at(index), PlaceOf(place, index));
+}
+
+Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index) {
+    return CheckedColor(array.at(index), PlaceOf(place, index));
 }
 
 }  // namespace ma

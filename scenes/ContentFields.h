@@ -54,9 +54,10 @@ inline constexpr float kContentMaxScale = 100.0f;
 // Angles, in degrees.
 inline constexpr float kContentMaxAngle = 360.0f;
 
-// Keys of the preferences store that content names become ("<upgrade name>_level", later a
-// skin's or a game mode's), each with who claimed it. Two names of content with one key would
-// share one saved value, so the second claim is a fault. `owner` says where the name is, e.g.
+// Keys of the preferences store that content names become ("<upgrade name>_level", a skin's
+// name, "<mode name>_record", ...), each with who claimed it. Two names of content with one key
+// would share one saved value, so the second claim is a fault, as is a key the game keeps one of
+// its own values under ("wallet", "level_id", ...). `owner` says where the name is, e.g.
 // "power.name in upgrades.json".
 void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::string& place,
                    const std::string& owner);
@@ -84,6 +85,8 @@ float ReadFloat(const nlohmann::json& object, const std::string& place, std::str
 // a value cut down to fit.
 int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
             int minimum, int maximum);
+// The same for a value itself, an array's element say, at `place`.
+int CheckedInt(const nlohmann::json& value, const std::string& place, int minimum, int maximum);
 // Non-empty text.
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key);
 // Any text, the empty one included.
@@ -96,5 +99,11 @@ Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std:
                     float minimum, float maximum);
 // An array [r, g, b] or [r, g, b, a] of numbers in 0..1; alpha defaults to 1.
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key);
+
+// The same for the element `index` of the array `array` found at `place`.
+std::string ReadText(const nlohmann::json& array, const std::string& place, std::size_t index);
+int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
+            int maximum);
+Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index);
 
 }  // namespace ma

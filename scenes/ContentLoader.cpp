@@ -44,7 +44,7 @@ std::optional<std::filesystem::path> LocationFile(const std::filesystem::path& c
 }
 
 std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem::path& contentDir,
-                                           const std::vector<std::string>& locationNames) {
+                                           const std::vector<SceneEntry>& scenes) {
     Log& log = engine.log();
     ContentAssets assets{{}, engine.preferences(), log};
     GameContent read;
@@ -60,6 +60,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
     });
     ok &= ReadFile(contentDir / "upgrades.json", log,
                    [&](const json& doc) { read.progression = ReadUpgradesFile(doc, assets); });
+    ok &= ReadFile(contentDir / "modes.json", log,
+                   [&](const json& doc) { read.modes = ReadGameModesFile(doc, assets, scenes); });
     ok &= ReadFile(contentDir / "match.json", log, [&](const json& doc) {
         MatchContent match = ReadMatchFile(doc, assets);
         read.hud = ReadHudSection(doc);
@@ -75,7 +77,13 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
     ok &= ReadFile(contentDir / "menu.json", log,
                    [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
-    for (const std::string& name : locationNames) {
+    ok &= ReadFile(contentDir / "roster.json", log,
+                   [&](const json& doc) { read.roster = ReadRosterFile(doc, assets); });
+    ok &= ReadFile(contentDir / "ranks.json", log,
+                   [&](const json& doc) { read.ranks = ReadRanksFile(doc, assets); });
+    for (const SceneEntry& scene : scenes) {
+        if (scene.kind != "location") continue;
+        const std::string& name = scene.name;
         const auto file = LocationFile(contentDir, name);
         if (!file) {
             log.Error("content: location " + Excerpt(name) +
@@ -85,7 +93,7 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
             continue;
         }
         ok &= ReadFile(*file, log, [&](const json& doc) {
-            read.locations[name] = ReadLocationFile(doc, read.collectibles, read.bots);
+            read.locations[name] = ReadLocationFile(doc, name, assets, read);
         });
     }
     if (!ok) return std::nullopt;

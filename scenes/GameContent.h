@@ -5,13 +5,16 @@
 
 #include "scenes/BotsContent.h"
 #include "scenes/CollectiblesContent.h"
+#include "scenes/GameModesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/MatchContent.h"
 #include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
 #include "scenes/ProgressionContent.h"
+#include "scenes/RanksContent.h"
 #include "scenes/RewardsContent.h"
+#include "scenes/RosterContent.h"
 #include "scenes/ServicesContent.h"
 #include "scenes/SkinsContent.h"
 
@@ -24,6 +27,7 @@ struct GameContent {
     MonsterContent monster;
     CollectiblesContent collectibles;
     ProgressionContent progression;
+    GameModesContent modes;
     MatchContent match;
     HudContent hud;
     ServicesContent services;
@@ -31,6 +35,8 @@ struct GameContent {
     RewardsContent rewards;
     BotsContent bots;
     MenuContent menu;
+    RosterContent roster;
+    RanksContent ranks;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

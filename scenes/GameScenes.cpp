@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,28 +28,22 @@ std::shared_ptr<const GameContent> RegisterGameScenesFromList(
     const std::filesystem::path contentDir = std::filesystem::absolute(sceneList).parent_path();
     const auto scenes = LoadSceneList(sceneList, engine.log());
     if (!scenes) return nullptr;
-    std::vector<std::string> locations;
-    int firstLocation = -1;
-    for (const SceneEntry& entry : *scenes) {
-        if (entry.kind != "location") continue;
-        locations.push_back(entry.name);
-        if (firstLocation < 0) firstLocation = entry.buildIndex;
-    }
-    if (firstLocation < 0) {
+    const bool hasLocation = std::any_of(scenes->begin(), scenes->end(),
+                                         [](const SceneEntry& e) { return e.kind == "location"; });
+    if (!hasLocation) {
         engine.log().Error("content: " + sceneList.string() +
                            ": the scene list has no location to play");
         return nullptr;
     }
-    auto loaded = LoadGameContent(engine, contentDir, locations);
+    auto loaded = LoadGameContent(engine, contentDir, *scenes);
     if (!loaded) return nullptr;
     // Shared by the builders; the assets it points to live as long as the engine.
     auto content = std::make_shared<const GameContent>(std::move(*loaded));
     for (const SceneEntry& entry : *scenes) {
         if (entry.kind == "menu") {
-            engine.sceneRegistry().Register(entry.buildIndex, entry.name,
-                                            [content, firstLocation](Scene& scene) {
-                                                BuildMenuScene(scene, *content, firstLocation);
-                                            });
+            engine.sceneRegistry().Register(entry.buildIndex, entry.name, [content](Scene& scene) {
+                BuildMenuScene(scene, *content);
+            });
         } else {
             const LocationLayout* layout = &content->locations.at(entry.name);
             engine.sceneRegistry().Register(

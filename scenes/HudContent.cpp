@@ -62,16 +62,6 @@ PauseAlertMotion ReadPauseAlert(const nlohmann::json& hud) {
     return motion;
 }
 
-StandingsSettings ReadStandings(const nlohmann::json& hud) {
-    const nlohmann::json& doc = ReadObject(hud, "hud", "standings");
-    const std::string place = "hud.standings";
-    StandingsSettings standings;
-    standings.rows = ReadInt(doc, place, "rows", 1, 64);
-    standings.botColor = ReadColor(doc, place, "botColor");
-    standings.playerColor = ReadColor(doc, place, "playerColor");
-    return standings;
-}
-
 CrownSettings ReadCrown(const nlohmann::json& hud) {
     const nlohmann::json& doc = ReadObject(hud, "hud", "crown");
     const std::string place = "hud.crown";
@@ -104,10 +94,21 @@ HudContent ReadHudSection(const nlohmann::json& matchDoc) {
     content.pointsCountUpSeconds = ReadFloat(hud, "hud", "pointsCountUpSeconds", 0.01f, 10.0f);
     content.bites = ReadBites(hud);
     content.pauseAlert = ReadPauseAlert(hud);
-    content.standings = ReadStandings(hud);
+    content.standings = ReadStandingsSettings(hud, "hud", "standings");
     content.crown = ReadCrown(hud);
     content.markers = ReadMarkers(hud);
     return content;
+}
+
+StandingsSettings ReadStandingsSettings(const nlohmann::json& parent,
+                                        const std::string& parentPlace, std::string_view key) {
+    const nlohmann::json& doc = ReadObject(parent, parentPlace, key);
+    const std::string place = PlaceOf(parentPlace, key);
+    StandingsSettings standings;
+    standings.rows = ReadInt(doc, place, "rows", 1, 64);
+    standings.botColor = ReadColor(doc, place, "botColor");
+    standings.playerColor = ReadColor(doc, place, "playerColor");
+    return standings;
 }
 
 }  // namespace ma

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/Color.h"
 #include "platform/Gradient.h"
@@ -69,6 +70,10 @@ struct HudContent {
     CrownSettings crown;
     MarkerSettings markers;
 };
+
+// A board of standings rows, the member `key` of `parent`: 1 to 64 rows and the two colours.
+StandingsSettings ReadStandingsSettings(const nlohmann::json& parent,
+                                        const std::string& parentPlace, std::string_view key);
 
 // The "hud" object of match.json; places are reported below "hud".
 HudContent ReadHudSection(const nlohmann::json& matchDoc);

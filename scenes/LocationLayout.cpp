@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "match/MonsterUIPreset.h"
+#include "match/SpawnPointsPreset.h"
 #include "platform/Excerpt.h"
-#include "scenes/CollectiblesContent.h"
+#include "progression/LeaderboardStarsPrice.h"
 #include "scenes/ContentFields.h"
+#include "scenes/GameContent.h"
 
 namespace ma {
 
@@ -59,23 +62,79 @@ CameraView ReadCamera(const nlohmann::json& doc) {
     return camera;
 }
 
+SpawnPoints ReadSpawns(const nlohmann::json& doc, const std::string& name, const MapRect& map,
+                       ContentAssets& assets) {
+    const nlohmann::json& data = ReadObject(doc, "", "spawns");
+    SpawnPoints spawns;
+    const std::string positioner = ReadText(data, "spawns", "positioner");
+    if (positioner == "MonsterPositioner") {
+        spawns.placement = Placement::RandomPoints;
+    } else if (positioner == "MonsterPositionerCreatives") {
+        spawns.placement = Placement::ByRosterIndex;
+    } else {
+        throw ContentFault{
+            "spawns.positioner",
+            Excerpt(positioner) +
+                " is neither \"MonsterPositioner\" nor \"MonsterPositionerCreatives\""};
+    }
+    const nlohmann::json& points = ReadArray(data, "spawns", "points", 1);
+    auto& preset = assets.staged.Create<SpawnPointsPreset>(name + " spawn points");
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::string place = PlaceOf("spawns.points", i);
+        SpawnPointsPreset::MonsterSpawnPoint point;
+        point._position = ReadVector3(points[i], place, "position", -kContentMaxCoordinate,
+                                      kContentMaxCoordinate);
+        if (!map.Contains(point._position)) {
+            throw ContentFault{PlaceOf(place, "position"), "lies outside the map"};
+        }
+        point._rotation =
+            ReadVector3(points[i], place, "rotation", -kContentMaxAngle, kContentMaxAngle);
+        preset._spawnPoints.push_back(point);
+    }
+    spawns.preset = &preset;
+    return spawns;
+}
+
+// The roster of a location is its bots and the player.
+void CheckRoster(const LocationLayout& layout, const GameContent& earlier) {
+    const std::size_t bots = layout.bots.bots.size();
+    const std::size_t monsters = bots + 1;
+    const std::string count =
+        std::to_string(monsters) + " monsters (" + std::to_string(bots) + " bots and the player)";
+    if (layout.spawns.preset->SpawnPoints().size() < monsters) {
+        throw ContentFault{"spawns.points", "needs a point for each of the " + count};
+    }
+    if (const MonsterUIPreset* identities = earlier.roster.botIdentities) {
+        if (identities->NickNames().size() < bots || identities->Colors().size() < bots) {
+            throw ContentFault{"bots.list", "has " + std::to_string(bots) +
+                                                " bots, more than roster.json's bot nicknames or "
+                                                "colours can tell apart"};
+        }
+    }
+    if (const LeaderboardStarsPrice* stars = earlier.ranks.starsPrice) {
+        if (stars->StarsPrices().size() < monsters) {
+            throw ContentFault{"bots.list", "the " + count +
+                                                " need a finishing position each in ranks.json's "
+                                                "starsPerPosition"};
+        }
+    }
+}
+
 }  // namespace
 
-LocationLayout ReadLocationFile(const nlohmann::json& doc, const CollectiblesContent& collectibles,
-                                const BotsContent& bots) {
+LocationLayout ReadLocationFile(const nlohmann::json& doc, const std::string& name,
+                                ContentAssets& assets, const GameContent& earlier) {
     LocationLayout layout;
     layout.map = ReadMap(doc);
-    layout.playerSpawn =
-        ReadVector3(doc, "", "playerSpawn", -kContentMaxCoordinate, kContentMaxCoordinate);
-    if (!layout.map.Contains(layout.playerSpawn)) {
-        throw ContentFault{"playerSpawn", "lies outside the map"};
-    }
+    layout.spawns = ReadSpawns(doc, name, layout.map, assets);
     const nlohmann::json& props = ReadArray(doc, "", "props", 1);
     for (std::size_t i = 0; i < props.size(); ++i) {
-        layout.props.push_back(ReadProp(props[i], PlaceOf("props", i), layout.map, collectibles));
+        layout.props.push_back(
+            ReadProp(props[i], PlaceOf("props", i), layout.map, earlier.collectibles));
     }
-    layout.bots = ReadLocationBots(doc, layout.map, bots);
+    layout.bots = ReadLocationBots(doc, earlier.bots);
     layout.camera = ReadCamera(doc);
+    CheckRoster(layout, earlier);
     return layout;
 }
 

@@ -9,8 +9,9 @@
 
 namespace ma {
 
-struct BotsContent;
-struct CollectiblesContent;
+class SpawnPointsPreset;
+struct ContentAssets;
+struct GameContent;
 
 // The map rectangle a monster may occupy, world x and z.
 struct MapRect {
@@ -42,18 +43,35 @@ struct CameraView {
     float smoothing = 0.0f;
 };
 
+// How the roster puts the monsters on the location's spawn points.
+enum class Placement {
+    // Random points, each used once at the start; a bot that comes back goes to any of them.
+    RandomPoints,
+    // The point of the monster's own roster index, at the start and on every comeback.
+    ByRosterIndex,
+};
+
+struct SpawnPoints {
+    Placement placement = Placement::RandomPoints;
+    // Owned by the engine's asset store.
+    const SpawnPointsPreset* preset = nullptr;
+};
+
 // One location's layout, from its own content file.
 struct LocationLayout {
     MapRect map;
-    Vector3 playerSpawn;
+    SpawnPoints spawns;
     std::vector<PropPlacement> props;
     LocationBots bots;
     CameraView camera;
 };
 
-// A location's file. Every prop's kind must be one of `collectibles` and every bot's type one of
-// `bots`; without kinds or types (their file was at fault) that check is left out.
-LocationLayout ReadLocationFile(const nlohmann::json& doc, const CollectiblesContent& collectibles,
-                                const BotsContent& bots);
+// The file of the location `name`, checked against the files read before it: every prop's kind
+// must be one of collectibles.json, every bot's type one of bots.json; the roster (the bots and
+// the player) needs a spawn point each, a nickname and a colour of roster.json for every bot and
+// an entry of ranks.json's stars per position for every monster. A check against a file that was
+// at fault is left out.
+LocationLayout ReadLocationFile(const nlohmann::json& doc, const std::string& name,
+                                ContentAssets& assets, const GameContent& earlier);
 
 }  // namespace ma

@@ -1,13 +1,10 @@
 #include "scenes/LocationScene.h"
 
+#include <string>
+
 #include "bots/BalanceController.h"
 #include "bots/BotBalancer.h"
-#include "foundations/GameEvent.h"
-#include "hud/MarkerCreator.h"
-#include "match/LeaderPresenter.h"
-#include "match/Leaderboard.h"
 #include "monster/MonsterController.h"
-#include "monster/MonsterUI.h"
 #include "platform/Camera.h"
 #include "platform/CameraFollow.h"
 #include "platform/Scene.h"
@@ -16,7 +13,6 @@
 #include "scenes/LoadingPanel.h"
 #include "scenes/LocationWiring.h"
 #include "scenes/SkinPickersBuilder.h"
-#include "scenes/WiringTable.h"
 
 namespace ma {
 
@@ -30,48 +26,33 @@ CameraFollow& BuildCamera(Scene& scene, const LocationLayout& layout) {
     follow.offset = layout.camera.offset;
     follow.angles = layout.camera.angles;
     follow.smoothing = layout.camera.smoothing;
-    camera.transform().SetPosition(layout.playerSpawn + layout.camera.offset);
+    // Over the map's origin until its first frame, when it takes its place behind the player.
+    camera.transform().SetPosition(layout.camera.offset);
     camera.transform().SetEulerAngles(layout.camera.angles);
     return follow;
 }
 
-// Hands the match roster (the bots in configured order, then the player) to those who need it:
-// the standings, the crown and the balance; and makes the bots' markers when the level starts.
-// Once MonstersManager is built it takes over the standings, the crown and the markers (with
-// their flames), together with the identities, the placement and the respawns; the balance's
-// bots and player are the controller's own configuration and stay here.
-void HandOverRoster(Scene& scene, const MatchChannels& channels, const BuiltLocation& built) {
-    MonsterController& player = *built.player.monster.hub;
-    const std::vector<MonsterController*> roster = built.Roster();
-    built.standings.board->Init(roster, player);
-    built.standings.leader->Init(roster);
+// The balance tops up the bots against the player.
+void ConfigureBalance(const BuiltLocation& built) {
     BalanceSystem::BalanceController& balance = *built.balance.controller;
-    balance._player = &player;
+    balance._player = built.player.monster.hub;
     for (const BuiltBot& bot : built.bots) balance._botBalancers.emplace_back(bot.balancer);
+}
 
-    std::vector<Ref<MonsterController>> bots;
-    for (const BuiltBot& bot : built.bots) bots.emplace_back(bot.monster.hub);
-    MarkerCreator& creator = *built.markerCreator;
-    ListenerOn(scene, *channels.levelStarted)
-        .Wire(
-            [&creator, bots] {
-                for (const Ref<MonsterController>& bot : bots) {
-                    MonsterController* monster = bot.get();
-                    const MonsterUI* identity = monster ? monster->MonsterUI() : nullptr;
-                    if (identity) creator.Create(monster->transform(), identity->Color(), *monster);
-                }
-            },
-            &creator);
+RosterMembers MembersOf(const BuiltLocation& built, const MatchChannels& channels) {
+    RosterMembers members;
+    for (const BuiltBot& bot : built.bots) members.bots.push_back(bot.brain);
+    members.player = built.player.monster.hub;
+    members.markerCreator = built.markerCreator;
+    members.standings = built.standings.board;
+    members.leader = built.standings.leader;
+    members.resultBoard = built.results.board;
+    members.playerModelPicker = built.skinPicker;
+    members.allBotsDied = channels.allBotsDied;
+    return members;
 }
 
 }  // namespace
-
-std::vector<MonsterController*> BuiltLocation::Roster() const {
-    std::vector<MonsterController*> roster;
-    for (const BuiltBot& bot : bots) roster.push_back(bot.monster.hub);
-    roster.push_back(player.monster.hub);
-    return roster;
-}
 
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout) {
@@ -90,9 +71,6 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     PlayerSetup player;
     player.monster = MonsterSetupFrom(content, layout.map);
     player.monster.name = "Player";
-    player.monster.nickname = content.match.player.nickname;
-    player.monster.color = content.match.player.color;
-    player.monster.position = layout.playerSpawn;
     player.monster.punchMarks = &punchMarks;
     player.powerUpgrade = content.progression.powerUpgrade;
     player.moveSpeedUpgrade = content.progression.moveSpeedUpgrade;
@@ -106,6 +84,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
 
     for (const BotPlacement& placement : layout.bots.bots) {
         BotSetup bot = BotSetupFrom(content, layout.map, placement);
+        bot.monster.name = "bot " + std::to_string(built.bots.size());
         bot.monster.punchMarks = &punchMarks;
         built.bots.push_back(BuildBot(scene, bot));
         built.botLabels.push_back(BuildMonsterHud(scene, built.bots.back().monster));
@@ -116,7 +95,16 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);
-    HandOverRoster(scene, content.match.channels, built);
+    built.payout = BuildPayout(scene, PayoutSetupFrom(content), canvas);
+    built.mode = BuildGameMode(scene, GameModeSetupFrom(content), canvas,
+                               *built.payout.panel.content, built.player.monster);
+    const ResultsSetup results = ResultsSetupFrom(content);
+    built.results =
+        BuildResultBoard(scene, results, canvas, *built.flow.reporter, *built.standings.board);
+    built.rank = BuildRankPanel(scene, results, canvas, false);
+    built.roster = BuildRoster(scene, RosterSetupFrom(content, layout),
+                               MembersOf(built, content.match.channels));
+    ConfigureBalance(built);
     WireLocation(scene, content.match.channels, built);
     return built;
 }

@@ -3,18 +3,21 @@
 #include <vector>
 
 #include "scenes/BotsBuilder.h"
+#include "scenes/GameModeBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LocationAdsBuilder.h"
 #include "scenes/MatchFlowBuilder.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/PayoutBuilder.h"
 #include "scenes/PropsBuilder.h"
+#include "scenes/ResultsBuilder.h"
+#include "scenes/RosterBuilder.h"
 #include "scenes/StandingsBuilder.h"
 
 namespace ma {
 
 class CameraFollow;
 class MarkerCreator;
-class MonsterController;
 class PlayerModelPicker;
 class Scene;
 class SceneLoader;
@@ -43,15 +46,23 @@ struct BuiltLocation {
     MarkerCreator* markerCreator = nullptr;
     std::vector<BuiltProp> props;
     BuiltLocationAds ads;
+    // The coins window at the end, which also shows the mode's record.
+    BuiltPayout payout;
+    BuiltGameMode mode;
+    // Shown when the match ends, before the unlock screen.
+    BuiltResultBoard results;
+    BuiltRankPanel rank;
+    // Holds the bots in configured order, then the player.
+    BuiltRoster roster;
     SceneLoader* sceneLoader = nullptr;
-
-    // The match roster: the bots in configured order, then the player.
-    std::vector<MonsterController*> Roster() const;
 };
 
 // Builds a location: the camera that follows the player, the match flow, the standings and the
-// balance, the player at the spawn in the picked skin and the bots at theirs, the props of the
-// layout and the HUD; then hands the roster over and wires the match (WireLocation).
+// balance, the player in the picked skin and the bots, the props of the layout, the HUD, the
+// offers, the coins window and the picked game mode's analytics, record and goal, the result
+// board and the rank panel, and the roster that deals the identities, puts everyone on a spawn
+// point and dresses the bots in skins other than the player's; then wires the match
+// (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout);
 

@@ -6,6 +6,7 @@
 #include "ads/AddTimeRewardController.h"
 #include "ads/InterstitialMenuShower.h"
 #include "ads/InterstitialShowCall.h"
+#include "ads/LevelAnalyticMaster.h"
 #include "ads/NoThanksButton.h"
 #include "ads/RebornPanelPresenter.h"
 #include "ads/RebornReward.h"
@@ -25,6 +26,7 @@
 #include "match/Leaderboard.h"
 #include "match/LevelBeginTimer.h"
 #include "match/LevelManager.h"
+#include "match/MonstersManager.h"
 #include "match/NickNamePresenter.h"
 #include "match/PlayerPositionTracker.h"
 #include "monster/MonsterController.h"
@@ -32,7 +34,13 @@
 #include "monster/PlayerController.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/BalanceReplanishController.h"
+#include "progression/LevelResultBoard.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/PlayerRankPresenter.h"
+#include "progression/RecordPresenter.h"
+#include "progression/ReplenishReward.h"
+#include "progression/StarsSender.h"
 #include "progression/UnlockMonsterPresenter.h"
 #include "scenes/AdClosedSignal.h"
 #include "scenes/LocationScene.h"
@@ -40,8 +48,8 @@
 
 namespace ma {
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (analytics, tutorial,
-// result board, roster); they get their listeners with them.
+// Rows marked "not built yet" belong to subsystems that do not exist yet (the tutorial); they
+// get their listeners with them.
 void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocation& location) {
     const BuiltMatchFlow& flow = location.flow;
     const BuiltPlayer& player = location.player;
@@ -52,6 +60,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     const BuiltRevive& revive = ads.revive;
     const BuiltExtraTime& extraTime = ads.extraTime;
     const BuiltUnlockScreen& unlock = ads.unlockScreen;
+    const BuiltResultBoard& results = location.results;
+    MonstersManager& roster = *location.roster.manager;
+    const BuiltPayout& payout = location.payout;
+    const BuiltGameMode& mode = location.mode;
     // The player's death is a signal of its hub; the match hears it as a channel.
     auto& playerDied = playerMonster.hub->object().AddComponent<GameEventRaiser>();
     playerDied.GameEvent = channels.playerDied;
@@ -61,10 +73,11 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&PlayerController::ComfirmUpgrades>(*player.controller),
             // The upgrades have just set the starting points.
             Calls<&PointsAmountOutput::Print>(*location.playerHud.points),
-            // The identities are set by then (the dealer's part, once built, runs before).
+            // The roster dealt the identities at its creation.
             Calls<&NickNamePresenter::Print>(*location.playerLabels.nickname),
             Calls<&ColorPresenter::Show>(*location.playerLabels.colorMark),
-            Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower)});
+            Calls<&InterstitialMenuShower::OnLevelStarted>(*ads.interstitials.shower),
+            Calls<&MonstersManager::CreateMarkers>(roster)});
     for (std::size_t i = 0; i < location.bots.size(); ++i) {
         const BuiltBot& bot = location.bots[i];
         const MonsterHud& labels = location.botLabels[i];
@@ -73,7 +86,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                 Calls<&NickNamePresenter::Print>(*labels.nickname),
                 Calls<&ColorPresenter::Show>(*labels.colorMark)});
     }
-    // not built yet: LevelAnalyticMaster.OnLevelStarted
+    Listen(scene, *channels.levelStarted,
+           {Calls<&LevelAnalyticMaster::OnLevelStarted>(*mode.analytics)});
 
     Listen(scene, *channels.countdownOver,
            {Calls<&GameConditionReporter::GameplayStart>(*flow.reporter),
@@ -89,8 +103,13 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             // The levels a size-up of the menu won.
             CallsWith<&SizeUpReward::SizeUp>(*ads.sizeUp, *playerMonster.hub)});
     // not built yet, on gameplay started: TutorialPanelPresenter.OnGameplayStarted
-    // not built yet, on player win: LevelAnalyticMaster.OnPlayerWin, PlayerController.Win
-    // not built yet, on player lose: LevelAnalyticMaster.OnPlayerLose
+
+    // The result: the picked mode's progress, the match number and the end report.
+    Listen(scene, *channels.playerWin,
+           {Calls<&LevelAnalyticMaster::OnPlayerWin>(*mode.analytics),
+            Calls<&PlayerController::Win>(*player.controller)});
+    Listen(scene, *channels.playerLose,
+           {Calls<&LevelAnalyticMaster::OnPlayerLose>(*mode.analytics)});
 
     // Every monster's points and life move the standings and the crown.
     std::vector<const BuiltMonster*> monsters;
@@ -101,29 +120,31 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
                 Calls<&LeaderPresenter::Present>(*standings.leader),
                 Calls<&PlayerPositionTracker::OnMonsterPointsAmountChanged>(
-                    *standings.positionTracker)});
+                    *standings.positionTracker),
+                // The flames of the bots' markers.
+                Calls<&MonstersManager::OnMonstersPointsAmountChanged>(roster)});
         Signal(monster->hub->Respawned,
                {Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     }
-    // not built yet, on every monster's points change:
-    // MonstersManager.OnMonstersPointsAmountChanged
 
-    // A dead bot leaves play with its parent object.
+    // A dead bot leaves play with its parent object and comes back later; with no bot left the
+    // match ends.
     for (const BuiltBot& bot : location.bots) {
         Signal(bot.monster.hub->Died,
                {Calls<&BotBehaviour::Die>(*bot.brain),
-                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
+                Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board),
+                Calls<&MonstersManager::RespawnDiedBots>(roster),
+                Calls<&MonstersManager::CheckForAliveBotsAmount>(roster)});
     }
-    // not built yet, on a bot's death: MonstersManager.RespawnDiedBots,
-    // MonstersManager.CheckForAliveBotsAmount
+    Listen(scene, *channels.allBotsDied, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
     // Death: the revive offer, once a match; the match ends when it is declined or refused.
     Signal(playerMonster.hub->Died,
            {Calls<&GameEventRaiser::Raise>(playerDied),
             Calls<&LeaderboardSystem::Leaderboard::Print>(*standings.board)});
     Listen(scene, *channels.playerDied,
-           {Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
-    // not built yet: LevelAnalyticMaster.OnPlayerDied
+           {Calls<&LevelAnalyticMaster::OnPlayerDied>(*mode.analytics),
+            Calls<&RebornPanelPresenter::ShowPanel>(*revive.presenter)});
     Signal(revive.presenter->RebornPanelShowed,
            {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&AdOfferRaiser::Raise>(*revive.panel.offerRaiser)});
@@ -144,10 +165,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
 
     // Time is up: the extra-time offer; the match ends when it is declined, refused or spent.
     Signal(flow.matchTimer->Completed,
-           {Calls<&UIPanel::Show>(*extraTime.panel.panel),
+           {Calls<&LevelAnalyticMaster::OnTimeIsOut>(*mode.analytics),
+            Calls<&UIPanel::Show>(*extraTime.panel.panel),
             Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
             Calls<&AdOfferRaiser::Raise>(*extraTime.panel.offerRaiser)});
-    // not built yet: LevelAnalyticMaster.OnTimeIsOut
     Signal(extraTime.panel.watch->onClick,
            {Calls<&AddTimeRewardController::GainReward>(*extraTime.controller)});
     Signal(extraTime.panel.adClosed->Closed,
@@ -164,18 +185,43 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
     Signal(extraTime.timer->Completed, {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
 
-    // The end: the unlock screen credits the match's points, then the way back to the menu.
+    // A destruction match ends once its goal is met.
+    if (mode.destroyGoal) {
+        Listen(scene, *channels.destructionGoal,
+               {Calls<&GameConditionReporter::LevelEnd>(*flow.reporter)});
+    }
+
+    // The end: the game stands still behind the result board, and the mode keeps its record. The
+    // board is filled before the champion is chosen from it, then the stars of the player's
+    // position are paid and the rank panel shows them.
     Listen(scene, *channels.levelEnd,
-           {Calls<&UIPanel::Show>(*unlock.panel.panel),
-            Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
-            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
-            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
+           {Calls<&GamePause::PauseWithoutEvent>(*flow.gamePause),
+            Calls<&RecordPresenter::UpdateRecord>(*mode.record),
+            Calls<&UIPanel::Show>(*results.panel)});
+    Signal(results.panel->Showed, {Calls<&LevelResultBoard::LoadResult>(*results.board),
+                                   Calls<&LevelResultBoard::ChooseChampion>(*results.board),
+                                   Calls<&StarsSender::Send>(*results.stars),
+                                   Calls<&UIPanel::Show>(*location.rank.panel)});
+    Signal(location.rank.panel->Showed,
+           {Calls<&PlayerRankPresenter::ShowCurrentRank>(*location.rank.presenter)});
+    // Then the mode's record and the coins the match pays (multiplied for an advertisement),
+    // then the unlock screen credits the match's points, then the way back to the menu.
+    Signal(results.proceed->onClick,
+           {Calls<&UIPanel::Hide>(*results.panel), Calls<&UIPanel::Hide>(*location.rank.panel),
+            Calls<&RecordPresenter::ShowRecord>(*mode.record),
+            Calls<&UIPanel::Show>(*payout.panel.panel),
+            Calls<&BalanceReplanishController::PrintReplenishAmount>(*payout.controller),
+            Calls<&AdOfferRaiser::Raise>(*payout.panel.offerRaiser)});
     // The match is over: the bots stand where they are.
     for (const BuiltBot& bot : location.bots) {
         Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
     }
-    // not built yet, on level end: LevelResultBoard.ChooseChampion (which then leaves through
-    // LevelResultBoard.LoadResult)
+    Signal(payout.panel.watch->onClick, {Calls<&ReplenishReward::GainReward>(*payout.reward)});
+    Signal(payout.panel.decline->onClick,
+           {Calls<&BalanceReplanishController::Replenish>(*payout.controller),
+            Calls<&UIPanel::Hide>(*payout.panel.panel), Calls<&UIPanel::Show>(*unlock.panel.panel),
+            Calls<&UnlockMonsterPresenter::Show>(*unlock.presenter),
+            Calls<&AdOfferRaiser::Raise>(*unlock.panel.offerRaiser)});
     Signal(unlock.panel.watch->onClick,
            {Calls<&MonsterUnlockProgressReward::GainReward>(*unlock.reward)});
     Signal(unlock.reward->Successful,
@@ -193,8 +239,7 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
 
     Signal(flow.resumeTimer->Completed, {Calls<&GamePause::Resume>(*flow.gamePause)});
 
-    // not built yet: PlayerModelPicker.Picked -> MonstersManager.ChangeBotsModels (the manager
-    // adds it itself when enabled, from its _playerModelPicker = location.skinPicker)
+    // PlayerModelPicker.Picked re-dresses the bots: the roster listens itself while enabled.
 
     // Each bite of the player pops up over it with its points.
     Signal(playerMonster.counter->PointsCollected,

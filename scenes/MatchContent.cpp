@@ -24,6 +24,8 @@ const std::pair<const char*, GameEvent * MatchChannels::*> kChannelKeys[] = {
     {"resumed", &MatchChannels::resumed},
     {"playerDied", &MatchChannels::playerDied},
     {"balanceChanged", &MatchChannels::balanceChanged},
+    {"allBotsDied", &MatchChannels::allBotsDied},
+    {"destructionGoal", &MatchChannels::destructionGoal},
 };
 
 IntValue& Seconds(ContentAssets& assets, const char* asset, int seconds) {
@@ -65,14 +67,6 @@ MatchChannels ReadChannels(const nlohmann::json& doc, ContentAssets& assets) {
     return read;
 }
 
-PlayerIdentity ReadPlayer(const nlohmann::json& doc) {
-    const nlohmann::json& player = ReadObject(doc, "", "player");
-    PlayerIdentity identity;
-    identity.nickname = ReadText(player, "player", "nickname");
-    identity.color = ReadColor(player, "player", "color");
-    return identity;
-}
-
 }  // namespace
 
 MatchContent ReadMatchFile(const nlohmann::json& doc, ContentAssets& assets) {
@@ -80,7 +74,6 @@ MatchContent ReadMatchFile(const nlohmann::json& doc, ContentAssets& assets) {
     content.timers = ReadTimers(doc, assets);
     content.goVisibleSeconds = ReadFloat(doc, "", "goVisibleSeconds", 0.0f, 10.0f);
     content.channels = ReadChannels(doc, assets);
-    content.player = ReadPlayer(doc);
     return content;
 }
 

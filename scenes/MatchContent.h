@@ -1,9 +1,6 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-#include <string>
-
-#include "platform/Color.h"
 
 namespace ma {
 
@@ -24,6 +21,10 @@ struct MatchChannels {
     GameEvent* resumed = nullptr;
     GameEvent* playerDied = nullptr;
     GameEvent* balanceChanged = nullptr;
+    // No bot of the match is alive.
+    GameEvent* allBotsDied = nullptr;
+    // A destruction match's goal is met.
+    GameEvent* destructionGoal = nullptr;
 };
 
 // The timer lengths of a match in whole seconds, as the shared values the timers read.
@@ -38,19 +39,12 @@ struct MatchTimers {
     IntValue* repair = nullptr;
 };
 
-// Who the player is in a match, until the identity dealer deals every monster its own.
-struct PlayerIdentity {
-    std::string nickname;
-    Color color;
-};
-
 // The match's own part of match.json.
 struct MatchContent {
     MatchTimers timers;
     // How long "GO!" stays up.
     float goVisibleSeconds = 0.5f;
     MatchChannels channels;
-    PlayerIdentity player;
 };
 
 // match.json, but for its "hud" (see HudContent).

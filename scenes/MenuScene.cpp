@@ -27,9 +27,8 @@ Camera& BuildMenuCamera(Scene& scene) {
 
 }  // namespace
 
-BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationBuildIndex) {
+BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
     BuiltMenu built;
-    built.locationBuildIndex = locationBuildIndex;
     // A match leaves with the game standing still behind its last screen; the menu, and the
     // match it starts, run.
     scene.engine().time().SetTimeScale(1.0f);
@@ -45,6 +44,9 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content, int locationB
     built.decoration = &BuildDecoration(scene, skins);
     built.sceneLoader = &BuildLoadingPanel(scene, *built.canvas);
     built.start = &BuildButton(scene, *built.canvas, "start button", "PLAY");
+    built.progress =
+        BuildMenuProgress(scene, MenuProgressSetupFrom(content), *built.canvas, *built.sceneLoader);
+    built.rank = BuildRankPanel(scene, ResultsSetupFrom(content), *built.canvas, true);
     built.ads = BuildMenuAds(scene, MenuAdsSetupFrom(content), *built.canvas);
     // The flat pages offer the skin bonus on the page of the skin being earned only.
     if (built.flatSkins.picker) {

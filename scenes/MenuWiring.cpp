@@ -5,13 +5,15 @@
 #include "ads/SizeUpButton.h"
 #include "ads/SizeUpRewardController.h"
 #include "foundations/UIPanel.h"
-#include "match/SceneLoader.h"
 #include "menus/PageSwiper3D.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/GameModeStarter.h"
 #include "progression/MonsterModelView3D.h"
 #include "progression/MonsterUnlockProgressReward.h"
+#include "progression/PassiveIncomeUpgrade.h"
 #include "progression/PlayerModelPicker.h"
+#include "progression/PlayerRankPresenter.h"
 #include "progression/UnlockRewardBonusPresenter.h"
 #include "scenes/MenuScene.h"
 #include "scenes/WiringTable.h"
@@ -64,12 +66,22 @@ void WireMenu(const BuiltMenu& menu) {
     const BuiltMenuSkinOffer& skinOffer = menu.ads.skinOffer;
     const BuiltMenuSizeUpOffer& sizeUp = menu.ads.sizeUp;
 
-    menu.start->onClick.Wire(
-        [loader = Ref<SceneLoader>(menu.sceneLoader), index = menu.locationBuildIndex] {
-            if (SceneLoader* l = loader.get()) l->LoadScene(index);
-        },
-        menu.sceneLoader);
-    // not built yet: the game mode menu's GameModeStarter.StartGameplay in its place
+    const BuiltMenuProgress& progress = menu.progress;
+    const BuiltIncomeWindow& income = progress.income;
+
+    // Play: the picked mode's next location (the tutorial's until it is completed).
+    Signal(menu.start->onClick, {Calls<&GameModeStarter::StartGameplay>(*progress.starter)});
+    // not built yet: the game mode menu's picks -> GameModeStarter.OnGameModePicked (drop-down
+    // layout) or GameModeStarter.LoadGameMode (list layout)
+
+    // The coins earned while away, once they are worth showing.
+    Signal(income.income->ShowRequest, {Calls<&UIPanel::Show>(*income.panel)});
+    Signal(income.collect->onClick, {Calls<&PassiveIncomeUpgrade::Collect>(*income.income),
+                                     Calls<&UIPanel::Hide>(*income.panel)});
+
+    // The rank panel opens with the menu and shows the stars won since it was last shown.
+    Signal(menu.rank.panel->Showed,
+           {Calls<&PlayerRankPresenter::ShowCurrentRank>(*menu.rank.presenter)});
 
     // The skin bonus on the skin being earned.
     Signal(skinOffer.panel->Showed, {Calls<&AdOfferRaiser::Raise>(*skinOffer.offerRaiser)});

@@ -53,7 +53,7 @@ BuiltOfferPanel BuildOfferPanel(Scene& scene, const OfferPanelSetup& setup, Scen
     built.panel->_otherUIElements = {&content};
     built.adClosed = &content.AddComponent<AdClosedSignal>();
     built.watch = &BuildButton(scene, content, setup.name + " watch", setup.watchLabel);
-    built.decline = &BuildButton(scene, content, setup.name + " no thanks", "NO THANKS");
+    built.decline = &BuildButton(scene, content, setup.name + " no thanks", setup.declineLabel);
     built.noThanks = &built.decline->object().AddComponent<NoThanksButton>();
     built.noThanks->_showAfterSeconds = setup.noThanksDelaySeconds;
     // On the watch button: an offer whose button is switched off is never reported.

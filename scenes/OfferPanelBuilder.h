@@ -21,6 +21,8 @@ class UnlockRewardBonusPresenter;
 struct OfferPanelSetup {
     std::string name = "offer";
     std::string watchLabel = "WATCH";
+    // The button that leaves without the advertisement; it grows in late.
+    std::string declineLabel = "NO THANKS";
     // The placement the offer reports; an unlock bonus, when given, decides it.
     AdRewardType placement = AdRewardType::other;
     UnlockModelReward* unlockBonus = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "scenes/RewardedOffer.h"
+#include "scenes/ScreenExit.h"
 
 namespace ma {
 
@@ -75,6 +76,26 @@ void OfferPlayer::BeforeFrame() {
         }
         Play(*offer, *seen);
     }
+    LeaveScreens();
+}
+
+void OfferPlayer::LeaveScreens() {
+    const Micros now = engine_.time().unscaledTimeMicros();
+    for (ScreenExit* exit : engine_.FindComponents<ScreenExit>()) {
+        const auto seen = std::find_if(exits_.begin(), exits_.end(),
+                                       [exit](const SeenExit& s) { return s.exit == exit; });
+        if (!Live(exit->_continue)) {
+            // Gone from the screen: the next showing is read again.
+            if (seen != exits_.end()) exits_.erase(seen);
+            continue;
+        }
+        if (seen == exits_.end()) {
+            exits_.push_back({exit, now});
+        } else if (now - seen->shownAt >= kReaction) {
+            exit->_continue->Click();
+        }
+    }
+    std::erase_if(exits_, [](const SeenExit& s) { return !s.exit; });
 }
 
 void OfferPlayer::Play(RewardedOffer& offer, Seen& seen) {

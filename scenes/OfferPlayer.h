@@ -10,6 +10,7 @@ namespace ma {
 
 class Engine;
 class RewardedOffer;
+class ScreenExit;
 
 // What the headless player does with the rewarded offers it meets.
 enum class OfferChoice {
@@ -21,9 +22,11 @@ enum class OfferChoice {
     Fail,
 };
 
-// Plays the player's part in the rewarded offers on the screen, once per frame before the
-// frame: a second after an offer shows, it presses the offer's buttons as its choice says, each
-// once, and leaves through the offer's continue button once that shows.
+// Plays the player's part in the rewarded offers and the other screens that end a match, once
+// per frame before the frame: a second after an offer shows, it presses the offer's buttons as
+// its choice says, each once, and leaves through the offer's continue button once that shows; a
+// second after a screen that is left through one button (the result board) shows, it presses
+// that button.
 class OfferPlayer {
 public:
     struct Counts {
@@ -52,12 +55,19 @@ private:
         Micros settledAt = 0;
     };
 
+    struct SeenExit {
+        Ref<ScreenExit> exit;
+        Micros shownAt = 0;
+    };
+
     void Play(RewardedOffer& offer, Seen& seen);
     Seen* Find(const RewardedOffer& offer);
+    void LeaveScreens();
 
     Engine& engine_;
     OfferChoice choice_;
     std::vector<Seen> seen_;
+    std::vector<SeenExit> exits_;
     Counts counts_;
     bool adOpen_ = false;
     ListenerToken opened_;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/TextFormat.h"
 #include "progression/UpgradeSO.h"
 #include "scenes/ContentFields.h"
 #include "scenes/MonsterContent.h"
@@ -41,11 +42,24 @@ ProgressionContent ReadUpgradesFile(const nlohmann::json& doc, ContentAssets& as
     ProgressionContent content;
     content.powerUpgrade = &ReadUpgrade(doc, "power", "power upgrade", assets);
     // The power upgrade's value is the player's starting points.
-    if (content.powerUpgrade->_upgradeN < kNewMonsterPoints) {
+    const UpgradeSO& power = *content.powerUpgrade;
+    if (power._upgradeN < kNewMonsterPoints) {
         throw ContentFault{"power.upgradeN",
                            "the player must start with at least a new monster's points (1)"};
     }
+    // Bots draw their starts up to the player's, and a death scatters a mutagen for every ten
+    // points: beyond this, the first deaths of a match bury it in thousands of bodies.
+    constexpr float kMaxStartPoints = 10000.0f;
+    const float firstLevelValue = power._upgradeN + power._upgradeM * power._levelUpgradeValue;
+    if (firstLevelValue > kMaxStartPoints) {
+        throw ContentFault{"power", "its first level gives " + FormatNumber(firstLevelValue, "0") +
+                                        " starting points; at most 10000 make a playable start"};
+    }
     content.moveSpeedUpgrade = &ReadUpgrade(doc, "moveSpeed", "move speed upgrade", assets);
+    content.passiveIncomeUpgrade =
+        &ReadUpgrade(doc, "passiveIncome", "passive income upgrade", assets);
+    content.minIncomeShareToShow = ReadFloat(ReadObject(doc, "", "passiveIncome"), "passiveIncome",
+                                             "minShareToShow", 0.0f, kContentMaxFloat);
     return content;
 }
 

@@ -41,6 +41,10 @@ RewardsContent ReadRewardsFile(const nlohmann::json& doc, ContentAssets& assets)
     content.extraTimePlacement = ReadPlacement(extraTime, "extraTime");
     const int seconds = ReadInt(extraTime, "extraTime", "seconds", 1, kMaxSeconds);
 
+    const nlohmann::json& replenish = ReadObject(doc, "", "replenish");
+    content.replenishPlacement = ReadPlacement(replenish, "replenish");
+    content.replenishMultiply = ReadInt(replenish, "replenish", "multiply", 1, 1000);
+
     content.noThanksDelaySeconds = ReadFloat(doc, "", "noThanksDelaySeconds", 0.0f, 60.0f);
     const int repeat = ReadInt(ReadObject(doc, "", "interstitials"), "interstitials",
                                "repeatSeconds", 1, kMaxSeconds);

@@ -25,6 +25,9 @@ struct RewardsContent {
     AdRewardType revivePlacement = AdRewardType::revive;
     AdRewardType sizeUpPlacement = AdRewardType::upgrade_hp;
     AdRewardType extraTimePlacement = AdRewardType::bonus_level;
+    // The end-of-match coins, multiplied by a watched advertisement.
+    AdRewardType replenishPlacement = AdRewardType::multiply;
+    int replenishMultiply = 3;
     // The levels of a size-up, also those a revive adds; kept across scenes.
     SizeUpReward* sizeUp = nullptr;
     AddTimeReward* extraTime = nullptr;

@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 
 #include "foundations/IntValue.h"
-#include "platform/Excerpt.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
 #include "progression/UnlockModelReward.h"
@@ -15,39 +13,6 @@
 namespace ma {
 
 namespace {
-
-// A skin's name is the key of its points in the preferences store, so it must not be a key the
-// game keeps anything else under (the keys made from other content's names are claimed).
-constexpr std::string_view kReservedKeys[] = {
-    "level_id",
-    "player_played_times",
-    "levelCount",
-    "interCount",
-    "rewardCount",
-    "player_current_rank_id",
-    "player_stars_amount",
-    "player_previous_stars_amount",
-    "current_gamemode_index",
-    "wallet",
-    "old_wallet",
-    "last_printed_balance",
-    "last_exit_time",
-    "PlayerModel",
-    "UnlockModel",
-    "unlock_reward_skips_amount",
-    "last_visible_unlock_model_id",
-    "jump_tutorial_showed",
-    "is_allow_to_show",
-    "last_level_id",
-    "privacy_policy_agree",
-    "vibration_state",
-};
-bool IsReservedKey(std::string_view name) {
-    for (std::string_view key : kReservedKeys) {
-        if (name == key) return true;
-    }
-    return false;
-}
 
 void ReadBonus(const nlohmann::json& doc, UnlockModelReward& bonus) {
     const nlohmann::json& data = ReadObject(doc, "", "unlockBonus");
@@ -69,11 +34,8 @@ SkinsContent ReadSkinsFile(const nlohmann::json& doc, ContentAssets& assets) {
         const std::string place = PlaceOf("skins", i);
         MonsterModel model(assets.preferences);
         model._preferencesKey = ReadText(rows[i], place, "name");
+        // A skin's name is the key of its points.
         const std::string namePlace = PlaceOf(place, "name");
-        if (IsReservedKey(model._preferencesKey)) {
-            throw ContentFault{namePlace, Excerpt(model._preferencesKey) +
-                                              " is a saved key the game keeps other values under"};
-        }
         ClaimSavedKey(assets, model._preferencesKey, namePlace, namePlace + " in skins.json");
         model._pointsToUnlock = ReadFloat(rows[i], place, "pointsToUnlock", 0.0f, kContentMaxFloat);
         if (model._pointsToUnlock <= 0.0f) {

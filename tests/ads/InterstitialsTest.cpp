@@ -75,10 +75,7 @@ TEST_F(InterstitialsTest, NoInterstitialReadyDropsTheRequest) {
 // with the frames.
 class InterstitialMatchesTest : public InterstitialsTest {
 protected:
-    InterstitialMatchesTest() {
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
-    }
+    InterstitialMatchesTest() { layout = PlayerOnlyLayout(engine); }
     void StartAMatch() {
         if (scene) engine.UnloadScene(*scene);
         built = BuildLocation(engine, content, layout);
@@ -143,6 +140,8 @@ TEST_F(InterstitialMatchesTest,
 
     Play(26.0f);  // 31 s after the reward
     built.flow.reporter->LevelEnd();
+    built.results.proceed->Click();
+    built.payout.panel.decline->Click();
     built.ads.unlockScreen.panel.decline->Click();
     EXPECT_EQ(Shown(), 2);
 }
@@ -150,7 +149,7 @@ TEST_F(InterstitialMatchesTest,
 TEST_F(InterstitialMatchesTest, TheMenuShowsTheBannerWhenItIsBuilt) {
     EXPECT_EQ(ads.CountOf("show banner banner-unit"), 0);
     engine.sceneRegistry().Register(0, "Menu",
-                                    [this](Scene& menu) { BuildMenuScene(menu, content, 1); });
+                                    [this](Scene& menu) { BuildMenuScene(menu, content); });
     engine.BuildScene(0);
     EXPECT_EQ(ads.CountOf("show banner banner-unit"), 1);
 }

@@ -46,8 +46,7 @@ protected:
         content.match.timers.match->SetValue(20);
         content.match.timers.pause->SetValue(19);
         content.match.timers.resume->SetValue(1);
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         ads.rewardedReady = true;
     }
     void Build() {
@@ -57,7 +56,7 @@ protected:
     BuiltMenu& VisitMenu() {
         if (menuScene) engine.UnloadScene(*menuScene);
         engine.sceneRegistry().Register(
-            0, "Menu", [this](Scene& scene) { menu = BuildMenuScene(scene, content, 1); });
+            0, "Menu", [this](Scene& scene) { menu = BuildMenuScene(scene, content); });
         menuScene = &engine.BuildScene(0);
         return menu;
     }
@@ -82,6 +81,7 @@ TEST_F(MatchOffersTest, TheDeadPlayerIsRevivedOnceAMatchTwoLevelsBiggerAfterAWat
     Build();
     engine.Seconds(5.0f);
     const BuiltRevive& revive = built.ads.revive;
+    analytics.Clear();  // the match's start report
     Player().Die();
     engine.Frames(1);
     EXPECT_TRUE(Shows(revive.panel));

@@ -153,10 +153,15 @@ TEST_F(ProgramTest, BadNumbersAreRefusedNamingTheOptionAndWhatItTakes) {
 TEST_F(ProgramTest, PlayReadsTheScenesOfTheListItIsGiven) {
     const fs::path content = folder_ / "content";
     fs::copy(MA_CONTENT_DIR, content);
-    // Next to the shipped list (the city at 1), a list of the user's with the city at 2.
+    // Next to the shipped list (the city at 1), a list of the user's with the city at 2, and the
+    // game modes play it there.
     std::ofstream(content / "mine.json") << R"({"scenes": [
         {"buildIndex": 0, "name": "Menu", "kind": "menu"},
         {"buildIndex": 2, "name": "City", "kind": "location"}]})";
+    nlohmann::json modes = nlohmann::json::parse(std::ifstream(content / "modes.json"));
+    modes["tutorial"]["locations"] = {2};
+    for (nlohmann::json& mode : modes["modes"]) mode["locations"] = {2};
+    std::ofstream(content / "modes.json") << modes.dump(2);
     const std::string list = (content / "mine.json").string();
 
     const ProgramRun played =
@@ -213,14 +218,15 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
         std::string offers;
     };
     // Time is up at 96 s: the extra-time offer. Watched, the match goes on. Skipped or not to
-    // be had, the unlock screen follows; the match's points complete the first skin to earn, so
-    // the player continues to the menu (with an interstitial on the way, when one loads). The
-    // menu offers the skin bonus on the page of the skin being earned only, and the headless
-    // player does not swipe there.
+    // be had, the result board follows, then the coins window, whose multiplier is one more
+    // offer (collecting declines it), then the unlock screen; the match's points complete the
+    // first skin to earn, so the player continues to the menu (with an interstitial on the way,
+    // when one loads). The menu offers the skin bonus on the page of the skin being earned only,
+    // and the headless player does not swipe there.
     const std::vector<Case> cases = {
         {"watch", "rewarded offers: 1 (watch pressed 1, declined 0), advertisements shown: 1"},
-        {"skip", "rewarded offers: 2 (watch pressed 0, declined 1), advertisements shown: 1"},
-        {"fail", "rewarded offers: 2 (watch pressed 1, declined 1), advertisements shown: 0"},
+        {"skip", "rewarded offers: 3 (watch pressed 0, declined 2), advertisements shown: 1"},
+        {"fail", "rewarded offers: 3 (watch pressed 2, declined 2), advertisements shown: 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -234,42 +240,116 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     EXPECT_NE(refused.err.find("--ads"), std::string::npos) << refused.err;
 }
 
-TEST_F(ProgramTest, PlayEndsWithTheFinalStandingsAndWhatEachBotDid) {
-    const ProgramRun run = Start({"--play", "1", "--seconds", "120", "--no-save"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::istringstream lines(run.out);
-    std::vector<std::string> standings;
+// What --play prints at its end: the result board, the player's place, the rank and stars.
+struct PlayedMatch {
+    std::vector<std::string> board;
+    std::string place;
+    std::string rank;
     std::vector<float> botPoints;
-    bool inStandings = false;
-    for (std::string line; std::getline(lines, line);) {
-        if (line == "  final standings (points - nickname):") {
-            inStandings = true;
+};
+
+PlayedMatch ReadPlayed(const std::string& out) {
+    PlayedMatch played;
+    bool inBoard = false;
+    for (const std::string& line : Lines(out)) {
+        if (line == "  result board (position. points - nickname: stars paid):") {
+            inBoard = true;
             continue;
         }
-        if (inStandings && line.starts_with("    ")) {
-            standings.push_back(line);
+        if (inBoard && line.starts_with("    ")) {
+            played.board.push_back(line);
             continue;
         }
-        inStandings = false;
+        inBoard = false;
+        if (line.starts_with("  player position: ")) played.place = line;
+        if (line.starts_with("  rank after the match: ")) played.rank = line;
         if (line.starts_with("  bot ")) {
             // "  bot Gnasher: 225.1 points, 0 kills, 1 deaths"
             const std::size_t colon = line.find(": ");
-            ASSERT_NE(colon, std::string::npos) << line;
-            botPoints.push_back(std::stof(line.substr(colon + 2)));
+            if (colon == std::string::npos) continue;
+            played.botPoints.push_back(std::stof(line.substr(colon + 2)));
             EXPECT_NE(line.find(" kills, "), std::string::npos) << line;
             EXPECT_TRUE(line.ends_with(" deaths")) << line;
         }
     }
-    // One line per board row: "    1. 2082 - You".
-    ASSERT_EQ(standings.size(), 5u) << run.out;
-    EXPECT_TRUE(standings[0].starts_with("    1. ")) << standings[0];
-    EXPECT_NE(run.out.find("  player position: "), std::string::npos) << run.out;
-    ASSERT_EQ(botPoints.size(), 5u) << run.out;
+    return played;
+}
+
+// The stars the program says the match paid and the stars it says the player has.
+int StarsPaid(const PlayedMatch& played) {
+    const std::string label = "stars paid: ";
+    const auto at = played.place.find(label);
+    return at == std::string::npos ? -1 : std::stoi(played.place.substr(at + label.size()));
+}
+int StarsHeld(const PlayedMatch& played) {
+    const std::string label = ", stars: ";
+    const auto at = played.rank.find(label);
+    return at == std::string::npos ? -1 : std::stoi(played.rank.substr(at + label.size()));
+}
+
+TEST_F(ProgramTest, PlayEndsWithTheResultBoardTheRankAndWhatEachBotDid) {
+    const ProgramRun run = Start({"--play", "1", "--seconds", "120", "--no-save"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const PlayedMatch played = ReadPlayed(run.out);
+    // One row per finishing position of the five bots and the player, with the stars of
+    // ranks.json: "    1. 3673 - Wobblejaw: 25 stars".
+    ASSERT_EQ(played.board.size(), 6u) << run.out;
+    const std::vector<std::string> stars = {"25", "15", "10", "5", "2", "0"};
+    float above = 1e9f;
+    for (std::size_t i = 0; i < played.board.size(); ++i) {
+        const std::string& row = played.board[i];
+        EXPECT_TRUE(row.starts_with("    " + std::to_string(i + 1) + ". ")) << row;
+        EXPECT_TRUE(row.ends_with(": " + stars[i] + " stars")) << row;
+        const float points = std::stof(row.substr(row.find(". ") + 2));
+        EXPECT_LE(points, above) << row;
+        above = points;
+    }
+    // The player's row pays what the match paid; nothing was saved before.
+    ASSERT_FALSE(played.place.empty()) << run.out;
+    const int position = std::stoi(played.place.substr(played.place.find(": ") + 2));
+    EXPECT_NE(played.board[position - 1].find(" - You: "), std::string::npos) << run.out;
+    EXPECT_EQ(std::to_string(StarsPaid(played)), stars[position - 1]) << played.place;
+    EXPECT_EQ(StarsHeld(played), StarsPaid(played)) << played.rank;
+    EXPECT_NE(played.place.find(position == 1 ? "(won)" : "(lost)"), std::string::npos);
+
+    ASSERT_EQ(played.botPoints.size(), 5u) << run.out;
     // The bots start with at most the power upgrade's value, 3 points; in two minutes they have
     // eaten, though one may have been eaten before it found anything.
-    const auto fed = std::count_if(botPoints.begin(), botPoints.end(),
+    const auto fed = std::count_if(played.botPoints.begin(), played.botPoints.end(),
                                    [](float points) { return points > 3.0f; });
     EXPECT_GE(fed, 4) << run.out;
+}
+
+// The stars and the rank live in the preferences file: the next run of the program goes on
+// from them, and the rank panel raises the rank the stars have reached.
+TEST_F(ProgramTest, StarsAndRankOutliveTheProgram) {
+    const fs::path file = folder_ / "data" / "preferences.json";
+    fs::create_directories(file.parent_path());
+    // Two stars short of the second rank, which begins at 30.
+    std::ofstream(file) << R"({"format": 1, "values": {
+        "player_stars_amount": {"int": 28}, "player_previous_stars_amount": {"int": 28},
+        "player_current_rank_id": {"int": 0}}})";
+    const std::vector<std::string> args = {"--play", "1", "--seconds", "120"};
+    const ProgramRun first = Start(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const PlayedMatch one = ReadPlayed(first.out);
+    ASSERT_GE(StarsPaid(one), 2) << first.out;
+    EXPECT_EQ(StarsHeld(one), 28 + StarsPaid(one)) << one.rank;
+    EXPECT_TRUE(one.rank.starts_with("  rank after the match: 2,")) << one.rank;
+    const auto saved = [&file](const char* key) {
+        const nlohmann::json doc = nlohmann::json::parse(ReadFile(file), nullptr, false);
+        return doc["values"][key]["int"].get<int>();
+    };
+    EXPECT_EQ(saved("player_stars_amount"), StarsHeld(one));
+    EXPECT_EQ(saved("player_previous_stars_amount"), StarsHeld(one)) << "the panel showed it all";
+    EXPECT_EQ(saved("player_current_rank_id"), 1);
+
+    const ProgramRun second = Start(args);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const PlayedMatch two = ReadPlayed(second.out);
+    EXPECT_EQ(StarsHeld(two), StarsHeld(one) + StarsPaid(two)) << second.out;
+    EXPECT_EQ(saved("player_stars_amount"), StarsHeld(two));
+    EXPECT_GE(saved("player_current_rank_id"), 1);
 }
 
 }  // namespace

@@ -192,6 +192,55 @@ TEST_F(BotBrainTest, ADetectionVolumeMakesTheBotChaseAndFleeWithoutOneItOnlyPatr
     EXPECT_EQ(hunter.built.brain->ActiveMovable(), hunter.built.patrol);
 }
 
+// Its volume does not set a standing bot going: not before the start, not once it is stopped.
+TEST_F(BotBrainTest, AStandingBotKeepsStandingWhateverComesNearAndGoes) {
+    const ArenaBot bot = AddBot(10, {0, 1, 0}, true);
+    ArenaMonster& other =
+        arena.AddMonster(MonsterOptions().Named("other").At(kFar).Kinematic().WithPoints(1));
+    BotBehaviour& brain = *bot.built.brain;
+    arena.Frames(1);
+    const auto comeAndGo = [&] {
+        MoveTo(other, bot.monster->object->transform().position() + Vector3{3, 0, 0});
+        arena.Frames(2);
+        EXPECT_EQ(brain.Target(), &*other.hub);
+        SetPoints(*bot.monster->counter, bot.monster->Points() + 1);
+        EXPECT_EQ(brain.ActiveMovable(), nullptr);
+        MoveTo(other, kFar);
+        arena.Frames(2);
+        EXPECT_EQ(brain.Target(), nullptr);
+        EXPECT_EQ(brain.ActiveMovable(), nullptr);
+        // On the ground: its growth with the points lifts it.
+        const auto ground = [&] {
+            const Vector3 at = bot.monster->object->transform().position();
+            return Vector3{at.x, 0, at.z};
+        };
+        const Vector3 at = ground();
+        arena.engine.Seconds(1.0f);
+        EXPECT_LT(Vector3::Distance(ground(), at), 0.01f);
+    };
+    {
+        SCOPED_TRACE("before the start");
+        comeAndGo();
+    }
+
+    // Under way, the same comings and goings steer it.
+    brain.StartMoving();
+    MoveTo(other, bot.monster->object->transform().position() + Vector3{3, 0, 0});
+    arena.Frames(2);
+    SetPoints(*bot.monster->counter, bot.monster->Points() + 1);
+    EXPECT_EQ(brain.ActiveMovable(), bot.built.toward);
+    MoveTo(other, kFar);
+    arena.Frames(2);
+    EXPECT_EQ(brain.ActiveMovable(), bot.built.patrol);
+
+    brain.StopMoving();
+    arena.engine.Seconds(1.0f);  // till it has coasted to a stand
+    {
+        SCOPED_TRACE("stopped");
+        comeAndGo();
+    }
+}
+
 TEST_F(BotBrainTest, TheVolumeReportsTheLastMonsterInAndItsLeavingButNeverItsOwnMonster) {
     const ArenaBot bot = AddBot(10, {0, 1, 0}, true);
     ArenaMonster& a = arena.AddMonster(MonsterOptions().Named("a").At(kFar).Kinematic());

@@ -83,19 +83,29 @@ class BotKillerTest : public BotMatchTest {
 protected:
     void SetUp() override {
         layout.bots.bots.resize(3);
-        for (BotPlacement& bot : layout.bots.bots) bot.detection = false;
         layout.bots.killer = true;
         content.bots.balance.disableOnMonsterAliveAmount = 2;
         // Long enough for many attempts: the end of the match would stop the game.
         content.match.timers.match->SetValue(1000);
+        // A removed bot stays away.
+        content.roster.respawnSeconds = 1000.0f;
         Build();
         engine.Seconds(3.1f);
         for (const BuiltBot& bot : location.bots) bot.brain->StopMoving();
-        // Around the player at the spawn, where the camera looks.
-        const Vector3 around[] = {{-5, 1, 3}, {5, 1, 3}, {0, 1, 6}};
-        for (std::size_t i = 0; i < 3; ++i) location.bots[i].monster.body->SetPosition(around[i]);
+        // Around the player, where the camera looks.
+        const Vector3 player = location.player.monster.object->transform().position();
+        const Vector3 around[] = {{-5, 0, 3}, {5, 0, 3}, {0, 0, 6}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            location.bots[i].monster.body->SetPosition(player + around[i]);
+        }
         engine.Seconds(0.5f);
         killer = location.balance.killer;
+    }
+    // On the far side of the map from the player, one near each corner there.
+    void PutOutOfSight(const BuiltBot& one, const BuiltBot& other) const {
+        const float x = location.player.monster.object->transform().position().x > 0 ? -50 : 50;
+        one.monster.body->SetPosition({x, 1, 50});
+        other.monster.body->SetPosition({x, 1, -50});
     }
     int AliveCount() const {
         int alive = 0;
@@ -117,8 +127,7 @@ TEST_F(BotKillerTest, RemovesOnlyBotsOffScreenAndStopsWithTwoLeft) {
     EXPECT_TRUE(killer->IsKilling());
 
     // Two of them out of sight: one of those two goes; then two are left and it stops.
-    location.bots[1].monster.body->SetPosition({50, 1, 50});
-    location.bots[2].monster.body->SetPosition({-50, 1, 50});
+    PutOutOfSight(location.bots[1], location.bots[2]);
     ASSERT_TRUE(engine.RunUntil([&] { return AliveCount() == 2; }, 120.0f));
     EXPECT_TRUE(Alive(location.bots[0]));
     ASSERT_TRUE(engine.RunUntil([&] { return !killer->IsKilling(); }, 30.0f));
@@ -135,8 +144,7 @@ TEST_F(BotKillerTest, AStopEndsTheLastRoutineStartedAndTheOtherAfterItsCurrentAt
     killer->StopKilling();
     EXPECT_FALSE(killer->IsKilling());
     EXPECT_FALSE(killer->AllowKill());
-    location.bots[1].monster.body->SetPosition({50, 1, 50});
-    location.bots[2].monster.body->SetPosition({-50, 1, 50});
+    PutOutOfSight(location.bots[1], location.bots[2]);
     // The routine the match started, whose handle was replaced, finishes the attempt it waits
     // for and then ends.
     engine.Seconds(120.0f);

@@ -73,8 +73,9 @@ TEST(MovementStrategiesTest, RandomPatrolAroundMapWritesTheDirectionOnlyWhenItPi
     EXPECT_NE(direction, Vector3::zero());
 }
 
-// The target strategies, chosen by the brain through its detection volume at the bot's next
-// change of points: toward a target with fewer points, away from one with as many or more.
+// The target strategies, chosen by the brain of a bot under way through its detection volume
+// at the bot's next change of points: toward a target with fewer points, away from one with as many
+// or more.
 TEST(MovementStrategiesTest, TargetStrategiesEaseTowardTheirGoalAtTheReactionSpeed) {
     struct Case {
         const char* what;
@@ -127,6 +128,7 @@ TEST(MovementStrategiesTest, TargetStrategiesEaseTowardTheirGoalAtTheReactionSpe
         other.object->transform().SetLocalEulerAngles({0, c.otherYaw, 0});
         arena.Frames(1);
         ASSERT_EQ(bot.built.brain->Target(), other.hub);
+        bot.built.brain->StartMoving();
         SetPoints(*bot.monster->counter, c.botPoints);
         const bool toward = c.otherPoints < c.botPoints;
         EXPECT_EQ(bot.built.brain->ActiveMovable(),

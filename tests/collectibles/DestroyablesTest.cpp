@@ -74,6 +74,15 @@ protected:
         return p;
     }
 
+    // The main camera, looking along z.
+    SceneObject& AddCamera(Vector3 position) {
+        Engine::LifecycleHold hold(engine);
+        SceneObject& camera = scene.CreateObject("camera");
+        camera.transform().SetPosition(position);
+        camera.AddComponent<Camera>();
+        return camera;
+    }
+
     TestEngine engine;
     Scene& scene = engine.CreateScene("city");
     PointsCollectibleInfo& kind = [this]() -> PointsCollectibleInfo& {
@@ -267,6 +276,35 @@ TEST_F(DestroyablesTest, RepairWaitsForAMomentWhenTheObjectIsOffScreen) {
 
     RunTo(elapsed + 3.0f);
     EXPECT_EQ(prop->repaired, 1) << "the repair no longer listens to the timer";
+}
+
+// Two monsters biting one prop in the same moment destroy it twice: the repair already waiting
+// covers the second destruction, so the object comes back once, on one timer.
+TEST_F(DestroyablesTest, ASecondDestructionWhileTheRepairWaitsChangesNothing) {
+    SceneObject& camera = AddCamera({0, 0, -10});
+    Prop* prop = &AddProp({0, 0, 0}, 0.0f, 1);
+    engine.Frames(1);
+    CustomTimer::Timer& timer = *prop->repair->object().GetComponent<CustomTimer::Timer>();
+    int rounds = 0;
+    timer.Started.AddListener([&rounds] { ++rounds; });
+
+    prop->destroyable->Destroy();
+    RunTo(0.2f);
+    prop->destroyable->Destroy();
+    RunTo(1.0f);
+    ASSERT_EQ(prop->destroyed, 2);
+    RunTo(6.0f);
+    EXPECT_EQ(prop->repaired, 0);
+    // One round a second while the prop is in sight: the first from the first destruction at
+    // 0.5 s, then each completion starts the next.
+    EXPECT_EQ(rounds, 6);
+
+    camera.transform().SetPosition({100, 0, -10});
+    RunTo(8.0f);
+    EXPECT_EQ(prop->repaired, 1);
+    RunTo(12.0f);
+    EXPECT_EQ(prop->repaired, 1);
+    EXPECT_EQ(rounds, 6);
 }
 
 // Nothing destroyed comes back once repairs are off, except a repair already under way.

@@ -34,8 +34,12 @@ TEST(DeathTest, LeavesABoneAnEffectAndMutagensForHalfThePoints) {
         float points;
         float mutagenPoints;
         int mutagens;
+        // What each mutagen is worth.
+        float each;
     };
-    const Case cases[] = {{100, 5, 10}, {9, 5, 0}, {10, 5, 1}, {100, 0, 0}};
+    // Past 500 mutagens a death leaves 500 richer ones.
+    const Case cases[] = {
+        {100, 5, 10, 5}, {9, 5, 0, 0}, {10, 5, 1, 5}, {100, 0, 0, 0}, {100000, 5, 500, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " points, mutagens of " +
                      std::to_string(c.mutagenPoints));
@@ -52,7 +56,12 @@ TEST(DeathTest, LeavesABoneAnEffectAndMutagensForHalfThePoints) {
         monster.hub->Die();
         EXPECT_FALSE(monster.Alive());
         EXPECT_EQ(order, (std::vector<std::string>{"destroyed", "died"}));
-        EXPECT_EQ(arena.Roots("mutagen").size(), static_cast<std::size_t>(c.mutagens));
+        const auto mutagens = arena.Roots("mutagen");
+        EXPECT_EQ(mutagens.size(), static_cast<std::size_t>(c.mutagens));
+        for (const SceneObject* mutagen : mutagens) {
+            EXPECT_EQ(mutagen->GetComponent<PointsCollectible>()->CollectibleInfo()->Points(),
+                      c.each);
+        }
 
         const auto effects = arena.Roots("death effect");
         ASSERT_EQ(effects.size(), 1u);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "bots/BotType.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
+#include "match/SpawnPointsPreset.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
@@ -14,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "progression/GameModesCollection.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/UnlockModelReward.h"
 #include "progression/UpgradeSO.h"
@@ -63,13 +66,31 @@ std::string CheckLoaded(const GameContent& content) {
         check("a kind's max multiply", kind->MaxMultiply());
     }
     for (const UpgradeSO* upgrade :
-         {content.progression.powerUpgrade, content.progression.moveSpeedUpgrade}) {
+         {content.progression.powerUpgrade, content.progression.moveSpeedUpgrade,
+          content.progression.passiveIncomeUpgrade}) {
         check("an upgrade's value", upgrade->Value());
         check("an upgrade's base", upgrade->_upgradeN);
     }
     if (content.progression.powerUpgrade->LevelKey() ==
         content.progression.moveSpeedUpgrade->LevelKey())
         return "two upgrades share the saved key " + content.progression.powerUpgrade->LevelKey();
+    check("the income share shown", content.progression.minIncomeShareToShow);
+    const GameModesCollection& modes = *content.modes.collection;
+    if (modes.GameModes().size() < 2)
+        return "fewer than two modes: the default choice is the second";
+    std::vector<const GameMode*> every{&modes.Tutorial()};
+    for (const GameMode& mode : modes.GameModes()) every.push_back(&mode);
+    std::set<std::string> modeNames;
+    for (const GameMode* mode : every) {
+        if (!modeNames.insert(mode->Name()).second)
+            return "two modes share the name " + mode->Name();
+        if (mode->ScenesBuildIndex().empty()) return "a mode has no location";
+        for (const std::int32_t buildIndex : mode->ScenesBuildIndex()) {
+            if (buildIndex < 1) return "a mode plays build index " + std::to_string(buildIndex);
+        }
+    }
+    for (const GameModeRules& rules : content.modes.modes)
+        check("a destroy share", rules.destroyShare);
     check("the GO! time", content.match.goVisibleSeconds);
     const HudContent& hud = content.hud;
     check("the count-up time", hud.pointsCountUpSeconds);
@@ -84,13 +105,16 @@ std::string CheckLoaded(const GameContent& content) {
         for (const float edge :
              {layout.map.minX, layout.map.maxX, layout.map.minZ, layout.map.maxZ})
             check("a map edge", edge);
-        check("the player spawn", layout.playerSpawn);
+        for (const SpawnPointsPreset::MonsterSpawnPoint& point :
+             layout.spawns.preset->SpawnPoints()) {
+            check("a spawn point", point.Position());
+            check("a spawn point's angles", point.Rotation());
+        }
         for (const PropPlacement& prop : layout.props) {
             check("a prop position", prop.position);
             check("a prop size", prop.size);
         }
         for (const BotPlacement& bot : layout.bots.bots) {
-            check("a bot spawn", bot.spawn);
             check("a bot's patrol centre", bot.patrol.mapCenter);
             check("a bot's patrol radius", bot.patrol.radius);
             check("a bot's patrol rate", bot.patrol.updatePointRate);
@@ -132,6 +156,8 @@ std::string CheckLoaded(const GameContent& content) {
                               picker.flatPageSize.y, picker.stagePageWidth, picker.sensivity,
                               picker.bottleOpenDuration, picker.bottleEndHeight})
         check("a skin picker setting", value);
+    check("the respawn time", content.roster.respawnSeconds);
+    check("the respawn share", content.roster.respawnPointsShare);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -199,13 +225,16 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"monster", "monster.json"},
                                                           {"collectibles", "collectibles.json"},
                                                           {"upgrades", "upgrades.json"},
+                                                          {"modes", "modes.json"},
                                                           {"match", "match.json"},
                                                           {"location", "city.json"},
                                                           {"services", "services.json"},
                                                           {"skins", "skins.json"},
                                                           {"rewards", "rewards.json"},
                                                           {"bots", "bots.json"},
-                                                          {"menu", "menu.json"}})
+                                                          {"menu", "menu.json"},
+                                                          {"roster", "roster.json"},
+                                                          {"ranks", "ranks.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }

@@ -23,8 +23,8 @@
 #include "support/TestContent.h"
 #include "support/TestEngine.h"
 
-// The bots' off-screen markers in the shipped City, made when the level starts. The tests run
-// within a long start countdown, while the bots and the player stand still and the camera looks
+// The bots' off-screen markers in the shipped City, made a second after the level starts. The tests
+// run within a long start countdown, while the bots and the player stand still and the camera looks
 // down at the player. The shipped markers keep 20 canvas units from the left edge, their arrow
 // is 90 wide and the canvas scale 1: the marker area starts at 65 pixels, and a bot counts as
 // inside from 40 pixels on.
@@ -38,10 +38,7 @@ class MarkersTest : public ::testing::Test {
 protected:
     MarkersTest() : content(LoadShippedContent(engine)) {
         content.match.timers.countdown->SetValue(30);
-        LocationLayout& city = content.locations.at("City");
-        // Bots that only patrol: a volume would set them going when a monster leaves it.
-        for (BotPlacement& bot : city.bots.bots) bot.detection = false;
-        location = BuildLocation(engine, content, city);
+        location = BuildLocation(engine, content, content.locations.at("City"));
     }
     Marker& MarkerOf(const BuiltBot& bot) const {
         for (Marker* marker :
@@ -50,6 +47,11 @@ protected:
         }
         ADD_FAILURE() << "no marker for " << bot.root->name();
         return *location.markerCreator->object().GetComponentInChildren<Marker>(true);
+    }
+    // The roster makes the markers a second after the level starts.
+    void UntilMarkers() {
+        engine.Seconds(1.0f);
+        engine.Frames(2);
     }
     // Where on the ground plane of the monsters the screen point lies.
     Vector3 WorldAt(float screenX, float screenY) {
@@ -68,8 +70,8 @@ protected:
     BuiltLocation location;
 };
 
-TEST_F(MarkersTest, OneMarkerPerBotInItsColourShowingItsPoints) {
-    engine.Frames(2);
+TEST_F(MarkersTest, OneMarkerPerBotInItsColourShowingItsPointsAndAFlameWhileItLeadsThePlayer) {
+    UntilMarkers();
     ASSERT_EQ(location.markerCreator->object().GetComponentsInChildren<Marker>(true).size(),
               location.bots.size());
     const BuiltBot& bot = location.bots[0];
@@ -79,16 +81,23 @@ TEST_F(MarkersTest, OneMarkerPerBotInItsColourShowingItsPoints) {
     SetPoints(*bot.monster.counter, 12.5f);
     engine.Frames(1);
     EXPECT_EQ(marker._pointsTextField->text(), "13");
-    EXPECT_FALSE(marker._flame->object().activeSelf());
-    marker.EnableFlame();
-    EXPECT_TRUE(marker._flame->object().activeSelf());
-    marker.DisableFlame();
-    EXPECT_FALSE(marker._flame->object().activeSelf());
+
+    // The roster lights the flame while the bot has more points than the player: as many is
+    // not enough.
+    const auto lit = [&] { return marker._flame->object().activeSelf(); };
+    EXPECT_TRUE(lit());
+    SetPoints(*location.player.monster.counter, 10.0f);
+    SetPoints(*bot.monster.counter, 10.0f);
+    EXPECT_FALSE(lit());
+    SetPoints(*bot.monster.counter, 10.1f);
+    EXPECT_TRUE(lit());
+    SetPoints(*location.player.monster.counter, 11.0f);
+    EXPECT_FALSE(lit());
 }
 
 TEST_F(MarkersTest, ABotPastTheAreaIsMarkedAtTheEdgePointingAtItAndOneInsideShrinksAway) {
     const BuiltBot& bot = location.bots[0];
-    engine.Frames(2);
+    UntilMarkers();
     Marker& marker = MarkerOf(bot);
     // 30 pixels is not above 65 - 25: outside, and the marker is held at the area's edge,
     // turned to point left, away from the screen's middle.
@@ -117,7 +126,7 @@ TEST_F(MarkersTest, ABotPastTheAreaIsMarkedAtTheEdgePointingAtItAndOneInsideShri
 
 TEST_F(MarkersTest, ABotBehindTheCameraIsMarkedFromItsMirroredPoint) {
     const BuiltBot& bot = location.bots[0];
-    engine.Frames(2);
+    UntilMarkers();
     Marker& marker = MarkerOf(bot);
     const Camera& camera = *Camera::Main(engine);
     // Above and behind the camera, whose projection mirrors it into the screen.
@@ -139,6 +148,7 @@ TEST_F(MarkersTest, ADeathStopsTheMarkerAtOnceOnScreenAndShrinksItAtTheEdge) {
     // In sight from its first tracked frame: that marker shrinks away at once.
     Put(seen, WorldAt(540, 1200));
     Put(unseen, WorldAt(-400, kScreenMiddle));
+    UntilMarkers();
     engine.Seconds(0.6f);
     Marker& seenMarker = MarkerOf(seen);
     Marker& unseenMarker = MarkerOf(unseen);

@@ -53,8 +53,7 @@ struct MatchScene {
         content.match.goVisibleSeconds = goVisibleSeconds;
         // Off the canvas centre, to show that the alert comes in at the centre.
         content.hud.pauseAlert.startPosition = {-1.0f, 300.0f, 0.0f};
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         built = BuildLocation(engine, content, layout);
 
         const MatchChannels& channels = content.match.channels;
@@ -205,7 +204,8 @@ TEST(MatchFlowTest, TheMatchTimerOffersExtraTimeAndTheMatchEndsWhenItIsDeclined)
     EXPECT_EQ(match.engine.time().timeScale(), 0.0f);
     match.RunUntil(27000);
     match.built.ads.extraTime.panel.decline->Click();
-    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @27000"}));
+    // The result board names the only monster champion.
+    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @27000", "player win @27000"}));
     match.RunUntil(30000);
     EXPECT_EQ(match.timeline.Take(), Lines{});
 }
@@ -218,7 +218,7 @@ TEST(MatchFlowTest, ThePlayersDeathOffersARevivalAndTheMatchEndsWhenItIsDeclined
     EXPECT_EQ(match.timeline.Take(), (Lines{"player died @8000"}));
     EXPECT_TRUE(match.built.ads.revive.panel.content->activeSelf());
     match.built.ads.revive.panel.decline->Click();
-    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @8000"}));
+    EXPECT_EQ(match.timeline.Take(), (Lines{"level end @8000", "player win @8000"}));
 }
 
 TEST(MatchFlowTest, ConditionReporterRaisesEachChannelOnEveryCall) {
@@ -230,8 +230,9 @@ TEST(MatchFlowTest, ConditionReporterRaisesEachChannelOnEveryCall) {
     reporter.PlayerLose();
     reporter.PlayerWin();
     reporter.LevelEnd();
-    EXPECT_EQ(match.timeline.Take(),
-              (Lines{"player win @20", "player lose @20", "player win @20", "level end @20"}));
+    // The end shows the result board, which chooses the champion again.
+    EXPECT_EQ(match.timeline.Take(), (Lines{"player win @20", "player lose @20", "player win @20",
+                                            "level end @20", "player win @20"}));
 }
 
 }  // namespace

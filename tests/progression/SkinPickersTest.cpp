@@ -255,8 +255,7 @@ TEST_F(FlatSkinPickerTest, TheBiggerStartIsOfferedOnlyWhileAnUnlockedSkinIsWorn)
 class MatchSkinTest : public SkinPickersTest {
 protected:
     void Play() {
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         location = BuildLocation(engine, content, layout);
         location.skinPicker->Picked.AddListener([this] { events.push_back("picked"); }, &scope);
         engine.Frames(1);

@@ -146,8 +146,7 @@ TEST_F(SkinUnlockTest, TheOfferFollowsTheRewardedProtocolAndCreditsTheBonusOnRew
 class UnlockScreenTest : public SkinUnlockTest {
 protected:
     void Build(float playerPoints) {
-        layout.map = {-20, 20, -20, 20};
-        layout.playerSpawn = {0, 1, 0};
+        layout = PlayerOnlyLayout(engine);
         built = BuildLocation(engine, content, layout);
         engine.Frames(1);
         SetPoints(*built.player.monster.counter, playerPoints);
@@ -163,10 +162,13 @@ protected:
         noThanks = &screen.panel.decline->object();
         presenter->AllModelsUnlocked.AddListener([this] { ++allUnlocked; });
     }
-    // The match is over: the screen opens and the game stands still behind it.
+    // The match is over: the game stands still behind the result board; the player leaves it and
+    // collects the match's coins, and the screen opens.
     void EndMatch() {
-        analytics.Clear();
         built.flow.reporter->LevelEnd();
+        built.results.proceed->Click();
+        analytics.Clear();
+        built.payout.panel.decline->Click();
     }
     Vector3 ContainerScale() const {
         return presenter->_monsterContainer->transform().localScale();
@@ -288,7 +290,7 @@ protected:
     BuiltMenu& Visit() {
         if (scene) engine.UnloadScene(*scene);
         engine.sceneRegistry().Register(
-            0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content, 1); });
+            0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content); });
         scene = &engine.BuildScene(0);
         menu.ads.skinChecker->SkinUnlocked.AddListener(
             [this](int index) { reported.push_back(index); });

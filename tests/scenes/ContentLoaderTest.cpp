@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "ads/TavrineSettings.h"
+#include "match/SpawnPointsPreset.h"
 #include "monster/LevelSystem.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "progression/GameModesCollection.h"
 #include "progression/MonsterModelsCollection.h"
 #include "progression/PlayerSkinsInfo.h"
 #include "progression/UpgradeSO.h"
@@ -56,13 +58,22 @@ TEST_F(ContentLoaderTest, ShippedContentLoadsAndRegistersItsScenes) {
     EXPECT_GE(city.props.size(), 24u);
     EXPECT_LE(city.props.size(), 200u);
     EXPECT_GE(city.bots.bots.size(), 3u);
-    for (const BotPlacement& bot : city.bots.bots) EXPECT_TRUE(bot.type) << bot.nickname;
+    for (const BotPlacement& bot : city.bots.bots) EXPECT_TRUE(bot.type);
+    EXPECT_GT(city.spawns.preset->SpawnPoints().size(), city.bots.bots.size());
     EXPECT_TRUE(engine.sceneRegistry().Find(0));
     EXPECT_TRUE(engine.sceneRegistry().Find(1));
     EXPECT_GE(content->skins.catalogue->Models().size(), 6u);
     EXPECT_EQ(content->skins.skinsInfo->ModelsCollection(), content->skins.catalogue);
     EXPECT_EQ(content->services.settings->RewardedAdUnitID, "local-rewarded");
     EXPECT_EQ(content->rewards.sizeUpPlacement, AdRewardType::menu_bigger);
+    const GameModesCollection& modes = *content->modes.collection;
+    EXPECT_EQ(modes.Tutorial().Name(), "Tutorial");
+    ASSERT_EQ(modes.GameModes().size(), 3u);
+    EXPECT_EQ(modes.GameModes()[1].Name(), "Classic");
+    EXPECT_EQ(content->modes.RulesOf(modes.GameModes()[0]).record, ModeRecord::Kills);
+    EXPECT_EQ(content->modes.RulesOf(modes.Tutorial()).record, ModeRecord::Points);
+    EXPECT_EQ(content->modes.RulesOf(modes.GameModes()[2]).record, ModeRecord::Destroyed);
+    EXPECT_EQ(content->progression.passiveIncomeUpgrade->UpgradeName(), "Income");
 }
 
 TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
@@ -98,6 +109,9 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "collectibles.json: mutagenKind: \"ufo\" is not one of the kinds"},
         {"upgrades.json", [](json& d) { d["power"]["priceN"] = -1; },
          "upgrades.json: power.priceN: must be a whole number between 0 and 2147483647 (is -1)"},
+        {"upgrades.json", [](json& d) { d["power"]["upgradeM"] = 1e6; },
+         "upgrades.json: power: its first level gives 1000002 starting points; at most 10000 make "
+         "a playable start"},
         {"upgrades.json", [](json& d) { d["moveSpeed"]["priceM"] = 1e12; },
          "upgrades.json: moveSpeed.priceM: must be a whole number between 0 and 2147483647 (is "
          "1000000000000.0)"},
@@ -105,18 +119,60 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "match.json: timers.pause: the pause must come before the match ends"},
         {"match.json", [](json& d) { d["channels"]["levelEnd"] = d["channels"]["levelStarted"]; },
          "match.json: channels.levelEnd: \"level started\" is used twice"},
-        {"match.json", [](json& d) { d["player"].erase("nickname"); },
-         "match.json: player.nickname: is missing"},
-        {"match.json",
+        {"roster.json", [](json& d) { d["identities"]["player"].erase("nickNames"); },
+         "roster.json: identities.player.nickNames: is missing"},
+        {"roster.json",
          [](json& d) {
-             d["player"]["color"] = {0.2, 1.5, 0};
+             d["identities"]["player"]["colors"][0] = {0.2, 1.5, 0};
          },
-         "match.json: player.color[1]: must be between 0 and 1 (is 1.5)"},
-        {"match.json",
+         "roster.json: identities.player.colors[0][1]: must be between 0 and 1 (is 1.5)"},
+        {"roster.json",
          [](json& d) {
-             d["player"]["color"] = {1, 1};
+             d["identities"]["bots"]["colors"][2] = {1, 1};
          },
-         "match.json: player.color: must be an array [r, g, b] or [r, g, b, a]"},
+         "roster.json: identities.bots.colors[2]: must be an array [r, g, b] or [r, g, b, a]"},
+        // Two bots must never be dealt one nickname or one colour.
+        {"roster.json",
+         [](json& d) {
+             d["identities"]["bots"]["nickNames"][3] = d["identities"]["bots"]["nickNames"][0];
+         },
+         "roster.json: identities.bots.nickNames[3]: \"Gnasher\" is used twice"},
+        {"roster.json",
+         [](json& d) {
+             d["identities"]["bots"]["colors"][1] = d["identities"]["bots"]["colors"][0];
+         },
+         "roster.json: identities.bots.colors[1]: is listed twice"},
+        {"roster.json", [](json& d) { d["identities"]["bots"]["nickNames"][4] = ""; },
+         "roster.json: identities.bots.nickNames[4]: must be a non-empty text"},
+        {"roster.json", [](json& d) { d["respawn"]["pointsShare"] = 1.5; },
+         "roster.json: respawn.pointsShare: must be between 0 and 1 (is 1.5)"},
+        {"roster.json", [](json& d) { d["respawn"]["seconds"] = -1; },
+         "roster.json: respawn.seconds: must be between 0 and 3600 (is -1)"},
+        // roster.json has twelve bot nicknames.
+        {"city.json",
+         [](json& d) {
+             auto& bots = d["bots"]["list"];
+             while (bots.size() < 13) bots.push_back(bots[0]);
+             auto& points = d["spawns"]["points"];
+             while (points.size() < 14) points.push_back(points[0]);
+         },
+         "city.json: bots.list: has 13 bots, more than roster.json's bot nicknames or colours can "
+         "tell apart"},
+        {"ranks.json", [](json& d) { d["ranks"][0]["starsPrice"] = 5; },
+         "ranks.json: ranks[0].starsPrice: the first rank begins at 0 stars"},
+        {"ranks.json", [](json& d) { d["ranks"][4]["starsPrice"] = d["ranks"][3]["starsPrice"]; },
+         "ranks.json: ranks[4].starsPrice: must be above the stars price of the rank before"},
+        {"ranks.json", [](json& d) { d["ranks"][2].erase("icon"); },
+         "ranks.json: ranks[2].icon: is missing"},
+        {"ranks.json", [](json& d) { d["starsPerPosition"][2] = -3; },
+         "ranks.json: starsPerPosition[2]: must be a whole number between 0 and 2147483647 (is "
+         "-3)"},
+        {"ranks.json", [](json& d) { d["resultBoard"]["rows"] = 5; },
+         "ranks.json: resultBoard.rows: needs a row for every entry of starsPerPosition"},
+        // ranks.json pays six positions.
+        {"city.json", [](json& d) { d["bots"]["list"].push_back(d["bots"]["list"][0]); },
+         "city.json: bots.list: the 7 monsters (6 bots and the player) need a finishing position "
+         "each in ranks.json's starsPerPosition"},
         {"match.json", [](json& d) { d["hud"]["pointsCountUpSeconds"] = 0; },
          "match.json: hud.pointsCountUpSeconds: must be between"},
         {"match.json", [](json& d) { d["hud"]["bites"]["texts"] = 0; },
@@ -140,9 +196,9 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: props[1].size[2]: must be between 0.01 and 1000 (is 0)"},
         {"city.json",
          [](json& d) {
-             d["playerSpawn"] = {1, 2};
+             d["spawns"]["points"][2]["position"] = {1, 2};
          },
-         "city.json: playerSpawn: must be an array of three numbers"},
+         "city.json: spawns.points[2].position: must be an array of three numbers"},
         {"city.json", [](json& d) { d["map"]["maxX"] = -70; },
          "city.json: map.maxX: must be above"},
         // Checked as the floats they are stored in: beyond the float range is out of bounds.
@@ -150,8 +206,8 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: props[0].size[1]: must be between 0.01 and 1000 (is 1e+39)"},
         {"city.json", [](json& d) { d["props"][0]["size"][0] = 1e300; },
          "city.json: props[0].size[0]: must be between 0.01 and 1000 (is 1e+300)"},
-        {"city.json", [](json& d) { d["playerSpawn"][1] = 1e39; },
-         "city.json: playerSpawn[1]: must be between -10000 and 10000 (is 1e+39)"},
+        {"city.json", [](json& d) { d["spawns"]["points"][0]["position"][1] = 1e39; },
+         "city.json: spawns.points[0].position[1]: must be between -10000 and 10000 (is 1e+39)"},
         {"city.json", [](json& d) { d["props"][3]["position"][1] = -1e300; },
          "city.json: props[3].position[1]: must be between -10000 and 10000 (is -1e+300)"},
         {"match.json", [](json& d) { d["hud"]["bites"]["from"][1] = 1e39; },
@@ -229,15 +285,66 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: bots.list[0].patrol.strategy: \"Wander\" is neither"},
         {"city.json",
          [](json& d) {
-             d["bots"]["list"][1]["spawn"] = {0, 1, 900};
+             d["spawns"]["points"][1]["position"] = {0, 1, 900};
          },
-         "city.json: bots.list[1].spawn: lies outside the map"},
+         "city.json: spawns.points[1].position: lies outside the map"},
+        {"city.json", [](json& d) { d["spawns"]["points"][1]["rotation"][1] = 400; },
+         "city.json: spawns.points[1].rotation[1]: must be between -360 and 360 (is 400)"},
+        {"city.json", [](json& d) { d["spawns"]["positioner"] = "Anywhere"; },
+         "city.json: spawns.positioner: \"Anywhere\" is neither \"MonsterPositioner\" nor "
+         "\"MonsterPositionerCreatives\""},
+        {"city.json",
+         [](json& d) {
+             auto& points = d["spawns"]["points"];
+             points.erase(points.begin() + 5, points.end());
+         },
+         "city.json: spawns.points: needs a point for each of the 6 monsters (5 bots and the "
+         "player)"},
         {"city.json", [](json& d) { d["bots"]["list"][0]["detection"] = "yes"; },
          "city.json: bots.list[0].detection: must be true or false"},
         {"city.json", [](json& d) { d["bots"].erase("killer"); },
          "city.json: bots.killer: is missing"},
         {"city.json", [](json& d) { d["camera"]["smoothing"] = -1; },
          "city.json: camera.smoothing: must be between"},
+        // A mode plays locations of the scene list, each once.
+        {"modes.json", [](json& d) { d["modes"][1]["locations"][0] = 7; },
+         "modes.json: modes[1].locations[0]: no scene of the scene list has build index 7"},
+        {"modes.json", [](json& d) { d["tutorial"]["locations"][0] = 0; },
+         "modes.json: tutorial.locations[0]: build index 0 is the menu, not a location"},
+        {"modes.json",
+         [](json& d) {
+             d["modes"][0]["locations"] = {1, 1};
+         },
+         "modes.json: modes[0].locations[1]: build index 1 is in the list twice"},
+        {"modes.json", [](json& d) { d["modes"][2]["locations"] = json::array(); },
+         "modes.json: modes[2].locations: needs at least 1 entries"},
+        {"modes.json", [](json& d) { d["modes"][1]["locations"][0] = -1; },
+         "modes.json: modes[1].locations[0]: must be a whole number between 0 and 2147483647 "
+         "(is -1)"},
+        // A mode's progress and record are saved under its name.
+        {"modes.json", [](json& d) { d["modes"][2]["name"] = d["modes"][1]["name"]; },
+         "modes.json: modes[2].name: its saved key \"Classic_location_id\" is the saved key of "
+         "modes[1].name in modes.json too"},
+        {"modes.json", [](json& d) { d["modes"][0]["name"] = d["tutorial"]["name"]; },
+         "modes.json: modes[0].name: its saved key \"Tutorial_location_id\" is the saved key of "
+         "tutorial.name in modes.json too"},
+        {"skins.json", [](json& d) { d["skins"][2]["name"] = "Classic_record"; },
+         "skins.json: skins[2].name: its saved key \"Classic_record\" is the saved key of "
+         "modes[1].name in modes.json too"},
+        {"modes.json", [](json& d) { d["modes"][0]["record"] = "time"; },
+         "modes.json: modes[0].record: \"time\" is none of \"kills\", \"points\" and "
+         "\"destroyed\""},
+        {"modes.json", [](json& d) { d["modes"][2]["destroyShare"] = 0; },
+         "modes.json: modes[2].destroyShare: must be between 0.01 and 1 (is 0)"},
+        // The choice of mode defaults to the second.
+        {"modes.json", [](json& d) { d["modes"] = json::array({d["modes"][0]}); },
+         "modes.json: modes: needs at least 2 entries"},
+        {"modes.json", [](json& d) { d["modes"][1] = "Classic"; },
+         "modes.json: modes[1]: must be an object"},
+        {"upgrades.json", [](json& d) { d["passiveIncome"].erase("minShareToShow"); },
+         "upgrades.json: passiveIncome.minShareToShow: is missing"},
+        {"rewards.json", [](json& d) { d["replenish"]["multiply"] = 0; },
+         "rewards.json: replenish.multiply: must be a whole number between 1 and 1000 (is 0)"},
         {"menu.json", [](json& d) { d["skinPicker"]["form"] = "round"; },
          "menu.json: skinPicker.form: \"round\" is no form (\"flat\" or \"3d\")"},
         {"menu.json", [](json& d) { d["skinPicker"]["swipe"]["easingDuration"] = 0; },

@@ -125,7 +125,7 @@ std::vector<Second> PlayTheCity() {
         engine.Seconds(1.0f);
         seconds.push_back(Snapshot(engine));
     }
-    EXPECT_TRUE(engine.logged().entries().empty()) << engine.logged().entries()[0].message;
+    EXPECT_EQ(Problems(engine.logged()), std::vector<std::string>{});
     return seconds;
 }
 

@@ -15,6 +15,7 @@
 #include "match/KillsAmountPresenter.h"
 #include "match/Leaderboard.h"
 #include "match/LeaderboardCell.h"
+#include "match/MonsterUIPreset.h"
 #include "match/NickNamePresenter.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterLevelController.h"
@@ -112,7 +113,7 @@ TEST_F(LocationHudTest, ADragShowsTheJoystickUnderTheFingerAndMovesTheKnob) {
     engine.Frames(1);
     EXPECT_FALSE(joystick.activeSelf());
     EXPECT_EQ(knob->anchoredPosition(), Vector2::zero());
-    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
 
 TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoints) {
@@ -145,7 +146,7 @@ TEST_F(LocationHudTest, ABitePopsItsPointsAndTheDisplayCountsUpToThePlayersPoint
 
     engine.Seconds(settings.seconds);
     for (FloatingText* text : flying) EXPECT_FALSE(text->object().activeSelf());
-    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
 
 TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {
@@ -169,17 +170,18 @@ TEST_F(LocationHudTest, AfterALevelUpTheLevelViewAndRingShowTheNewLevel) {
 
 TEST_F(LocationHudTest, TheLabelsShowTheContentsNicknameInItsColour) {
     engine.Seconds(0.1f);
-    const PlayerIdentity& identity = content->match.player;
+    const MonsterUIPreset& identity = *content->roster.playerIdentity;
     auto* nickname = engine.FindComponent<NickNamePresenter>();
     ASSERT_TRUE(nickname);
     const Text3D& label = *nickname->object().GetComponent<Text3D>();
-    EXPECT_EQ(label.text(), identity.nickname);
-    EXPECT_EQ(label.color(), identity.color);
+    EXPECT_EQ(label.text(), identity.NickNames().front());
+    EXPECT_EQ(label.color(), identity.Colors().front());
     auto* mark = engine.FindComponent<ColorPresenter>();
     ASSERT_TRUE(mark);
-    EXPECT_EQ(mark->object().GetComponent<SpriteRenderer>()->color(), identity.color);
+    EXPECT_EQ(mark->object().GetComponent<SpriteRenderer>()->color(), identity.Colors().front());
     // The level ring wears the same colour.
-    EXPECT_EQ(engine.FindComponent<LevelProgressBar>()->_progressBar->color(), identity.color);
+    EXPECT_EQ(engine.FindComponent<LevelProgressBar>()->_progressBar->color(),
+              identity.Colors().front());
 }
 
 TEST_F(LocationHudTest, TheStandingsSlideInAtTheStartAndFollowEveryMonstersPointsUnderTheCrown) {
@@ -210,7 +212,7 @@ TEST_F(LocationHudTest, TheStandingsSlideInAtTheStartAndFollowEveryMonstersPoint
     const auto& last = *board->_leaderboardCells.back();
     EXPECT_EQ(last.TextField()->text(),
               Format("{0:0} - {1}",
-                     {monster->PointsCounter()->PointsAmount(), content->match.player.nickname}));
+                     {monster->PointsCounter()->PointsAmount(), monster->MonsterUI()->NickName()}));
     engine.Seconds(1.0f);
     EXPECT_GT(rowX(last), hiddenX);
 

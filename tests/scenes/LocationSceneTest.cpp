@@ -18,10 +18,12 @@
 #include "monster/PlayerController.h"
 #include "monster/PointsCollectibleInfo.h"
 #include "monster/PowerUpgrade.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
@@ -61,7 +63,10 @@ TEST_F(LocationSceneTest, StartsTheLevelThenCountsDownToGoAndPlay) {
     ASSERT_EQ(timeline->Frames("gameplay started").size(), 1u);
     EXPECT_NEAR(timeline->Frames("gameplay started")[0], 150, 2);  // three seconds of countdown
     EXPECT_TRUE(engine.FindComponent<RaceTimerView>(true)->object().activeSelf() == false);
-    EXPECT_TRUE(log.entries().empty()) << log.entries()[0].message;
+    // The match analytics report the start, once: the first match, in the skin worn, of the
+    // tutorial (the mode prints as its type).
+    EXPECT_EQ(log.entries(), (std::vector<CapturingLogSink::Entry>{
+                                 {LogLevel::Info, "Level Start: 1,True,Gobbler,GameMode"}}));
 }
 
 TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
@@ -91,6 +96,26 @@ TEST_F(LocationSceneTest, DraggedTowardAPropThePlayerEatsItAndGrows) {
 
 // The match ends once the player declines the offer that follows, as the headless player
 // does: "no thanks" can be pressed once it has grown in.
+TEST_F(LocationSceneTest, TheCameraFollowsThePlayerAtTheContentsOffsetAndAngles) {
+    const CameraView& view = content->locations.at("City").camera;
+    ASSERT_GT(view.smoothing, 0.0f);
+    const Transform& camera = Camera::Main(engine)->transform();
+    Transform& followed = monster->transform();
+    engine.Frames(1);
+    EXPECT_EQ(camera.position(), followed.position() + view.offset);
+    EXPECT_NEAR(Quaternion::Angle(camera.rotation(), Quaternion::Euler(view.angles)), 0.0f, 1e-3f);
+
+    // Moved at once, the player is followed smoothly: each frame closes the smoothing's share of
+    // the way per second.
+    const Vector3 from = camera.position();
+    monster->object().GetComponent<Rigidbody>()->SetPosition(followed.position() +
+                                                             Vector3{20, 0, 0});
+    engine.Frames(1);
+    EXPECT_NEAR(camera.position().x - from.x, 20.0f * view.smoothing * engine.frameSeconds, 0.05f);
+    engine.Seconds(3.0f);
+    EXPECT_LT(Vector3::Distance(camera.position(), followed.position() + view.offset), 0.01f);
+}
+
 TEST_F(LocationSceneTest, ThePlayersDeathEndsTheMatchOnceTheReviveIsDeclined) {
     timeline->Watch(*channels().playerDied);
     timeline->Watch(*channels().levelEnd);

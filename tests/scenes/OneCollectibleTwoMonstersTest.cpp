@@ -68,7 +68,7 @@ TEST_F(OneCollectibleTwoMonstersTest, TheSecondMonsterNeverHearsOfAHydrantEatenI
     engine.Seconds(1.0f);
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(second.counter->PointsAmount(), secondPoints);
-    EXPECT_TRUE(log.entries().empty()) << log.entries()[0].message;
+    EXPECT_EQ(test::Problems(log), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match/SpawnPointsPreset.h"
 #include "platform/Engine.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/SceneList.h"
@@ -13,18 +14,23 @@
 namespace ma::test {
 
 GameContent LoadShippedContent(Engine& engine) {
-    std::vector<std::string> locations;
-    if (const auto scenes = LoadSceneList(DefaultSceneListFile(), engine.log())) {
-        for (const SceneEntry& entry : *scenes) {
-            if (entry.kind == "location") locations.push_back(entry.name);
-        }
-    }
-    std::optional<GameContent> content = LoadGameContent(engine, MA_CONTENT_DIR, locations);
+    const auto scenes = LoadSceneList(DefaultSceneListFile(), engine.log());
+    std::optional<GameContent> content =
+        LoadGameContent(engine, MA_CONTENT_DIR, scenes.value_or(std::vector<SceneEntry>{}));
     if (!content) {
         ADD_FAILURE() << "the shipped content does not load";
         return {};
     }
     return std::move(*content);
+}
+
+LocationLayout PlayerOnlyLayout(Engine& engine) {
+    LocationLayout layout;
+    layout.map = {-20, 20, -20, 20};
+    auto& points = engine.assets().Create<SpawnPointsPreset>("test spawn points");
+    points._spawnPoints.push_back({{0, 1, 0}, {}});
+    layout.spawns = {Placement::RandomPoints, &points};
+    return layout;
 }
 
 BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
@@ -39,7 +45,7 @@ BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
     return *built;
 }
 
-BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuildIndex) {
+BuiltMenu BuildMenu(Engine& engine, const GameContent& content) {
     for (const auto& scene : engine.scenes()) {
         if (scene->buildIndex() == 0) {
             engine.UnloadScene(*scene);
@@ -47,9 +53,8 @@ BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuil
         }
     }
     auto built = std::make_shared<BuiltMenu>();
-    engine.sceneRegistry().Register(0, "Menu", [&content, locationBuildIndex, built](Scene& scene) {
-        *built = BuildMenuScene(scene, content, locationBuildIndex);
-    });
+    engine.sceneRegistry().Register(
+        0, "Menu", [&content, built](Scene& scene) { *built = BuildMenuScene(scene, content); });
     engine.BuildScene(0);
     return *built;
 }

@@ -14,14 +14,18 @@ namespace ma::test {
 // are the engine's). A fault fails the test.
 GameContent LoadShippedContent(Engine& engine);
 
+// A bare location: a map 40 units across, no props, no bots, and one spawn point, at (0, 1, 0),
+// for the player. The spawn points are an asset of `engine`.
+LocationLayout PlayerOnlyLayout(Engine& engine);
+
 // A location of `content` as the game builds it (its builder and wiring), registered under
 // `buildIndex` and built as the engine's newest scene. Both must outlive the scene.
 BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
                             const LocationLayout& layout, int buildIndex = 1);
 
-// The menu of `content` as the game builds it (its builder and wiring), its start button on the
-// location `locationBuildIndex`, registered under build index 0 and built as the engine's newest
-// scene. `content` must outlive the scene; a menu built before is unloaded first.
-BuiltMenu BuildMenu(Engine& engine, const GameContent& content, int locationBuildIndex = 1);
+// The menu of `content` as the game builds it (its builder and wiring), registered under build
+// index 0 and built as the engine's newest scene. `content` must outlive the scene; a menu built
+// before is unloaded first.
+BuiltMenu BuildMenu(Engine& engine, const GameContent& content);
 
 }  // namespace ma::test

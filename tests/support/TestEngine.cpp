@@ -39,4 +39,12 @@ int TestEngine::NowMs() const {
     return static_cast<int>(time().unscaledTimeMicros() / 1000);
 }
 
+std::vector<std::string> Problems(const CapturingLogSink& log) {
+    std::vector<std::string> problems;
+    for (const CapturingLogSink::Entry& entry : log.entries()) {
+        if (entry.level != LogLevel::Info) problems.push_back(entry.message);
+    }
+    return problems;
+}
+
 }  // namespace ma::test

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -43,5 +45,9 @@ public:
 private:
     void Frame();
 };
+
+// The warnings and errors among the lines logged so far; the game's own info lines (a match's
+// start and end reports, say) are no fault.
+std::vector<std::string> Problems(const CapturingLogSink& log);
 
 }  // namespace ma::test
