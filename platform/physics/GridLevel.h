@@ -88,8 +88,6 @@ private:
     static constexpr std::int64_t kDenseCellsPerEntry = 4;
     // Cells per block.
     static constexpr int kBlockCells = 32;
-    // Entries looked at together: those whose bounds overlap are picked out without a branch.
-    static constexpr std::uint32_t kBatch = 32;
     // Searches of at most this many cells fetch ahead in levels of more than this many entries.
     static constexpr std::size_t kPrefetchEntries = 1u << 14;
     static constexpr std::int64_t kPrefetchCells = 64;
@@ -137,10 +135,24 @@ private:
     void Rebuild(std::size_t block, std::uint32_t cell);
     // The index of the collider's entry in its cell's block, or kNoCell.
     std::uint32_t Locate(std::uint32_t collider, const Aabb& bounds, std::uint32_t& cell) const;
-    // Hands on the entries of [begin, end) in `block` whose bounds overlap the probe's area.
+    // The entries a search found, handed on together once the search is done or there is no
+    // room left: one loop whose length is hard to predict rather than one per row of cells.
+    struct Hits {
+        static constexpr std::uint32_t kRoom = 64;
+        std::uint32_t count = 0;
+        const GridEntry* entries[kRoom];
+        const GridShape* shapes[kRoom];
+
+        template <class Visit>
+        void HandOn(Visit& visit) {
+            for (std::uint32_t k = 0; k < count; ++k) visit(*entries[k], *shapes[k]);
+            count = 0;
+        }
+    };
+    // Adds the entries of [begin, end) in `block` whose bounds overlap the probe's area.
     template <class Visit>
     static void Scan(const Block& block, std::uint32_t begin, std::uint32_t end,
-                     const AabbProbe& probe, Visit& visit);
+                     const AabbProbe& probe, Hits& hits, Visit& visit);
     // The cells an area reaches once widened by the largest reach, within the filled cells;
     // false if none.
     bool Reach(const Aabb& area, CellRange& range) const;
@@ -173,19 +185,20 @@ private:
 template <class Visit>
 [[gnu::always_inline]] inline void GridLevel::Scan(const Block& block, std::uint32_t begin,
                                                    std::uint32_t end, const AabbProbe& probe,
-                                                   Visit& visit) {
+                                                   Hits& hits, Visit& visit) {
     const GridEntry* const entries = block.entries.data();
     const GridShape* const shapes = block.shapes.data();
-    std::uint32_t hits[kBatch];
     while (begin < end) {
-        const std::uint32_t stop = begin + std::min(kBatch, end - begin);
-        // Every index is written and the count moves on only for a hit: no branch to mispredict.
-        int count = 0;
+        const std::uint32_t stop = begin + std::min(Hits::kRoom - hits.count, end - begin);
+        // Every slot is written and the count moves on only for a hit: no branch to mispredict.
+        std::uint32_t count = hits.count;
         for (std::uint32_t i = begin; i < stop; ++i) {
-            hits[count] = i;
-            count += static_cast<int>(probe.Overlaps(entries[i].bounds));
+            hits.entries[count] = entries + i;
+            hits.shapes[count] = shapes + i;
+            count += static_cast<std::uint32_t>(probe.Overlaps(entries[i].bounds));
         }
-        for (int k = 0; k < count; ++k) visit(entries[hits[k]], shapes[hits[k]]);
+        hits.count = count;
+        if (count == Hits::kRoom) hits.HandOn(visit);
         begin = stop;
     }
 }
@@ -204,6 +217,7 @@ template <class Visit>
 void GridLevel::Query(const Aabb& area, const AabbProbe& probe, Visit& visit) const {
     CellRange range;
     if (!Reach(area, range)) return;
+    Hits hits;
     if (dense_) {
         // The filled cells lie inside the array, and so does every cell of the range. A row's
         // stretch lies in one block, or in more where it crosses a block's edge: the same in
@@ -239,21 +253,22 @@ void GridLevel::Query(const Aabb& area, const AabbProbe& probe, Visit& visit) co
             const Block* const blocks = blocks_.data() + row * blocksPerRow_;
             if (firstColumn == lastColumn) {
                 Scan(blocks[firstColumn], spans[x0].begin, spans[x1].begin + spans[x1].capacity,
-                     probe, visit);
+                     probe, hits, visit);
                 continue;
             }
             for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
                 const std::size_t first = std::max(x0, column * kBlockCells);
                 const std::size_t last = std::min(x1, column * kBlockCells + kBlockCells - 1);
                 Scan(blocks[column], spans[first].begin, spans[last].begin + spans[last].capacity,
-                     probe, visit);
+                     probe, hits, visit);
             }
         }
+        hits.HandOn(visit);
         return;
     }
     auto scanCell = [&](std::uint32_t cell) {
         Scan(blocks_[BlockOf(cell)], spans_[cell].begin, spans_[cell].begin + spans_[cell].count,
-             probe, visit);
+             probe, hits, visit);
     };
     if (range.count() > static_cast<std::int64_t>(cellKeys_.size())) {
         for (std::uint32_t cell = 0; cell < cellKeys_.size(); ++cell) {
@@ -267,6 +282,7 @@ void GridLevel::Query(const Aabb& area, const AabbProbe& probe, Visit& visit) co
             }
         }
     }
+    hits.HandOn(visit);
 }
 
 template <class Visit>
