@@ -241,35 +241,43 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     if (NeighboursFit(c)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
-    gathered_.clear();
-    // An awake collider never shares a body with one in the grid, whose body (if any) rests,
-    // so is kinematic: the grid's own flags tell how the two pair.
-    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
-        if (!s.enabled || !s.detects) return;
-        const PairKind kind = Classify(c.body, c.layer, c.trigger, kNoBody, s.layer, s.trigger);
-        if (kind != PairKind::None) gathered_.push_back({e, &s, kind});
-    });
-    // A dynamic body is pushed out of them in slot order, so that what a step does with them
-    // never hangs on how the grid lays out (whatever else is done with them, it is not in the
-    // order of the list).
-    if (!bodies_[c.body].kinematic) {
-        std::sort(gathered_.begin(), gathered_.end(), [](const Gathered& l, const Gathered& r) {
-            return l.entry.collider < r.entry.collider;
-        });
-    }
-    const std::size_t count = gathered_.size();
-    c.neighbourBounds.resize((count + 3) / 4);
-    if (count % 4 != 0) c.neighbourBounds.back() = AabbQuad::Vacant();
-    c.nearby.resize(count);
-    AabbQuad* const quads = c.neighbourBounds.data();
-    Neighbour* const nearby = c.nearby.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Gathered& g = gathered_[i];
-        quads[i / 4].Set(static_cast<int>(i % 4), g.entry.bounds);
-        nearby[i] = {*g.shape, g.entry.collider, g.entry.generation, g.kind};
-    }
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
+    // An awake collider never shares a body with one in the grid, whose body (if any) rests,
+    // so is kinematic: the grid's own flags tell how the two pair.
+    auto kindOf = [&](const GridShape& s) {
+        if (!s.enabled || !s.detects) return PairKind::None;
+        return Classify(c.body, c.layer, c.trigger, kNoBody, s.layer, s.trigger);
+    };
+    std::vector<AabbQuad>& quads = c.neighbourBounds;
+    std::vector<Neighbour>& nearby = c.nearby;
+    quads.clear();
+    nearby.clear();
+    auto keep = [&](const GridEntry& e, const GridShape& s, PairKind kind) {
+        const std::size_t i = nearby.size();
+        if (i % 4 == 0) quads.push_back(AabbQuad::Vacant());
+        quads.back().Set(static_cast<int>(i % 4), e.bounds);
+        nearby.push_back({s, e.collider, e.generation, kind});
+    };
+    if (bodies_[c.body].kinematic) {
+        // Nothing done with them hangs on their order: they go straight into the lists.
+        grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
+            const PairKind kind = kindOf(s);
+            if (kind != PairKind::None) keep(e, s, kind);
+        });
+        return;
+    }
+    // A dynamic body is pushed out of them in slot order, so that what a step does with them
+    // never hangs on how the grid lays out.
+    gathered_.clear();
+    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
+        const PairKind kind = kindOf(s);
+        if (kind != PairKind::None) gathered_.push_back({e, &s, kind});
+    });
+    std::sort(gathered_.begin(), gathered_.end(), [](const Gathered& l, const Gathered& r) {
+        return l.entry.collider < r.entry.collider;
+    });
+    for (const Gathered& g : gathered_) keep(g.entry, *g.shape, g.kind);
 }
 
 inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
