@@ -1,5 +1,5 @@
 // The frame cost of a whole match against the size of the city. Today's City location is tiled
-// side by side (the same props at the same density) to about 55, 500, 5,000 and 50,000 props and
+// side by side (the same props at the same density) to about 120, 500, 5,000 and 50,000 props and
 // built with the shipped builders: the location with its player, and nine more monsters from the
 // monster builder. Ten monsters then roam the city for 60 s of play after the countdown, each
 // heading for seeded waypoints: the player steered by a held finger as a player would, the others
@@ -209,12 +209,12 @@ void BM_CityMatch(benchmark::State& state) {
     }
 }
 
-// 1×1, 3×3, 9×10 and 30×30 tiles of 55 props: 55, 495, 4,950 and 49,500 props.
+// 1×1, 2×2, 6×7 and 20×20 tiles of today's 123 props: 123, 492, 5,166 and 49,200 props.
 BENCHMARK(BM_CityMatch)
     ->Args({1, 1})
-    ->Args({3, 3})
-    ->Args({9, 10})
-    ->Args({30, 30})
+    ->Args({2, 2})
+    ->Args({6, 7})
+    ->Args({20, 20})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
