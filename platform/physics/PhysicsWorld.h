@@ -256,6 +256,9 @@ private:
     void AddTouch(std::uint32_t slot, std::uint32_t other, PairKind kind);
     static bool TriggerTouches(const WorldShape& a, const WorldShape& b);
     static bool TriggerTouches(const WorldShape& a, const GridShape& b);
+    // A touch of the two in this step, its ids and user data filled in.
+    ContactTracker::Touch& AddTouchRecord(std::uint32_t slot, std::uint32_t other,
+                                          std::uint32_t otherGeneration, bool trigger);
     void AddTriggerTouch(std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration);
     // The collision of the collider in `slot` with the one in `other`, placed as `otherWorld`.
     void AddCollisionTouch(std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration,

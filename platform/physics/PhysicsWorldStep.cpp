@@ -294,15 +294,21 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
     return Collide(a, b.World(), nullptr);
 }
 
+inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(std::uint32_t slot, std::uint32_t other,
+                                                           std::uint32_t otherGeneration,
+                                                           bool trigger) {
+    ContactTracker::Touch& touch = tracker_.Add();
+    touch.a = {slot, colliders_[slot].generation};
+    touch.b = {other, otherGeneration};
+    touch.trigger = trigger;
+    touch.userDataA = colliders_[slot].userData;
+    touch.userDataB = colliders_[other].userData;
+    return touch;
+}
+
 inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, std::uint32_t other,
                                           std::uint32_t otherGeneration) {
-    const ColliderRecord& c = colliders_[slot];
-    ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, c.generation};
-    touch.b = {other, otherGeneration};
-    touch.trigger = true;
-    touch.userDataA = c.userData;
-    touch.userDataB = colliders_[other].userData;
+    AddTouchRecord(slot, other, otherGeneration, true);
 }
 
 [[gnu::always_inline]] inline void PhysicsWorld::TouchStatics(std::uint32_t slot) {
@@ -363,12 +369,7 @@ void PhysicsWorld::AddCollisionTouch(std::uint32_t slot, std::uint32_t other,
     ContactManifold m;
     if (!Collide(c.world, otherWorld, &m)) return;
     const ColliderRecord& o = colliders_[other];
-    ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, c.generation};
-    touch.b = {other, otherGeneration};
-    touch.trigger = false;
-    touch.userDataA = c.userData;
-    touch.userDataB = o.userData;
+    ContactTracker::Touch& touch = AddTouchRecord(slot, other, otherGeneration, false);
     touch.point = m.point;
     touch.normal = m.normal;
     touch.relativeVelocity = {};
