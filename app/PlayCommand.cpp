@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -134,8 +135,11 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out, s
     auto nextFrame = std::chrono::steady_clock::now();
     if (play.realtime) {
         pacing.beforeFrame = [&nextFrame, frame = pacing.frameSeconds] {
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            const auto length = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(frame));
+            // Behind by more than a few frames (a stall): go on from now rather than rush.
+            const auto now = std::chrono::steady_clock::now();
+            nextFrame = std::max(nextFrame + length, now - 5 * length);
             std::this_thread::sleep_until(nextFrame);
         };
     }

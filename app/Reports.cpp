@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -151,7 +152,8 @@ Json MatchJson(const MatchRecord& match, const SceneRegistry& scenes) {
     json["location"] = {{"buildIndex", s.buildIndex}, {"name", SceneName(scenes, s.buildIndex)}};
     json["ended"] = s.matchEnded;
     json["end"] = ToString(s.end);
-    json["seconds"] = s.gameSeconds;
+    // Whole frames of game time, without the float's noise.
+    json["seconds"] = std::round(static_cast<double>(s.gameSeconds) * 100.0) / 100.0;
     json["won"] = s.matchEnded && !s.resultBoard.empty() && s.playerPosition == 1;
     json["position"] = s.playerPosition;
     json["player"] = {

@@ -1,5 +1,7 @@
 #include "platform/LocalClock.h"
 
+#include "platform/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,21 @@
 
 namespace ma {
 namespace {
+
+// A run that must not depend on when it happens: the engine's clock starts at the given moment
+// and moves with the frames' real time only, whatever the game's time scale.
+TEST(LocalClockTest, AnEnginesSimulatedClockAdvancesWithTheFramesOnly) {
+    EngineSettings settings;
+    settings.simulatedClockStart = DateTime(2026, 1, 1, 12, 0, 0, DateTimeKind::Utc);
+    Engine engine(settings);
+    EXPECT_EQ(engine.clock().UtcNow(), DateTime(2026, 1, 1, 12, 0, 0));
+    for (int i = 0; i < 50; ++i) engine.Step(0.02f);
+    engine.time().SetTimeScale(0.0f);
+    for (int i = 0; i < 25; ++i) engine.Step(0.02f);
+    EXPECT_EQ(engine.clock().UtcNow(), DateTime(2026, 1, 1, 12, 0, 0).AddSeconds(1.5));
+    EXPECT_EQ(engine.clock().Now().UtcOffsetSeconds(), 0);
+    EXPECT_EQ(Engine().clock().IsSet(), false) << "without it, the system's clock";
+}
 
 TEST(LocalClockTest, SetClockStandsStillAndAdvancesExactly) {
     LocalClock clock;

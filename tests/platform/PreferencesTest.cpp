@@ -123,6 +123,43 @@ TEST_F(PreferencesTest, KeepsEachTypeExactlyInTheDocumentedFormat) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// For looking at a profile: the file is read, changes stay in memory, and nothing on disk is
+// written, made or moved, a damaged file included, which FindDamage names without touching it.
+TEST_F(PreferencesTest, AReadOnlyStoreReadsTheFileAndTouchesNothing) {
+    {
+        Preferences store(log_, file_);
+        store.SetInt("wallet", 12);
+    }
+    const std::string saved = ReadBytes(file_);
+    {
+        Preferences look(log_, file_, Preferences::ReadOnly{});
+        EXPECT_EQ(look.GetInt("wallet"), 12);
+        EXPECT_TRUE(look.SetInt("wallet", 40));
+        EXPECT_EQ(look.GetInt("wallet"), 40);
+    }
+    EXPECT_EQ(ReadBytes(file_), saved);
+    EXPECT_EQ(Preferences::FindDamage(file_), std::nullopt);
+    EXPECT_EQ(Preferences::FindDamage(folder_ / "none.json"), std::nullopt);
+
+    const std::string damaged = R"({"format": 1, "values": {"wallet": {"int": "12"}}})";
+    std::ofstream(file_, std::ios::trunc) << damaged;
+    const auto damage = Preferences::FindDamage(file_);
+    ASSERT_TRUE(damage.has_value());
+    EXPECT_NE(damage->find("wallet"), std::string::npos) << *damage;
+    Preferences look(log_, file_, Preferences::ReadOnly{});
+    EXPECT_FALSE(look.HasKey("wallet"));
+    EXPECT_EQ(ReadBytes(file_), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("is damaged"), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find("left as it is"), std::string::npos) << Errors()[0];
+
+    // A folder that does not exist is not made.
+    Preferences none(log_, folder_ / "new" / "preferences.json", Preferences::ReadOnly{});
+    none.SetInt("wallet", 1);
+    EXPECT_FALSE(fs::exists(folder_ / "new"));
+}
+
 TEST_F(PreferencesTest, ValuesWrittenByAnotherProcessAreReadBack) {
     const int exitCode = RunInChildProcess([&] {
         Log log;
