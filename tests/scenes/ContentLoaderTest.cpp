@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct FaultCase {
     std::function<void(json&)> breakIt;
     const char* message;
 };
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.message;
+}
 const FaultCase kFaultCases[] = {
     {"levels.json", [](json& d) { d["levels"][3]["pointsPrice"] = 10; },
      "levels.json: levels[3].pointsPrice: prices must rise"},
