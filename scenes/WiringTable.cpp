@@ -1,5 +1,8 @@
 #include "scenes/WiringTable.h"
 
+#include <memory>
+#include <utility>
+
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
 #include "platform/Engine.h"
@@ -23,6 +26,10 @@ std::function<bool()> Shown(SceneObject& object) {
 
 std::function<bool()> Hidden(SceneObject& object) {
     return [object = Ref<SceneObject>(&object)] { return object && !object->activeInHierarchy(); };
+}
+
+std::function<bool()> FirstTimeOnly() {
+    return [asked = std::make_shared<bool>(false)] { return !std::exchange(*asked, true); };
 }
 
 void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings) {

@@ -1,0 +1,31 @@
+#include "menus/GameModePresenter.h"
+
+#include "foundations/UIElement.h"
+#include "menus/GameModeView.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "progression/GameMode.h"
+
+namespace ma {
+
+void GameModePresenter::Init(const GameMode& gameMode) {
+    _currentGameMode = &gameMode;
+    if (GameModeView* view = _gameModeView.get()) view->Print(gameMode);
+}
+
+void GameModePresenter::OnClicked() {
+    // A button that was never given a mode has nothing to tell.
+    if (!_currentGameMode) return;
+    Picked.Invoke(*_currentGameMode);
+    engine().log().Info("Clicked on " + _currentGameMode->Name());
+}
+
+void GameModePresenter::Show() {
+    if (UIElement* element = _uiElement.get()) element->Show();
+}
+
+void GameModePresenter::Hide() {
+    if (UIElement* element = _uiElement.get()) element->Hide();
+}
+
+}  // namespace ma
