@@ -6,6 +6,7 @@
 
 #include "ads/TavrineIntegration.h"
 #include "app/MenuBeforePlay.h"
+#include "app/MenuOptions.h"
 #include "app/OptionChecks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -111,8 +112,7 @@ int main(int argc, char** argv) {
     double seconds = 60.0;
     bool noSave = false;
     std::string ads = "skip";
-    ma::MenuVisitChoices menu;
-    bool declinePrivacy = false;
+    ma::cli::MenuOptions menu;
     app.add_flag("--version", version, "print the version and exit");
     app.add_option("--scenes", sceneList, "the scene list file")->check(CLI::ExistingFile);
     ma::cli::AddNumberOption(
@@ -128,13 +128,8 @@ int main(int argc, char** argv) {
                    "with --play, what the player does with rewarded offers: watch the "
                    "advertisement, skip the offer, or find no advertisement loaded (default skip)")
         ->check(CLI::IsMember({"watch", "skip", "fail"}));
-    app.add_flag("--decline-privacy", declinePrivacy,
-                 "with --play, leave the privacy policy unaccepted (the game then stays paused)");
-    app.add_option("--buy", menu.purchases,
-                   "with --play, buy these upgrades with coins in the menu first (NAME[,NAME])")
-        ->delimiter(',');
+    ma::cli::AddMenuOptions(app, menu);
     CLI11_PARSE(app, argc, argv);
-    menu.acceptPrivacy = !declinePrivacy;
 
     std::cout << "monster-arena " << MA_VERSION << "\n";
     if (version) return 0;
@@ -142,7 +137,8 @@ int main(int argc, char** argv) {
         const ma::OfferChoice offers = ads == "watch"  ? ma::OfferChoice::Watch
                                        : ads == "fail" ? ma::OfferChoice::Fail
                                                        : ma::OfferChoice::Skip;
-        return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave, offers, menu);
+        return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave, offers,
+                    menu.Choices());
     }
 
     ma::Log log;

@@ -16,8 +16,10 @@ void GameModePresenter::Init(const GameMode& gameMode) {
 void GameModePresenter::OnClicked() {
     // A button that was never given a mode has nothing to tell.
     if (!_currentGameMode) return;
-    Picked.Invoke(*_currentGameMode);
-    engine().log().Info("Clicked on " + _currentGameMode->Name());
+    // The clicked mode: a listener may give this button another one (the drop-down does).
+    const GameMode& clicked = *_currentGameMode;
+    Picked.Invoke(clicked);
+    engine().log().Info("Clicked on " + clicked.Name());
 }
 
 void GameModePresenter::Show() {

@@ -113,8 +113,8 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
                 Calls<&TutorialAnimation::Play>(*tutorial.tap),
                 Calls<&JumpTutorial::ShowTutorial>(*tutorial.jump)});
         Signal(standings.positionTracker->FirstPlaceGained,
-               {CallsWhen<&TutorialPanelPresenter::OnPlayerIsTheBest>(*tutorial.presenter,
-                                                                      FirstTimeOnly())});
+               {CallsWhen<&TutorialPanelPresenter::OnPlayerIsTheBest>(
+                   *tutorial.presenter, FirstTimeAfter(scene, *channels.gameplayStarted))});
         Listen(scene, *channels.levelEnd,
                {Calls<&TutorialPanelPresenter::HideHints>(*tutorial.presenter),
                 Calls<&TutorialAnimation::Stop>(*tutorial.tap),

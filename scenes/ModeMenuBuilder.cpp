@@ -36,10 +36,13 @@ Text& AddButtonText(Scene& scene, SceneObject& button, const char* name, Vector2
 
 BuiltModeButton BuildModeButton(Scene& scene, SceneObject& parent, const std::string& name, int row,
                                 bool showOnStart, bool withDescription) {
-    SceneObject& object = scene.CreateObject(name, &parent);
-    AddRect(object, {0.0f, 0.5f}, {0.5f, 0.5f},
+    // The holder stays on and shows or hides the button in it.
+    SceneObject& holder = scene.CreateObject(name, &parent);
+    AddRect(holder, {0.0f, 0.5f}, {0.5f, 0.5f},
             {kFirstButton.x, kFirstButton.y - kButtonSpacing * static_cast<float>(row)},
             kButtonSize);
+    SceneObject& object = scene.CreateObject(name + " button", &holder);
+    AddFullRect(object);
     object.AddComponent<Image>();
     BuiltModeButton built;
     built.button = &object.AddComponent<CustomButton>();
@@ -52,10 +55,10 @@ BuiltModeButton BuildModeButton(Scene& scene, SceneObject& parent, const std::st
     view._name = &AddButtonText(scene, object, "name", {50.0f, 25.0f});
     if (withDescription) view._description = &AddButtonText(scene, object, "text", {50.0f, -30.0f});
 
-    auto& panel = object.AddComponent<UIPanel>();
+    auto& panel = holder.AddComponent<UIPanel>();
     panel._otherUIElements = {&object};
     panel._showOnStart = showOnStart;
-    built.presenter = &object.AddComponent<GameModePresenter>();
+    built.presenter = &holder.AddComponent<GameModePresenter>();
     built.presenter->_uiElement = &panel;
     built.presenter->_gameModeView = &view;
     return built;

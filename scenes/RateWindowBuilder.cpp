@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
+#include "scenes/RateWindowControls.h"
 #include "scenes/UiParts.h"
 
 namespace ma {
@@ -86,9 +87,18 @@ BuiltRateWindow BuildRateWindow(Scene& scene, const RateWindowSetup& setup, Scen
     SceneObject& thanks = AddWindow(scene, canvas, "thanks window", "THANK YOU!");
     built.thanks = &thanks.AddComponent<ThanksWindow>();
     built.thanks->_background = &background;
+    built.window->_thanks = built.thanks;
     built.thanksClose =
         &AddControl(scene, thanks, "thanks close", {0.0f, -300.0f}, kButtonSize, "OK")
              .AddComponent<Button>();
+
+    auto& controls = window.AddComponent<RateWindowControls>();
+    controls._window = built.window;
+    for (Star* star : built.stars) controls._stars.emplace_back(star);
+    controls._rate = built.rate;
+    controls._remind = built.remind;
+    controls._no = built.no;
+    controls._thanksClose = built.thanksClose;
 
     SceneObject& shower = scene.CreateObject("rate window shower", &canvas);
     built.shower = &shower.AddComponent<RateWindowShower>();

@@ -28,8 +28,17 @@ std::function<bool()> Hidden(SceneObject& object) {
     return [object = Ref<SceneObject>(&object)] { return object && !object->activeInHierarchy(); };
 }
 
-std::function<bool()> FirstTimeOnly() {
-    return [asked = std::make_shared<bool>(false)] { return !std::exchange(*asked, true); };
+std::function<bool()> FirstTimeAfter(Scene& scene, GameEvent& channel) {
+    enum class State { Waiting, Raised, Asked };
+    auto state = std::make_shared<State>(State::Waiting);
+    ListenerOn(scene, channel).Wire([state] {
+        if (*state == State::Waiting) *state = State::Raised;
+    });
+    return [state] {
+        if (*state != State::Raised) return false;
+        *state = State::Asked;
+        return true;
+    };
 }
 
 void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings) {

@@ -364,6 +364,49 @@ TEST_F(ProgramTest, TheMenuComesFirstWithThePrivacyWindowAndTheShop) {
         << unsold.err;
 }
 
+// After a win the rating window stands in front of the menu: the headless player answers it
+// with its own buttons, reminded by default, or with the stars it is told.
+TEST_F(ProgramTest, TheRatingWindowIsAnsweredAsTheRateOptionSays) {
+    const fs::path file = folder_ / "data" / "preferences.json";
+    const auto wonOnce = [&file] {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"({"format": 1, "values": {
+            "privacy_policy_agree": {"string": "True"}, "level_id": {"int": 2},
+            "last_level_id": {"int": 1}}})";
+    };
+    const auto saved = [&file] { return nlohmann::json::parse(ReadFile(file))["values"]; };
+    wonOnce();
+    const ProgramRun reminded = Start({"--play", "1", "--seconds", "0.1"});
+    ASSERT_EQ(reminded.exitCode, 0) << reminded.err;
+    EXPECT_NE(reminded.out.find("rating window: asked to be reminded after the next win\n"
+                                "played 0.1 s of scene 1"),
+              std::string::npos)
+        << reminded.out;
+    EXPECT_EQ(saved()["last_level_id"]["int"], 2);
+
+    wonOnce();
+    const ProgramRun rated = Start({"--play", "1", "--seconds", "0.1", "--rate", "5"});
+    ASSERT_EQ(rated.exitCode, 0) << rated.err;
+    EXPECT_NE(rated.out.find("rating window: rated 5 stars, the store page opened "
+                             "(https://store.example.com/apps/monster-arena)\n"),
+              std::string::npos)
+        << rated.out;
+    const std::string events = ReadFile(folder_ / "data" / "analytics.jsonl");
+    EXPECT_NE(
+        events.find(
+            R"({"event":"rate_us","parameters":[{"name":"stars_amount","type":"long","value":5}])"),
+        std::string::npos)
+        << events;
+    EXPECT_EQ(saved()["is_allow_to_show"]["string"], "False");
+    const ProgramRun again = Start({"--play", "1", "--seconds", "0.1", "--rate", "2"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.find("rating window"), std::string::npos) << again.out;
+
+    const ProgramRun refused = Start({"--play", "1", "--no-save", "--rate", "6"});
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_NE(refused.err.find("--rate"), std::string::npos) << refused.err;
+}
+
 // The stars and the rank live in the preferences file: the next run of the program goes on
 // from them, and the rank panel raises the rank the stars have reached.
 TEST_F(ProgramTest, StarsAndRankOutliveTheProgram) {
