@@ -11,6 +11,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuWiring.h"
 #include "scenes/OfferPanelBuilder.h"
 
@@ -62,6 +63,7 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
     built.rating = BuildRateWindow(scene, RateWindowSetupFrom(content), *built.canvas);
     // Last on the canvas: the privacy window lies over every other control.
     built.settings = BuildMenuSettings(scene, MenuSettingsSetupFrom(content), *built.canvas);
+    LayOutMenu(built);
     WireMenu(built);
     return built;
 }

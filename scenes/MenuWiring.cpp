@@ -1,5 +1,7 @@
 #include "scenes/MenuWiring.h"
 
+#include <functional>
+
 #include "ads/AdOfferRaiser.h"
 #include "ads/AdsLoadChecker.h"
 #include "ads/SizeUpButton.h"
@@ -52,9 +54,18 @@ void WireFlatSkins(const BuiltMenu& menu) {
         {CallsWhen<&MonsterUnlockProgressReward::SkipReward>(*skinOffer.reward, Shown(offerShown)),
          Calls<&UIPanel::Hide>(*skinOffer.panel),
          Calls<&SizeUpButton::OnLockedModelPicked>(*sizeUp.button)});
-    // A bonus may complete the skin: the unlock moves on and the pages show it.
-    Signal(skinOffer.reward->Successful,
-           {Calls<&PlayerModelPicker::UpdateModelsInfo>(*skins.picker)});
+    // A bonus may complete the skin: the unlock moves on and the pages show it, and the skin
+    // on the page, the newest unlocked one now, is put on (the offer goes first, so that is no
+    // decline).
+    const std::function<bool()> shownSkinUnlocked = [picker =
+                                                         Ref<PlayerModelPicker>(skins.picker)] {
+        return picker && picker->index() == picker->LastUnlockedModelIndex();
+    };
+    Signal(
+        skinOffer.reward->Successful,
+        {Calls<&PlayerModelPicker::UpdateModelsInfo>(*skins.picker),
+         CallsWhen<&UIPanel::Hide>(*skinOffer.panel, shownSkinUnlocked),
+         CallsWhen<&PlayerModelPicker::LoadLastUnlockedModel>(*skins.picker, shownSkinUnlocked)});
 }
 
 // The 3D stage: the arrows, and the bottles drain when a bonus is credited. The celebration of
@@ -66,6 +77,13 @@ void WireSkinStage(const BuiltMenu& menu) {
     for (MonsterModelView3D* page : stage.pages) {
         Signal(menu.ads.skinOffer.reward->Successful, {Calls<&MonsterModelView3D::Show>(*page)});
     }
+    // The stage puts on complete skins only, so an unlocked one is always worn: the bigger
+    // start waits for an advertisement alone. The load check answers before the first frame.
+    const BuiltMenuSizeUpOffer& sizeUp = menu.ads.sizeUp;
+    Signal(sizeUp.loadChecker->NonLoaded,
+           {Calls<&SizeUpButton::OnUnlockedModelPicked>(*sizeUp.button)});
+    Signal(sizeUp.loadChecker->Loaded,
+           {Calls<&SizeUpButton::OnUnlockedModelPicked>(*sizeUp.button)});
 }
 
 // The shop: each button buys its upgrade (or takes its free offer); every change of the

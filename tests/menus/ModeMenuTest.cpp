@@ -142,7 +142,8 @@ TEST_F(ModeMenuTest, TheListStoresAnotherModeAndOpensTheMenuAgainOrPlaysThePicke
     menu.modes.list->CurrentGameModePicked.AddListener([&] { ++current; });
     ASSERT_TRUE(Tap(menu.modes.buttons[0]));
     EXPECT_EQ(current, 1);
-    EXPECT_EQ(engine.preferences().GetInt("Arena_last_played_location_id", -1), 1);
+    EXPECT_EQ(engine.preferences().GetInt("Arena_last_played_location_id", -1),
+              content.modes.collection->GameModes()[0].ScenesBuildIndex()[0]);
     EXPECT_TRUE(engine.logged().Contains(LogLevel::Info, "Clicked on Arena"));
 }
 
