@@ -47,6 +47,7 @@ bool VisitMenuBeforePlay(Engine& engine, const GameContent& content,
     if (report.privacyAccepted) {
         out << "privacy policy read, agreed to and accepted (" << report.policyAddress << ")\n";
     }
+    if (!report.rating.empty()) out << report.rating << "\n";
     for (const std::string& line : report.purchases) out << line << "\n";
     return true;
 }

@@ -15,6 +15,7 @@
 #include "app/MenuBeforePlay.h"
 #include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
+#include "app/RateOption.h"
 #include "app/Reports.h"
 #include "app/RunOptions.h"
 #include "platform/Engine.h"
@@ -87,6 +88,7 @@ void AddPlayOptions(CLI::App& play, PlayOptions& options) {
     play.add_flag("--decline-privacy", options.declinePrivacy,
                   "leave the privacy policy unaccepted in the menu (the game then stays paused "
                   "and no match is played)");
+    AddRateOption(play, options.rate);
     play.add_option("--buy", options.purchases,
                     "buy these upgrades with coins in the menu's shop first, in order")
         ->type_name("NAME[,NAME]")
@@ -148,6 +150,7 @@ int RunPlay(const RunOptions& run, const PlayOptions& play, std::ostream& out, s
     MenuVisitChoices visit;
     visit.acceptPrivacy = !play.declinePrivacy;
     visit.purchases = play.purchases;
+    visit.rate = RateAnswerOf(play.rate);
     visit.leave = !fromMenu;
     // JSON output holds the matches only; what the menu visit says goes to the error stream.
     if (!VisitMenuBeforePlay(engine, content, visit, run.json ? err : out, err)) {

@@ -26,8 +26,10 @@ struct PlayOptions {
     bool realtime = false;
     bool noSave = false;
     std::string ads = "skip";
-    // The player's part in the menu before play: the privacy window, the shop.
+    // The player's part in the menu before play: the privacy window, the rating window, the
+    // shop.
     bool declinePrivacy = false;
+    std::string rate = "remind";
     std::vector<std::string> purchases;
 };
 

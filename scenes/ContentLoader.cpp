@@ -82,6 +82,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.roster = ReadRosterFile(doc, assets); });
     ok &= ReadFile(contentDir / "ranks.json", log,
                    [&](const json& doc) { read.ranks = ReadRanksFile(doc, assets); });
+    ok &= ReadFile(contentDir / "tutorial.json", log,
+                   [&](const json& doc) { read.tutorial = ReadTutorialFile(doc, assets); });
     for (const SceneEntry& scene : scenes) {
         if (scene.kind != "location") continue;
         const std::string& name = scene.name;

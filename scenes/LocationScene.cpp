@@ -7,6 +7,7 @@
 #include "collectibles/PointsCollectiblePicker.h"
 #include "hud/CollectibleInfoPresenter.h"
 #include "monster/MonsterController.h"
+#include "monster/NewJoystickHandler.h"
 #include "platform/Camera.h"
 #include "platform/CameraFollow.h"
 #include "platform/Scene.h"
@@ -63,7 +64,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     SceneObject& canvas = BuildCanvas(scene);
     built.canvas = &canvas;
     // First on the canvas: the topmost picture takes a press.
-    BuildJoystick(scene, canvas);
+    SceneObject& joystickArea = BuildJoystick(scene, canvas).object();
     built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
     built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content, layout));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
@@ -96,6 +97,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                              TimersOf(layout, content.match).repair);
     built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
     built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
+    built.tutorial = BuildTutorial(scene, TutorialSetupFrom(content), canvas, joystickArea,
+                                   built.player.monster);
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);

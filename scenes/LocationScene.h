@@ -14,6 +14,7 @@
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RosterBuilder.h"
 #include "scenes/StandingsBuilder.h"
+#include "scenes/TutorialBuilder.h"
 
 namespace ma {
 
@@ -42,6 +43,8 @@ struct BuiltLocation {
     PlayerHud playerHud;
     // The destroy bars and the level label the player's eating trigger asks for.
     BuiltCollectibleInfo collectibleInfo;
+    // Only in a match played for the tutorial.
+    BuiltTutorial tutorial;
     BuiltKillsCount kills;
     // In configured order.
     std::vector<BuiltBot> bots;

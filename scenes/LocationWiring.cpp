@@ -18,7 +18,10 @@
 #include "foundations/Timer.h"
 #include "foundations/UIPanel.h"
 #include "hud/CollectedPointsPresenter.h"
+#include "hud/JumpTutorial.h"
 #include "hud/PointsAmountOutput.h"
+#include "hud/TutorialAnimation.h"
+#include "hud/TutorialPanelPresenter.h"
 #include "match/ColorPresenter.h"
 #include "match/GameConditionReporter.h"
 #include "match/GamePause.h"
@@ -102,7 +105,21 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&InterstitialMenuShower::OnGameplayStarted>(*ads.interstitials.shower),
             // The levels a size-up of the menu won.
             CallsWith<&SizeUpReward::SizeUp>(*ads.sizeUp, *playerMonster.hub)});
-    // not built yet, on gameplay started: TutorialPanelPresenter.OnGameplayStarted
+    // In the tutorial: the first hint with the start of play, the tap hint until the end, the
+    // jump hint at the next press; the lead is hinted the first time the player takes it.
+    if (const BuiltTutorial& tutorial = location.tutorial; tutorial.presenter) {
+        Listen(scene, *channels.gameplayStarted,
+               {Calls<&TutorialPanelPresenter::OnGameplayStarted>(*tutorial.presenter),
+                Calls<&TutorialAnimation::Play>(*tutorial.tap),
+                Calls<&JumpTutorial::ShowTutorial>(*tutorial.jump)});
+        Signal(standings.positionTracker->FirstPlaceGained,
+               {CallsWhen<&TutorialPanelPresenter::OnPlayerIsTheBest>(
+                   *tutorial.presenter, FirstTimeAfter(scene, *channels.gameplayStarted))});
+        Listen(scene, *channels.levelEnd,
+               {Calls<&TutorialPanelPresenter::HideHints>(*tutorial.presenter),
+                Calls<&TutorialAnimation::Stop>(*tutorial.tap),
+                Calls<&JumpTutorial::Disable>(*tutorial.jump)});
+    }
 
     // The result: the picked mode's progress, the match number and the end report.
     Listen(scene, *channels.playerWin,

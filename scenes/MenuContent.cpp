@@ -107,6 +107,15 @@ FrameCounterSettings ReadFrameCounter(const nlohmann::json& doc) {
     return settings;
 }
 
+ModeMenuLayout ReadModeMenu(const nlohmann::json& doc) {
+    const std::string place = "modeMenu";
+    const std::string layout = ReadText(ReadObject(doc, "", place), place, "layout");
+    if (layout == "dropdown") return ModeMenuLayout::DropDown;
+    if (layout == "list") return ModeMenuLayout::List;
+    throw ContentFault{PlaceOf(place, "layout"),
+                       Excerpt(layout) + " is no layout (\"dropdown\" or \"list\")"};
+}
+
 }  // namespace
 
 MenuContent ReadMenuFile(const nlohmann::json& doc, ContentAssets& assets,
@@ -114,8 +123,13 @@ MenuContent ReadMenuFile(const nlohmann::json& doc, ContentAssets& assets,
     MenuContent content;
     content.skinPicker = ReadSkinPicker(doc);
     content.upgradeShop = ReadUpgradeShop(doc, progression);
-    content.privacyPolicyUrl =
-        ReadWebAddress(ReadObject(doc, "", "links"), "links", "privacyPolicy");
+    const nlohmann::json& links = ReadObject(doc, "", "links");
+    content.privacyPolicyUrl = ReadWebAddress(links, "links", "privacyPolicy");
+    content.rateWindow.storePageUrl = ReadWebAddress(links, "links", "storePage");
+    // A rating runs from 0 (none chosen) to 5.
+    content.rateWindow.minRate =
+        ReadInt(ReadObject(doc, "", "rateWindow"), "rateWindow", "minRate", 0, 5);
+    content.modeMenu = ReadModeMenu(doc);
     content.frameCounter = ReadFrameCounter(doc);
     const nlohmann::json& rows = ReadArray(doc, "", "decorations", 1);
     auto& decorations = assets.staged.Create<TemplateCollection>("menu decorations");

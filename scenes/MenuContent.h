@@ -51,6 +51,16 @@ struct FrameCounterSettings {
     float readoutSeconds = 1.0f;
 };
 
+// Which mode menu the menu shows: one button of the picked mode that unfolds the others, or a
+// button per mode.
+enum class ModeMenuLayout { DropDown, List };
+
+// The rating window: ratings above `minRate` open the store page.
+struct RateWindowSettings {
+    int minRate = 3;
+    std::string storePageUrl;
+};
+
 // The menu (menu.json).
 struct MenuContent {
     SkinPickerContent skinPicker;
@@ -61,11 +71,14 @@ struct MenuContent {
     // The published privacy policy the player must accept before play.
     std::string privacyPolicyUrl;
     FrameCounterSettings frameCounter;
+    ModeMenuLayout modeMenu = ModeMenuLayout::DropDown;
+    RateWindowSettings rateWindow;
 };
 
 // menu.json: the skin picker's `form` ("flat" or "3d"), its swipe, page and bottle settings, at
 // least one decoration model, the upgrade shop's buttons (each an upgrade of upgrades.json, at
-// most once, with its placement), the privacy policy's web address and the frame counter.
+// most once, with its placement), the privacy policy's and the store page's web addresses, the
+// frame counter, the mode menu's `layout` ("dropdown" or "list") and the rating window.
 MenuContent ReadMenuFile(const nlohmann::json& doc, ContentAssets& assets,
                          const ProgressionContent& progression);
 

@@ -59,6 +59,9 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
         built.skinStage.celebration->_unlockedSkinChecker = built.ads.skinChecker;
     }
     built.shop = BuildUpgradeShop(scene, UpgradeShopSetupFrom(content), *built.canvas);
+    built.modes =
+        BuildModeMenu(scene, ModeMenuSetupFrom(content), *built.canvas, *built.progress.starter);
+    built.rating = BuildRateWindow(scene, RateWindowSetupFrom(content), *built.canvas);
     // Last on the canvas: the privacy window lies over every other control.
     built.settings = BuildMenuSettings(scene, MenuSettingsSetupFrom(content), *built.canvas);
     LayOutMenu(built);

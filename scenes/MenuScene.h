@@ -3,6 +3,8 @@
 #include "scenes/MenuAdsBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
 #include "scenes/MenuSettingsBuilder.h"
+#include "scenes/ModeMenuBuilder.h"
+#include "scenes/RateWindowBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/SkinPickersBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
@@ -33,6 +35,10 @@ struct BuiltMenu {
     // Shows the stars won since the rank was last shown, from the menu's first frame.
     BuiltRankPanel rank;
     BuiltUpgradeShop shop;
+    // The choice of game mode, once the tutorial is completed.
+    BuiltModeMenu modes;
+    // Opens after a win, until the player rates the game or refuses.
+    BuiltRateWindow rating;
     // The vibration switch, the frame counter and the privacy window over everything.
     BuiltMenuSettings settings;
 };
@@ -40,9 +46,9 @@ struct BuiltMenu {
 // The menu: the skin picker (flat pages or the 3D stage) with the monster or the models it
 // shows, a start button that loads the picked game mode's next location, the loading panel that
 // shows the load, the passive income, the player's rank, the banner and the menu's rewarded
-// offers, the upgrade shop with the coin balance, the vibration switch and the frame counter,
-// and over everything the privacy policy window, which stops the game until the policy is
-// accepted; then WireMenu.
+// offers, the upgrade shop with the coin balance, the mode menu, the rating window (after a win),
+// the vibration switch and the frame counter, and over everything the privacy policy window, which
+// stops the game until the policy is accepted; then WireMenu.
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content);
 
 }  // namespace ma

@@ -27,22 +27,6 @@ constexpr Vector2 kToggleSize{640.0f, 110.0f};
 constexpr Vector2 kAcceptSize{420.0f, 140.0f};
 constexpr Vector2 kLinkSize{420.0f, 80.0f};
 
-void AddLabel(SceneObject& control, const std::string& label) {
-    SceneObject& text = control.scene().CreateObject(control.name() + " label", &control);
-    text.AddComponent<RectTransform>().SetSizeDelta(
-        control.GetComponent<RectTransform>()->sizeDelta());
-    text.AddComponent<Text>().SetText(label);
-}
-
-SceneObject& AddControl(Scene& scene, SceneObject& parent, const std::string& name,
-                        Vector2 position, Vector2 size, const std::string& label) {
-    SceneObject& control = scene.CreateObject(name, &parent);
-    AddRect(control, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-    control.AddComponent<Image>().SetSprite(Sprite{name});
-    if (!label.empty()) AddLabel(control, label);
-    return control;
-}
-
 BuiltPrivacyWindow BuildPrivacyWindow(Scene& scene, SceneObject& canvas, const std::string& url) {
     BuiltPrivacyWindow built;
     SceneObject& root = scene.CreateObject("privacy policy", &canvas);

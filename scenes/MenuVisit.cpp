@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "menus/PrivacyPolicyWindow.h"
+#include "menus/RateWindow.h"
+#include "menus/Star.h"
+#include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -13,6 +16,7 @@
 #include "progression/WalletSO.h"
 #include "scenes/GameContent.h"
 #include "scenes/PrivacyWindowControls.h"
+#include "scenes/RateWindowControls.h"
 #include "scenes/ScreenPress.h"
 
 namespace ma {
@@ -46,6 +50,45 @@ void PassPrivacyWindow(Engine& engine, const MenuVisitChoices& choices, float fr
     Press(engine, controls->_agree.get(), frameSeconds);
     Press(engine, controls->_accept.get(), frameSeconds);
     report.privacyAccepted = window->IsAccepted();
+}
+
+// Steps frames for `seconds`: a window grows in or shrinks away.
+void Wait(Engine& engine, float seconds, float frameSeconds) {
+    for (float waited = 0.0f; waited < seconds; waited += frameSeconds) engine.Step(frameSeconds);
+}
+
+constexpr float kWindowSeconds = 0.5f;
+
+std::string AnswerRateWindow(Engine& engine, const RateAnswer& answer, float frameSeconds) {
+    const RateWindowControls* controls = engine.FindComponent<RateWindowControls>();
+    const RateWindow* window = controls ? controls->_window.get() : nullptr;
+    if (!window) return {};
+    Wait(engine, kWindowSeconds, frameSeconds);
+    if (answer.kind == RateAnswer::Kind::Remind) {
+        Press(engine, controls->_remind.get(), frameSeconds);
+        Wait(engine, kWindowSeconds, frameSeconds);
+        return "rating window: asked to be reminded after the next win";
+    }
+    if (answer.kind == RateAnswer::Kind::No) {
+        Press(engine, controls->_no.get(), frameSeconds);
+        Wait(engine, kWindowSeconds, frameSeconds);
+        return "rating window: refused for good";
+    }
+    const std::size_t star = static_cast<std::size_t>(answer.stars) - 1;
+    if (star < controls->_stars.size()) {
+        if (Star* s = controls->_stars[star].get()) TapOnScreen(engine, s->object(), frameSeconds);
+    }
+    const std::size_t opened = engine.device().openedLinks().size();
+    const int rated = window->Rate();
+    Press(engine, controls->_rate.get(), frameSeconds);
+    Wait(engine, kWindowSeconds, frameSeconds);
+    const std::string told = "rating window: rated " + std::to_string(rated) + " stars, ";
+    if (engine.device().openedLinks().size() > opened) {
+        return told + "the store page opened (" + engine.device().openedLinks().back() + ")";
+    }
+    Press(engine, controls->_thanksClose.get(), frameSeconds);
+    Wait(engine, kWindowSeconds, frameSeconds);
+    return told + "thanked";
 }
 
 UpgradePresenter* ShopButtonOf(Engine& engine, const std::string& name) {
@@ -102,6 +145,7 @@ MenuVisitReport VisitMenu(Engine& engine, int menuBuildIndex, const MenuVisitCho
     engine.Step(frameSeconds);
     PassPrivacyWindow(engine, choices, frameSeconds, report);
     if (report.privacyAsked && !report.privacyAccepted) return report;
+    report.rating = AnswerRateWindow(engine, choices.rate, frameSeconds);
     for (const std::string& name : choices.purchases) {
         report.purchases.push_back(Buy(engine, name, frameSeconds));
     }

@@ -9,6 +9,14 @@ namespace ma {
 class Engine;
 struct GameContent;
 
+// How the headless player answers the rating window, when it shows: a number of stars (1 to 5)
+// and the rate button, the remind button, or the refuse button.
+struct RateAnswer {
+    enum class Kind { Stars, Remind, No };
+    Kind kind = Kind::Remind;
+    int stars = 0;
+};
+
 // What the headless player does in the menu before a match.
 struct MenuVisitChoices {
     // Passes the privacy window, if it shows: both toggles, then accept. Otherwise leaves it
@@ -16,6 +24,7 @@ struct MenuVisitChoices {
     bool acceptPrivacy = true;
     // Upgrades to buy with coins, by name, in order; a name twice buys twice.
     std::vector<std::string> purchases;
+    RateAnswer rate;
     // Leaves the menu afterwards (it is unloaded); otherwise the menu stays for play to start.
     bool leave = true;
 };
@@ -27,6 +36,8 @@ struct MenuVisitReport {
     bool privacyAsked = false;
     bool privacyAccepted = false;
     std::string policyAddress;
+    // What came of the rating window, when it showed.
+    std::string rating;
     // One line per purchase or refusal.
     std::vector<std::string> purchases;
 };
@@ -37,7 +48,8 @@ std::optional<std::string> FirstUnsoldUpgrade(const GameContent& content,
                                               const std::vector<std::string>& names);
 
 // Builds the menu (`menuBuildIndex`) and plays the player's part in it, as a player's finger on
-// the menu's own controls: the privacy window, then the shop's buttons, each pressed only when
+// the menu's own controls: the privacy window, then the rating window if it shows (its stars
+// tapped with the pointer, its buttons pressed), then the shop's buttons, each pressed only when
 // the wallet can pay for its upgrade. A press lands where the control is on the screen, so
 // nothing reaches the shop while the privacy window stands in front of it. The player then
 // leaves, if the choices say so: the menu is unloaded, unless the privacy window was left closed

@@ -7,8 +7,14 @@
 #include "ads/SizeUpButton.h"
 #include "ads/SizeUpRewardController.h"
 #include "foundations/UIPanel.h"
+#include "menus/CustomButton.h"
+#include "menus/GameModePicker2D.h"
+#include "menus/GameModePresenter.h"
 #include "menus/PageSwiper3D.h"
 #include "menus/PrivacyPolicyWindow.h"
+#include "menus/RateWindow.h"
+#include "menus/RateWindowShower.h"
+#include "menus/ThanksWindow.h"
 #include "menus/VibrationStateChanger.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -109,8 +115,6 @@ void WireSettings(const BuiltMenu& menu) {
 
 }  // namespace
 
-// Rows marked "not built yet" belong to subsystems that do not exist yet (the game mode
-// menu); they get their listeners with it.
 void WireMenu(const BuiltMenu& menu) {
     const BuiltMenuSkinOffer& skinOffer = menu.ads.skinOffer;
     const BuiltMenuSizeUpOffer& sizeUp = menu.ads.sizeUp;
@@ -120,8 +124,25 @@ void WireMenu(const BuiltMenu& menu) {
 
     // Play: the picked mode's next location (the tutorial's until it is completed).
     Signal(menu.start->onClick, {Calls<&GameModeStarter::StartGameplay>(*progress.starter)});
-    // not built yet: the game mode menu's picks -> GameModeStarter.OnGameModePicked (drop-down
-    // layout) or GameModeStarter.LoadGameMode (list layout)
+    // The mode menu: its pickers store the picked mode themselves (the list layout opens the
+    // menu again with it); in the list, choosing the picked mode plays it.
+    const BuiltModeMenu& modes = menu.modes;
+    for (const BuiltModeButton* button : modes.Buttons()) {
+        Signal(button->button->_actions,
+               {Calls<&GameModePresenter::OnClicked>(*button->presenter)});
+    }
+    if (modes.list) {
+        Signal(modes.list->CurrentGameModePicked,
+               {Calls<&GameModeStarter::StartGameplay>(*progress.starter)});
+    }
+
+    // The rating window: the remind button asks again after the next win.
+    const BuiltRateWindow& rating = menu.rating;
+    Signal(rating.rate->onClick, {Calls<&RateWindow::OnRateClick>(*rating.window)});
+    Signal(rating.remind->onClick, {Calls<&RateWindow::OnRemindClick>(*rating.window),
+                                    Calls<&RateWindowShower::OnRemindClick>(*rating.shower)});
+    Signal(rating.no->onClick, {Calls<&RateWindow::OnNoClick>(*rating.window)});
+    Signal(rating.thanksClose->onClick, {Calls<&ThanksWindow::Hide>(*rating.thanks)});
 
     // The coins earned while away, once they are worth showing.
     Signal(income.income->ShowRequest, {Calls<&UIPanel::Show>(*income.panel)});

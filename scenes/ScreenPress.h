@@ -4,6 +4,7 @@ namespace ma {
 
 class Button;
 class Engine;
+class SceneObject;
 class Toggle;
 
 // A player's finger on a control of a canvas: it presses the centre of the control's rectangle,
@@ -12,5 +13,10 @@ class Toggle;
 // True when the control took it (and was live and interactable).
 bool PressOnScreen(Engine& engine, Button& button);
 bool PressOnScreen(Engine& engine, Toggle& toggle);
+
+// A tap of the pointer itself on the centre of the control: pressed for one frame of
+// `frameSeconds`, then released for one, so the press, release and click handlers there hear
+// it. True when the topmost picture at that point was the control's own or a child's.
+bool TapOnScreen(Engine& engine, SceneObject& control, float frameSeconds);
 
 }  // namespace ma

@@ -1,6 +1,7 @@
 #include "scenes/UiParts.h"
 
 #include "foundations/TextPresenter.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,19 @@ TextPresenter& AddUiText(SceneObject& object) {
     auto& presenter = object.AddComponent<TextPresenter>();
     presenter._textField = &object.AddComponent<Text>();
     return presenter;
+}
+
+SceneObject& AddControl(Scene& scene, SceneObject& parent, const std::string& name,
+                        Vector2 position, Vector2 size, const std::string& label) {
+    SceneObject& control = scene.CreateObject(name, &parent);
+    AddRect(control, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    control.AddComponent<Image>().SetSprite(Sprite{name});
+    if (!label.empty()) {
+        SceneObject& text = scene.CreateObject(name + " label", &control);
+        text.AddComponent<RectTransform>().SetSizeDelta(size);
+        text.AddComponent<Text>().SetText(label);
+    }
+    return control;
 }
 
 }  // namespace ma

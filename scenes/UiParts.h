@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Color.h"
 #include "platform/Vector2.h"
 
@@ -7,6 +9,7 @@ namespace ma {
 
 class Image;
 class RectTransform;
+class Scene;
 class SceneObject;
 class TextPresenter;
 
@@ -24,5 +27,10 @@ Image& AddPicture(SceneObject& object, Color color);
 
 // A UI text with its presenter.
 TextPresenter& AddUiText(SceneObject& object);
+
+// A control of a window: a picture named after it that takes presses, centred at `position` of
+// its parent, with a label over it unless `label` is empty.
+SceneObject& AddControl(Scene& scene, SceneObject& parent, const std::string& name,
+                        Vector2 position, Vector2 size, const std::string& label);
 
 }  // namespace ma

@@ -1,5 +1,8 @@
 #include "scenes/WiringTable.h"
 
+#include <memory>
+#include <utility>
+
 #include "foundations/GameEvent.h"
 #include "foundations/GameEventListener.h"
 #include "platform/Engine.h"
@@ -23,6 +26,19 @@ std::function<bool()> Shown(SceneObject& object) {
 
 std::function<bool()> Hidden(SceneObject& object) {
     return [object = Ref<SceneObject>(&object)] { return object && !object->activeInHierarchy(); };
+}
+
+std::function<bool()> FirstTimeAfter(Scene& scene, GameEvent& channel) {
+    enum class State { Waiting, Raised, Asked };
+    auto state = std::make_shared<State>(State::Waiting);
+    ListenerOn(scene, channel).Wire([state] {
+        if (*state == State::Waiting) *state = State::Raised;
+    });
+    return [state] {
+        if (*state != State::Raised) return false;
+        *state = State::Asked;
+        return true;
+    };
 }
 
 void Listen(Scene& scene, GameEvent& channel, std::initializer_list<Binding> bindings) {

@@ -42,6 +42,9 @@ auto CallsWith(C& target, A& argument) {
 // once it is gone it is neither.
 std::function<bool()> Shown(SceneObject& object);
 std::function<bool()> Hidden(SceneObject& object);
+// True at the first asking after `channel` was raised in `scene`, never before or again: a hint
+// given the first time an event says so once play has begun.
+std::function<bool()> FirstTimeAfter(Scene& scene, GameEvent& channel);
 
 // The same, called only when `condition` holds at the raise: an offer declined by leaving it
 // only while it is on the screen.

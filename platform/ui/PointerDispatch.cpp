@@ -1,6 +1,7 @@
 #include "platform/ui/PointerDispatch.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -107,7 +108,20 @@ Handler* PointerDispatch::FindHandler(SceneObject* from) {
 
 template <class Handler, class Call>
 void PointerDispatch::Deliver(const Ref<SceneObject>& target, Call&& call) {
-    if (Handler* h = FindHandler<Handler>(target.get())) call(*h);
+    Handler* first = FindHandler<Handler>(target.get());
+    if (!first) return;
+    // Every live handler of the object that has one hears it, in component order: a hint may
+    // sit with the joystick on the same area. A handler may switch the others off.
+    SceneObject& object = dynamic_cast<Component&>(*first).object();
+    std::vector<Ref<Component>> handlers;
+    for (const auto& c : object.components()) {
+        if (c->isActiveAndEnabled() && dynamic_cast<Handler*>(c.get()))
+            handlers.emplace_back(c.get());
+    }
+    for (const Ref<Component>& handler : handlers) {
+        Component* c = handler.get();
+        if (c && c->isActiveAndEnabled()) call(*dynamic_cast<Handler*>(c));
+    }
 }
 
 // The first live one of the drag handlers from the press target up, as FindHandler would pick

@@ -17,7 +17,8 @@ struct PointerEvent {
 };
 
 // Components on UI elements (or on objects with colliders) implement the handlers they need,
-// next to their Component base. The handler found is the nearest one on the hit object or above.
+// next to their Component base. The object that hears a press is the nearest one, the hit object
+// or above, with a live handler of its kind; every live handler of that kind on it is called.
 class PointerPressHandler {
 public:
     virtual ~PointerPressHandler() = default;

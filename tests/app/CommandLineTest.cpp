@@ -156,9 +156,9 @@ TEST_F(ProgramTest, CommandsExplainThemselvesAndWrongCommandLinesExitWithTwo) {
          {std::vector<std::string>{"play", "--help"}, {"help", "play"}}) {
         const ProgramRun play = Start(asked);
         EXPECT_EQ(play.exitCode, 0);
-        for (const char* option :
-             {"--mode", "--matches", "--location", "--seconds", "--realtime", "--no-save", "--ads",
-              "--seed", "--start-time", "--save-dir", "--json", "--decline-privacy", "--buy"}) {
+        for (const char* option : {"--mode", "--matches", "--location", "--seconds", "--realtime",
+                                   "--no-save", "--ads", "--seed", "--start-time", "--save-dir",
+                                   "--json", "--decline-privacy", "--buy", "--rate"}) {
             EXPECT_NE(play.out.find(option), std::string::npos) << option << "\n" << play.out;
         }
     }
@@ -391,10 +391,11 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     // Time is up: the extra-time offer. Watched, the match goes on and the bonus of the
     // unlock screen and the coins are offered later. Skipped or not to be had, the result
     // board follows, then the coins window, whose multiplier is one more offer (collecting
-    // declines it), then the unlock screen.
+    // declines it), then the unlock screen, whose skin bonus is declined too: this tutorial
+    // match of a fresh profile does not complete the skin.
     const std::vector<Case> cases = {
-        {"skip", 3, 0, 2, 1},
-        {"fail", 3, 2, 2, 0},
+        {"skip", 3, 0, 3, 1},
+        {"fail", 3, 3, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -464,6 +465,54 @@ TEST_F(ProgramTest, TheMenuComesFirstWithThePrivacyWindowAndTheShop) {
         unsold.err.find("--buy: the shop sells no upgrade \"armour\" (it sells Power, Speed)"),
         std::string::npos)
         << unsold.err;
+}
+
+// After a win the rating window stands in front of the menu: the headless player answers it
+// with its own buttons, reminded by default, or with the stars it is told.
+TEST_F(ProgramTest, TheRatingWindowIsAnsweredAsTheRateOptionSays) {
+    const fs::path file = folder_ / "data" / "preferences.json";
+    const auto wonOnce = [&file] {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << R"({"format": 1, "values": {
+            "privacy_policy_agree": {"string": "True"}, "level_id": {"int": 2},
+            "last_level_id": {"int": 1}}})";
+    };
+    const auto saved = [&file] { return nlohmann::json::parse(ReadFile(file))["values"]; };
+    const std::vector<std::string> play = {"play", "--location", "1", "--seconds", "0.1"};
+    const auto with = [&play](std::vector<std::string> more) {
+        more.insert(more.begin(), play.begin(), play.end());
+        return more;
+    };
+    wonOnce();
+    const ProgramRun reminded = Start(play);
+    ASSERT_EQ(reminded.exitCode, 0) << reminded.err;
+    EXPECT_NE(reminded.out.find("rating window: asked to be reminded after the next win\n"),
+              std::string::npos)
+        << reminded.out;
+    EXPECT_EQ(saved()["last_level_id"]["int"], 2);
+
+    wonOnce();
+    const ProgramRun rated = Start(with({"--rate", "5"}));
+    ASSERT_EQ(rated.exitCode, 0) << rated.err;
+    EXPECT_NE(rated.out.find("rating window: rated 5 stars, the store page opened "
+                             "(https://store.example.com/apps/monster-arena)\n"),
+              std::string::npos)
+        << rated.out;
+    const std::string events = ReadFile(folder_ / "data" / "analytics.jsonl");
+    const std::size_t at = events.find(R"("event":"rate_us")");
+    ASSERT_NE(at, std::string::npos) << events;
+    const std::string line = events.substr(at, events.find('\n', at) - at);
+    EXPECT_NE(line.find(R"("parameters":[{"name":"stars_amount","type":"long","value":5}])"),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(saved()["is_allow_to_show"]["string"], "False");
+    const ProgramRun again = Start(with({"--rate", "2"}));
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.find("rating window"), std::string::npos) << again.out;
+
+    const ProgramRun refused = Start({"play", "--no-save", "--rate", "6"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("--rate"), std::string::npos) << refused.err;
 }
 
 // A damaged preferences file and broken content stop every command with a message naming the

@@ -184,6 +184,15 @@ std::string CheckLoaded(const GameContent& content) {
         return "a refresh that waits no time repeats without end within one frame";
     for (const UpgradeShopButton& button : content.menu.upgradeShop)
         if (!button.upgrade) return "a shop button sells nothing";
+    const TutorialContent& tutorial = content.tutorial;
+    for (const float value : {tutorial.turnSeconds, tutorial.moveSeconds, tutorial.cloudSeconds,
+                              tutorial.tapSeconds, tutorial.tapArea})
+        check("a tutorial setting", value);
+    if (!tutorial.hintSeconds || tutorial.hintSeconds->Value() < 1)
+        return "a hint that stays no whole second";
+    if (!(tutorial.tapSeconds > 0.0f)) return "a tap of no length repeats without end";
+    const int minRate = content.menu.rateWindow.minRate;
+    if (minRate < 0 || minRate > 5) return "a least rating outside 0 to 5";
     check("the respawn time", content.roster.respawnSeconds);
     check("the respawn share", content.roster.respawnPointsShare);
     const RewardsContent& rewards = content.rewards;
@@ -261,7 +270,8 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"bots", "bots.json"},
                                                           {"menu", "menu.json"},
                                                           {"roster", "roster.json"},
-                                                          {"ranks", "ranks.json"}})
+                                                          {"ranks", "ranks.json"},
+                                                          {"tutorial", "tutorial.json"}})
         targets.push_back(ContentTarget(scratch, name, file, file == "menu.json" ? 0 : 1));
     // A generated location, with the generator's ground plan and timers of its own.
     targets.push_back(ContentTarget(scratch, "generated-location", "harbor.json", 2));

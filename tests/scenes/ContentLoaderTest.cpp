@@ -374,6 +374,17 @@ const FaultCase kFaultCases[] = {
      "menu.json: frameCounter.targetFPS: must be a whole number between 1 and 1000 (is 0)"},
     {"match.json", [](json& d) { d["hud"]["collectibleInfo"]["barRefreshSeconds"] = 0; },
      "match.json: hud.collectibleInfo.barRefreshSeconds: must be between 0.01 and 10 (is 0)"},
+    {"menu.json", [](json& d) { d["links"]["storePage"] = "file:///etc/passwd"; },
+     "menu.json: links.storePage: \"file:///etc/passwd\" is no web address (http or https, no "
+     "spaces, at most 2048 bytes)"},
+    {"menu.json", [](json& d) { d["modeMenu"]["layout"] = "grid"; },
+     "menu.json: modeMenu.layout: \"grid\" is no layout (\"dropdown\" or \"list\")"},
+    {"menu.json", [](json& d) { d["rateWindow"]["minRate"] = 6; },
+     "menu.json: rateWindow.minRate: must be a whole number between 0 and 5 (is 6)"},
+    {"tutorial.json", [](json& d) { d["hintSeconds"] = 0; },
+     "tutorial.json: hintSeconds: must be a whole number between 1 and 600 (is 0)"},
+    {"tutorial.json", [](json& d) { d["tap"]["seconds"] = 0; },
+     "tutorial.json: tap.seconds: must be between 0.05 and 60 (is 0)"},
     // The ambient world's ground plan and a location's own timers.
     {"city.json", [](json& d) { d["traffic"]["waypoints"][3]["next"] = 99; },
      "city.json: traffic.waypoints[3].next: 99 is not a waypoint (there are 16)"},
