@@ -49,6 +49,8 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     } else {
         std::cout << "  no player in this scene\n";
     }
+    std::cout << "  eaten by all monsters: " << summary.trafficCarsEaten << " traffic cars, "
+              << summary.soldiersEaten << " soldiers\n";
     std::cout << "  match: "
               << (summary.matchEnded ? "ended, " + summary.endReason : std::string("not ended"))
               << "\n";

@@ -17,6 +17,7 @@
 #include "scenes/RosterContent.h"
 #include "scenes/ServicesContent.h"
 #include "scenes/SkinsContent.h"
+#include "scenes/WorldContent.h"
 
 namespace ma {
 
@@ -37,6 +38,7 @@ struct GameContent {
     MenuContent menu;
     RosterContent roster;
     RanksContent ranks;
+    WorldContent world;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

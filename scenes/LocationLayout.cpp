@@ -134,6 +134,7 @@ LocationLayout ReadLocationFile(const nlohmann::json& doc, const std::string& na
     }
     layout.bots = ReadLocationBots(doc, earlier.bots);
     layout.camera = ReadCamera(doc);
+    layout.ambient = ReadAmbientLayout(doc, layout.map);
     CheckRoster(layout, earlier);
     return layout;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Vector3.h"
+#include "scenes/AmbientLayout.h"
 #include "scenes/BotsContent.h"
 
 namespace ma {
@@ -64,6 +65,8 @@ struct LocationLayout {
     std::vector<PropPlacement> props;
     LocationBots bots;
     CameraView camera;
+    // Traffic, cars on tracks and soldiers.
+    AmbientLayout ambient;
 };
 
 // The file of the location `name`, checked against the files read before it: every prop's kind

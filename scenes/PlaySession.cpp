@@ -160,6 +160,18 @@ PlaySummary PlayScene(Engine& engine, const GameContent& content, int buildIndex
         monster->PointsCounter()->Collected.AddListener(
             [&](const PointsCollectibleInfo&) { ++summary.eaten; }, &session);
     }
+    std::vector<Ref<MonsterController>> eaters = bots;
+    eaters.push_back(monster);
+    const WorldContent& world = content.world;
+    for (const Ref<MonsterController>& eater : eaters) {
+        if (!eater || !eater->PointsCounter()) continue;
+        eater->PointsCounter()->Collected.AddListener(
+            [&](const PointsCollectibleInfo& kind) {
+                if (&kind == world.trafficCar.kind) ++summary.trafficCarsEaten;
+                if (&kind == world.soldier.kind) ++summary.soldiersEaten;
+            },
+            &session);
+    }
 
     Autopilot autopilot(engine);
     OfferPlayer offerPlayer(engine, offers);

@@ -33,6 +33,9 @@ struct PlaySummary {
     float points = 0.0f;
     int level = 0;
     int eaten = 0;
+    // By every monster, the player and the bots.
+    int trafficCarsEaten = 0;
+    int soldiersEaten = 0;
     bool matchEnded = false;
     // Why the match ended, when it did.
     std::string endReason;

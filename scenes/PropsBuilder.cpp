@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/CollectiblesContent.h"
+#include "world/AlwaysOnDisplay.h"
 
 namespace ma {
 
@@ -26,7 +27,7 @@ void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
             piece.transform().SetLocalPosition({x * size.x, 0.0f, z * size.z});
             piece.AddComponent<Rigidbody>().useGravity = false;
             piece.AddComponent<BoxCollider>().size = half;
-            piece.AddComponent<MeshRenderer>();
+            piece.AddComponent<MeshRenderer>().boundsSize = half;
             piece.AddComponent<DestroyableObjectPart>();
         }
     }
@@ -40,17 +41,19 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
     built.object = &prop;
     prop.transform().SetPosition(setup.position);
     if (setup.destroyStyle == DestroyStyle::Parts) {
+        // A house may stand between the player and the camera, and is then drawn see-through.
+        prop.SetLayer(AlwaysOnDisplay::TARGET_LAYER);
         // Houses do not move when pushed; the body only carries the pieces' burst.
         auto& body = prop.AddComponent<Rigidbody>();
         body.useGravity = false;
         body.isKinematic = true;
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>();
+        prop.AddComponent<MeshRenderer>().boundsSize = setup.size;
         built.destroyable = &prop.AddComponent<DestroyableIntoParts>();
         AddPieces(scene, prop, setup.size);
     } else {
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>();
+        prop.AddComponent<MeshRenderer>().boundsSize = setup.size;
         built.destroyable = &prop.AddComponent<DestroyableToZeroScale>();
     }
     built.collectible = &prop.AddComponent<PointsCollectible>();

@@ -217,16 +217,16 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
         std::string choice;
         std::string offers;
     };
-    // Time is up at 96 s: the extra-time offer. Watched, the match goes on. Skipped or not to
-    // be had, the result board follows, then the coins window, whose multiplier is one more
-    // offer (collecting declines it), then the unlock screen; the match's points complete the
-    // first skin to earn, so the player continues to the menu (with an interstitial on the way,
-    // when one loads). The menu offers the skin bonus on the page of the skin being earned only,
-    // and the headless player does not swipe there.
+    // A bot kills the player early: the revive offer. Watched, the match goes on and the time
+    // is up before 110 s: the extra-time offer, watched too. Skipped or not to be had, the result
+    // board follows, then the coins window, whose multiplier is one more offer (collecting
+    // declines it), then the unlock screen with the skin bonus; the headless player continues to
+    // the menu (with an interstitial on the way, when one loads). The menu offers the skin bonus
+    // on the page of the skin being earned only, and the headless player does not swipe there.
     const std::vector<Case> cases = {
-        {"watch", "rewarded offers: 1 (watch pressed 1, declined 0), advertisements shown: 1"},
-        {"skip", "rewarded offers: 3 (watch pressed 0, declined 2), advertisements shown: 1"},
-        {"fail", "rewarded offers: 3 (watch pressed 2, declined 2), advertisements shown: 0"},
+        {"watch", "rewarded offers: 2 (watch pressed 2, declined 0), advertisements shown: 2"},
+        {"skip", "rewarded offers: 3 (watch pressed 0, declined 3), advertisements shown: 1"},
+        {"fail", "rewarded offers: 3 (watch pressed 3, declined 3), advertisements shown: 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);

@@ -158,6 +158,13 @@ std::string CheckLoaded(const GameContent& content) {
         check("a skin picker setting", value);
     check("the respawn time", content.roster.respawnSeconds);
     check("the respawn share", content.roster.respawnPointsShare);
+    const WorldContent& world = content.world;
+    check("a size of the ambient world", world.trafficCar.size);
+    check("a size of the ambient world", world.railCar.size);
+    check("a size of the ambient world", world.soldier.size);
+    check("the see-through opacity", world.seeThrough.opacity);
+    check("the zoom", world.zoomFieldOfView);
+    check("the zoom", world.zoomDuration);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -234,7 +241,8 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"bots", "bots.json"},
                                                           {"menu", "menu.json"},
                                                           {"roster", "roster.json"},
-                                                          {"ranks", "ranks.json"}})
+                                                          {"ranks", "ranks.json"},
+                                                          {"world", "world.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }
