@@ -27,7 +27,11 @@ void ArmyUnitBehaviour::OnFrame() {
     const Transform* target = Target();
     NavMeshAgent* agent = _agent.get();
     if (!target || !agent || !agent->enabled()) return;
-    const float distance = Vector3::Distance(agent->transform().position(), target->position());
+    // Over the ground: the agent stands on the mesh while a monster's position is its body's
+    // centre, which rises as it grows.
+    Vector3 offset = target->position() - agent->transform().position();
+    offset.y = 0.0f;
+    const float distance = offset.magnitude();
     if (_isMoving) {
         if (distance <= agent->stoppingDistance) {
             _isMoving = false;

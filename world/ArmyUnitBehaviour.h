@@ -11,8 +11,8 @@ class SceneObject;
 class Transform;
 
 // A soldier: chases its monster on the navigation mesh, renewing its path every `_updateRate`
-// seconds, stands once within its agent's stopping distance and chases again once the monster
-// moves away.
+// seconds, stands once within its agent's stopping distance (over the ground) and chases again
+// once the monster moves away.
 class ArmyUnitBehaviour : public Component {
 public:
     // Configured.
