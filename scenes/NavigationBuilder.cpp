@@ -8,7 +8,7 @@
 
 namespace ma {
 
-NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
+NavMeshSource NavigationSourceOf(const LocationLayout& layout) {
     NavMeshSource source;
     source.minX = layout.map.minX;
     source.maxX = layout.map.maxX;
@@ -19,8 +19,12 @@ NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
             source.obstacles.push_back({prop.position, prop.size});
         }
     }
+    return source;
+}
+
+NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
     auto& surface = scene.CreateObject("navigation").AddComponent<NavMeshSurface>();
-    surface.Build(source);
+    surface.Build(NavigationSourceOf(layout));
     return surface;
 }
 

@@ -5,10 +5,14 @@ namespace ma {
 class NavMeshSurface;
 class Scene;
 struct LocationLayout;
+struct NavMeshSource;
 
-// The location's navigation mesh, built once as the scene is built: the map's ground is
-// walkable, the houses (the props that burst into pieces) stand in the way; their pieces and the
-// small props do not. Call inside an Engine::LifecycleHold.
+// What the location's navigation mesh is built from: the map's ground, and the props that burst
+// into pieces (houses) standing in the way; their pieces and the small props are no obstacle.
+NavMeshSource NavigationSourceOf(const LocationLayout& layout);
+
+// The location's navigation mesh, built once as the scene is built (a failure is logged by the
+// surface, which then stays empty). Call inside an Engine::LifecycleHold.
 NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout);
 
 }  // namespace ma
