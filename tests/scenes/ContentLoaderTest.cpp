@@ -201,6 +201,35 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: spawns.points[2].position: must be an array of three numbers"},
         {"city.json", [](json& d) { d["map"]["maxX"] = -70; },
          "city.json: map.maxX: must be above"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][3]["link"] = 500; },
+         "city.json: traffic.waypoints[3].link: must be a whole number between 0 and 71 (is 500)"},
+        {"city.json", [](json& d) { d["traffic"]["spawnPoints"][0] = -1; },
+         "city.json: traffic.spawnPoints[0]: must be a whole number between 0 and 71 (is -1)"},
+        {"city.json", [](json& d) { d["traffic"]["maxSpeed"] = 1; },
+         "city.json: traffic.maxSpeed: must be at least minSpeed"},
+        {"city.json",
+         [](json& d) {
+             d["carTracks"][1]["points"] = {{0, 0, 0}};
+         },
+         "city.json: carTracks[1].points: needs at least 2 entries"},
+        {"city.json",
+         [](json& d) {
+             d["carTracks"][0]["points"][2] = {0, 0, 90};
+         },
+         "city.json: carTracks[0].points[2]: lies outside the map"},
+        {"city.json",
+         [](json& d) {
+             d["army"]["spawnPoints"][4] = {1, 2};
+         },
+         "city.json: army.spawnPoints[4]: must be an array of three numbers"},
+        {"city.json", [](json& d) { d["army"]["spawnOnPlayerLevel"] = 0; },
+         "city.json: army.spawnOnPlayerLevel: must be a whole number between 1 and"},
+        {"world.json", [](json& d) { d["soldier"]["kind"] = "ufo"; },
+         "world.json: soldier.kind: \"ufo\" is not a kind of collectibles.json"},
+        {"world.json", [](json& d) { d["railCar"]["colourSchemes"][1].erase("wheels"); },
+         "world.json: railCar.colourSchemes[1].wheels: is missing"},
+        {"world.json", [](json& d) { d["seeThrough"]["opacity"] = 2; },
+         "world.json: seeThrough.opacity: must be between 0 and 1 (is 2)"},
         // Checked as the floats they are stored in: beyond the float range is out of bounds.
         {"city.json", [](json& d) { d["props"][0]["size"][1] = 1e39; },
          "city.json: props[0].size[1]: must be between 0.01 and 1000 (is 1e+39)"},
