@@ -1,12 +1,13 @@
-// The ambient world in the largest location: the City tiled 7 × 6 (5,000+ props, as large as
-// the generated locations get), with its road network and car tracks.
+// The ambient world in the shipped locations, the generated Capital (5,701 props, 1,102 houses)
+// the largest.
 //
-// BM_BuildNavMesh: the navigation mesh the location's scene builds once as it loads, from the
-// map and its houses, at 1 × 1, 3 × 3 and 7 × 6 tiles.
-// BM_FrameWithSoldiers: one frame of the match in that location with `soldiers` soldiers, each
-// chasing the player, who runs a circle faster than they walk, renewing its path every half
-// second. The frame with 0 soldiers is the rest of the frame; the
-// difference is what the soldiers cost.
+// BM_BuildNavMesh: the navigation mesh a location's scene builds once as it loads, from its map
+// and its houses.
+// BM_FrameWithSoldiers: one frame of a match in the Capital with `soldiers` soldiers, each
+// chasing the player, who runs a circle in the middle of the map faster than they walk; they come
+// in from the map's edges and renew their paths every half second. The frame with 0 soldiers is
+// the rest of the frame (the traffic, the cars on tracks, the props); the difference is what the
+// soldiers cost.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,6 @@
 #include <memory>
 #include <string>
 
-#include "TiledCity.h"
 #include "monster/MonsterController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -40,13 +40,15 @@ std::shared_ptr<const GameContent> LoadContent(Engine& engine) {
     return RegisterGameScenesWithContent(engine, MA_CONTENT_DIR);
 }
 
+const char* const kLocations[] = {"City", "Harbor", "Riverside", "Capital"};
+
 void BM_BuildNavMesh(benchmark::State& state) {
     Engine engine;
     const auto content = LoadContent(engine);
     if (!content) return state.SkipWithError("the shipped content did not load");
-    const LocationLayout layout =
-        bench::Tiled(content->locations.at("City"), static_cast<int>(state.range(0)),
-                     static_cast<int>(state.range(1)));
+    const std::string name = kLocations[state.range(0)];
+    state.SetLabel(name);
+    const LocationLayout& layout = content->locations.at(name);
     const NavMeshSource source = NavigationSourceOf(layout);
     int polygons = 0;
     for (auto _ : state) {
@@ -59,26 +61,21 @@ void BM_BuildNavMesh(benchmark::State& state) {
     state.counters["houses"] = static_cast<double>(source.obstacles.size());
     state.counters["polygons"] = polygons;
 }
-BENCHMARK(BM_BuildNavMesh)
-    ->ArgNames({"nx", "nz"})
-    ->Args({1, 1})
-    ->Args({3, 3})
-    ->Args({7, 6})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildNavMesh)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FrameWithSoldiers(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     Engine engine;
     const auto content = LoadContent(engine);
     if (!content) return state.SkipWithError("the shipped content did not load");
-    const LocationLayout& city = content->locations.at("City");
-    // No bots: one would kill the player, and the match would stand still behind its offer.
     const LocationLayout layout = [&] {
-        LocationLayout tiled = bench::Tiled(city, 7, 6, true);
-        // Waves of the City's spawn points every tenth of a second up to the count.
-        tiled.ambient.army.maxSpawnAmount = soldiers;
-        tiled.ambient.army.spawnDelay = 0.1f;
-        return tiled;
+        LocationLayout capital = content->locations.at("Capital");
+        // No bots: one would kill the player, and the match would stand still behind its offer.
+        capital.bots.bots.clear();
+        // Waves at the edges every tenth of a second up to the count.
+        capital.army.maxSpawnAmount = soldiers;
+        capital.army.spawnDelay = 0.1f;
+        return capital;
     }();
     BuiltLocation built;
     engine.sceneRegistry().Register(kBuildIndex, "City", [&](Scene& scene) {
@@ -106,7 +103,7 @@ void BM_FrameWithSoldiers(benchmark::State& state) {
     state.counters["agents on mesh"] = built.navigation->agentCount();
     state.counters["props"] = static_cast<double>(layout.props.size());
 }
-// 1,500 frames: 30 s of play, within the match.
+// 1,500 frames: 30 s of play, within the match and before its pause.
 BENCHMARK(BM_FrameWithSoldiers)
     ->ArgName("soldiers")
     ->Arg(0)

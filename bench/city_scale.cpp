@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "TiledCity.h"
 #include "monster/MonsterController.h"
 #include "monster/MonsterMove.h"
 #include "monster/MonsterPointsCounter.h"
@@ -49,6 +48,31 @@ constexpr float kFingerReach = 120.0f;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// The location copied nx × nz times, tile beside tile, centred on the original.
+LocationLayout Tiled(const LocationLayout& city, int nx, int nz) {
+    const float width = city.map.maxX - city.map.minX;
+    const float depth = city.map.maxZ - city.map.minZ;
+    LocationLayout tiled;
+    tiled.spawns = city.spawns;
+    tiled.map = city.map;
+    for (int ix = 0; ix < nx; ++ix) {
+        for (int iz = 0; iz < nz; ++iz) {
+            const Vector3 offset{(static_cast<float>(ix) - static_cast<float>(nx / 2)) * width,
+                                 0.0f,
+                                 (static_cast<float>(iz) - static_cast<float>(nz / 2)) * depth};
+            for (PropPlacement p : city.props) {
+                p.position += offset;
+                tiled.props.push_back(p);
+            }
+            tiled.map.minX = std::min(tiled.map.minX, city.map.minX + offset.x);
+            tiled.map.maxX = std::max(tiled.map.maxX, city.map.maxX + offset.x);
+            tiled.map.minZ = std::min(tiled.map.minZ, city.map.minZ + offset.z);
+            tiled.map.maxZ = std::max(tiled.map.maxZ, city.map.maxZ + offset.z);
+        }
+    }
+    return tiled;
 }
 
 // A seeded walk from waypoint to waypoint inside the map.
@@ -97,7 +121,7 @@ void BM_CityMatch(benchmark::State& state) {
             state.SkipWithError("the shipped content did not load");
             return;
         }
-        const LocationLayout layout = bench::Tiled(content->locations.at("City"), nx, nz);
+        const LocationLayout layout = Tiled(content->locations.at("City"), nx, nz);
         std::vector<Roamer> bots;
         engine->sceneRegistry().Register(kTiledBuildIndex, "City", [&](Scene& scene) {
             BuildLocationScene(scene, *content, layout);

@@ -18,7 +18,7 @@ namespace ma {
 
 ArmySetup ArmySetupFrom(const GameContent& content, const LocationLayout& layout) {
     ArmySetup setup;
-    setup.layout = layout.ambient.army;
+    setup.layout = layout.army;
     setup.soldier = content.world.soldier;
     return setup;
 }

@@ -202,6 +202,7 @@ bool ReadBool(const nlohmann::json& object, const std::string& place, std::strin
 }
 
 namespace {
+
 Vector3 CheckedVector3(const nlohmann::json& value, const std::string& here, float minimum,
                        float maximum) {
     if (!value.is_array() || value.size() != 3) {

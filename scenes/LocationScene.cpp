@@ -4,6 +4,8 @@
 
 #include "bots/BalanceController.h"
 #include "bots/BotBalancer.h"
+#include "collectibles/PointsCollectiblePicker.h"
+#include "hud/CollectibleInfoPresenter.h"
 #include "monster/MonsterController.h"
 #include "platform/Camera.h"
 #include "platform/CameraFollow.h"
@@ -87,7 +89,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     // First on the canvas: the topmost picture takes a press.
     BuildJoystick(scene, canvas);
     built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
-    built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content));
+    built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content, layout));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
     built.balance = BuildBalance(scene, BalanceSetupFrom(content, layout));
 
@@ -115,8 +117,10 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
         built.botLabels.push_back(BuildMonsterHud(scene, built.bots.back().monster));
     }
 
-    built.props =
-        BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
+    built.props = BuildProps(scene, layout.props, content.collectibles,
+                             TimersOf(layout, content.match).repair);
+    built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
+    built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
     built.navigation = &BuildNavigation(scene, layout);
     built.traffic = BuildTraffic(scene, TrafficSetupFrom(content, layout), built.player.monster);
     built.railTracks = BuildRailCars(scene, RailCarsSetupFrom(content, layout));

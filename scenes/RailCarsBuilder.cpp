@@ -18,7 +18,7 @@ namespace ma {
 
 RailCarsSetup RailCarsSetupFrom(const GameContent& content, const LocationLayout& layout) {
     RailCarsSetup setup;
-    setup.tracks = layout.ambient.carTracks;
+    setup.tracks = layout.carTracks;
     setup.car = content.world.railCar;
     setup.schemes = content.world.railCarSchemes;
     return setup;

@@ -1,5 +1,6 @@
 #include "scenes/TrafficBuilder.h"
 
+#include <optional>
 #include <string>
 
 #include "foundations/ObjectPool.h"
@@ -21,7 +22,7 @@ using namespace TrafficSystem;
 
 TrafficSetup TrafficSetupFrom(const GameContent& content, const LocationLayout& layout) {
     TrafficSetup setup;
-    setup.layout = layout.ambient.traffic;
+    setup.layout = layout.traffic;
     setup.car = content.world.trafficCar;
     return setup;
 }
@@ -46,8 +47,8 @@ std::vector<Waypoint*> BuildWaypoints(Scene& scene, SceneObject& root, const Tra
         point.transform().SetPosition(setup.layout.waypoints[i].position + lift);
         waypoints.push_back(&point.AddComponent<Waypoint>());
     }
-    const auto at = [&](int index) -> Waypoint* {
-        return index >= 0 ? waypoints[static_cast<std::size_t>(index)] : nullptr;
+    const auto at = [&](std::optional<std::size_t> index) -> Waypoint* {
+        return index ? waypoints[*index] : nullptr;
     };
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
         const TrafficWaypoint& data = setup.layout.waypoints[i];
@@ -76,8 +77,8 @@ BuiltTraffic BuildTraffic(Scene& scene, const TrafficSetup& setup, const BuiltMo
     TrafficUnitsSpawner& spawner = root.AddComponent<TrafficUnitsSpawner>();
     built.spawner = &spawner;
     spawner._objectPool = built.pool;
-    for (const int index : setup.layout.spawnPoints) {
-        spawner._spawnPoints.emplace_back(built.waypoints[static_cast<std::size_t>(index)]);
+    for (const std::size_t index : setup.layout.spawnPoints) {
+        spawner._spawnPoints.emplace_back(built.waypoints[index]);
     }
     spawner._amountToSpawn = setup.layout.amountToSpawn;
     spawner._minFollowerSpeed = setup.layout.minSpeed;

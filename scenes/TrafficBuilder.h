@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scenes/AmbientLayout.h"
+#include "scenes/LocationLayout.h"
 #include "scenes/WorldContent.h"
 
 namespace ma {

@@ -201,27 +201,8 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "city.json: spawns.points[2].position: must be an array of three numbers"},
         {"city.json", [](json& d) { d["map"]["maxX"] = -70; },
          "city.json: map.maxX: must be above"},
-        {"city.json", [](json& d) { d["traffic"]["waypoints"][3]["link"] = 500; },
-         "city.json: traffic.waypoints[3].link: must be a whole number between 0 and 71 (is 500)"},
-        {"city.json", [](json& d) { d["traffic"]["spawnPoints"][0] = -1; },
-         "city.json: traffic.spawnPoints[0]: must be a whole number between 0 and 71 (is -1)"},
         {"city.json", [](json& d) { d["traffic"]["maxSpeed"] = 1; },
          "city.json: traffic.maxSpeed: must be at least minSpeed"},
-        {"city.json",
-         [](json& d) {
-             d["carTracks"][1]["points"] = {{0, 0, 0}};
-         },
-         "city.json: carTracks[1].points: needs at least 2 entries"},
-        {"city.json",
-         [](json& d) {
-             d["carTracks"][0]["points"][2] = {0, 0, 90};
-         },
-         "city.json: carTracks[0].points[2]: lies outside the map"},
-        {"city.json",
-         [](json& d) {
-             d["army"]["spawnPoints"][4] = {1, 2};
-         },
-         "city.json: army.spawnPoints[4]: must be an array of three numbers"},
         {"city.json", [](json& d) { d["army"]["spawnOnPlayerLevel"] = 0; },
          "city.json: army.spawnOnPlayerLevel: must be a whole number between 1 and"},
         {"world.json", [](json& d) { d["soldier"]["kind"] = "ufo"; },
@@ -382,6 +363,51 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "menu.json: skinPicker.stage.sensivity: must be between 0.0001 and 100 (is -0.1)"},
         {"menu.json", [](json& d) { d["decorations"] = json::array(); },
          "menu.json: decorations: needs at least 1 entries"},
+        {"menu.json", [](json& d) { d["upgradeShop"][1]["upgrade"] = "Armour"; },
+         "menu.json: upgradeShop[1].upgrade: no upgrade named \"Armour\" in upgrades.json"},
+        {"menu.json", [](json& d) { d["upgradeShop"][1]["upgrade"] = "Power"; },
+         "menu.json: upgradeShop[1].upgrade: \"Power\" has a button already"},
+        {"menu.json", [](json& d) { d["upgradeShop"][0]["placement"] = "free"; },
+         "menu.json: upgradeShop[0].placement: no placement \"free\""},
+        {"menu.json", [](json& d) { d["links"]["privacyPolicy"] = "--help"; },
+         "menu.json: links.privacyPolicy: \"--help\" is no web address (http or https, no "
+         "spaces, at most 2048 bytes)"},
+        {"menu.json", [](json& d) { d["frameCounter"]["targetFPS"] = 0; },
+         "menu.json: frameCounter.targetFPS: must be a whole number between 1 and 1000 (is 0)"},
+        {"match.json", [](json& d) { d["hud"]["collectibleInfo"]["barRefreshSeconds"] = 0; },
+         "match.json: hud.collectibleInfo.barRefreshSeconds: must be between 0.01 and 10 (is 0)"},
+        // The ambient world's ground plan and a location's own timers.
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][3]["next"] = 99; },
+         "city.json: traffic.waypoints[3].next: 99 is not a waypoint (there are 72)"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][2]["link"] = 2; },
+         "city.json: traffic.waypoints[2]: leads to itself"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][0]["next"] = 2; },
+         "city.json: traffic.waypoints[0].next: waypoint 2 does not have this one as its "
+         "previous"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][1]["position"] = {0, 0, 70}; },
+         "city.json: traffic.waypoints[1].position: lies outside the map"},
+        {"city.json", [](json& d) { d["traffic"]["spawnPoints"][0] = 72; },
+         "city.json: traffic.spawnPoints[0]: 72 is not a waypoint (there are 72)"},
+        {"city.json", [](json& d) { d.erase("traffic"); }, "city.json: traffic: is missing"},
+        {"city.json",
+         [](json&
+                d) { d["carTracks"][0]["points"] = json::array({d["carTracks"][0]["points"][0]}); },
+         "city.json: carTracks[0].points: needs at least 2 entries"},
+        {"city.json", [](json& d) { d["carTracks"][0].erase("looped"); },
+         "city.json: carTracks[0].looped: is missing"},
+        {"city.json", [](json& d) { d["army"]["spawnPoints"][2] = {90, 0, 0}; },
+         "city.json: army.spawnPoints[2]: lies outside the map"},
+        {"city.json", [](json& d) { d["timers"] = {{"match", 0}}; },
+         "city.json: timers.match: must be a whole number between 1 and 3600 (is 0)"},
+        // match.json pauses at 45 s.
+        {"harbor.json", [](json& d) { d["timers"] = {{"match", 40}}; },
+         "harbor.json: timers.match: the pause must come before the match ends"},
+        {"riverside.json", [](json& d) { d["timers"]["pause"] = 120; },
+         "riverside.json: timers.pause: the pause must come before the match ends"},
+        {"capital.json", [](json& d) { d["props"][4000]["kind"] = "ufo"; },
+         "capital.json: props[4000].kind: \"ufo\" is not a kind of collectibles.json"},
+        {"riverside.json", [](json& d) { d["bots"]["list"][1]["type"] = "dragon"; },
+         "riverside.json: bots.list[1].type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -459,9 +485,9 @@ TEST_F(ContentLoaderTest, LocationNamesNeverLeaveTheContentFolder) {
     EXPECT_EQ(LocationFile("/c", std::string(64, 'a')),
               fs::path("/c/" + std::string(64, 'a') + ".json"));
     const fs::path content = CopyContent();
-    std::ofstream(content / "scenes.json")
-        << R"({"scenes": [{"buildIndex": 0, "name": "Menu", "kind": "menu"},
-                          {"buildIndex": 1, "name": "../city", "kind": "location"}]})";
+    json scenes = json::parse(std::ifstream(content / "scenes.json"));
+    scenes["scenes"][1]["name"] = "../city";
+    std::ofstream(content / "scenes.json") << scenes.dump();
     EXPECT_FALSE(RegisterGameScenes(engine, content));
     ASSERT_EQ(sink.entries().size(), 1u);
     EXPECT_NE(sink.entries()[0].message.find("location \"../city\""), std::string::npos);

@@ -21,7 +21,7 @@ namespace {
 class ArmyTest : public AmbientFixture {
 protected:
     ArmyTest() {
-        ArmyLayout& army = layout.ambient.army;
+        ArmyLayout& army = layout.army;
         army.spawnOnPlayerLevel = 2;
         army.spawnDelay = 1.0f;
         army.stoppingDistance = 2.0f;
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ArmyTest, SoldiersComeInWavesOnceThePlayerReachesTheLevelUpToTheirCap) {
-    ArmyLayout& army = layout.ambient.army;
+    ArmyLayout& army = layout.army;
     army.spawnPoints = {{-15, 0, -15}, {15, 0, -15}, {15, 0, 15}};
     army.maxSpawnAmount = 7;
     Build();
@@ -69,8 +69,8 @@ TEST_F(ArmyTest, ASoldierGoesAroundAHouseToItsMonsterAndStopsWithinItsStoppingDi
     const Vector3 wallCentre{0, 3, -8};
     const Vector3 wallSize{14, 6, 2};
     AddHouse(wallCentre, wallSize);
-    layout.ambient.army.spawnPoints = {{0, 0, -16}};
-    layout.ambient.army.maxSpawnAmount = 1;
+    layout.army.spawnPoints = {{0, 0, -16}};
+    layout.army.maxSpawnAmount = 1;
     Build();
     ASSERT_NE(built.navigation->navMesh(), nullptr);
     engine.Frames(1);
@@ -94,17 +94,17 @@ TEST_F(ArmyTest, ASoldierGoesAroundAHouseToItsMonsterAndStopsWithinItsStoppingDi
     EXPECT_GT(widest, wallSize.x * 0.5f);
     Vector3 apart = soldier.transform().position() - player().transform().position();
     apart.y = 0.0f;
-    EXPECT_LE(apart.magnitude(), layout.ambient.army.stoppingDistance);
+    EXPECT_LE(apart.magnitude(), layout.army.stoppingDistance);
     engine.Seconds(1.0f);
     EXPECT_FALSE(soldier.IsMoving());
     EXPECT_LE(soldier.Agent()->velocity().magnitude(), 0.5f);
 }
 
 TEST_F(ArmyTest, AStandingSoldierFiresAtItsRateUntilItsMonsterMovesAway) {
-    layout.ambient.army.spawnPoints = {{0, 0, -10}};
-    layout.ambient.army.maxSpawnAmount = 1;
+    layout.army.spawnPoints = {{0, 0, -10}};
+    layout.army.maxSpawnAmount = 1;
     // Out of the monster's mouth, which would eat it.
-    layout.ambient.army.stoppingDistance = 4.0f;
+    layout.army.stoppingDistance = 4.0f;
     Build();
     engine.Frames(1);
     GrowPlayerTo(2);
@@ -136,10 +136,10 @@ TEST_F(ArmyTest, AStandingSoldierFiresAtItsRateUntilItsMonsterMovesAway) {
 }
 
 TEST_F(ArmyTest, AnEatenSoldierGoesBackToItsPoolAndCountsNoMore) {
-    layout.ambient.army.spawnPoints = {{0, 0, -3}};
-    layout.ambient.army.maxSpawnAmount = 1;
-    layout.ambient.army.stoppingDistance = 0.0f;
-    layout.ambient.army.spawnDelay = 100.0f;
+    layout.army.spawnPoints = {{0, 0, -3}};
+    layout.army.maxSpawnAmount = 1;
+    layout.army.stoppingDistance = 0.0f;
+    layout.army.spawnDelay = 100.0f;
     Build();
     engine.Frames(1);
     GrowPlayerTo(2);
@@ -153,7 +153,7 @@ TEST_F(ArmyTest, TheCitysNavigationMeshIsBuiltWithItsScene) {
     layout = content.locations.at("City");
     Build();
     ASSERT_NE(built.navigation->navMesh(), nullptr);
-    EXPECT_EQ(built.army.spawnPoints.size(), layout.ambient.army.spawnPoints.size());
+    EXPECT_EQ(built.army.spawnPoints.size(), layout.army.spawnPoints.size());
     EXPECT_FALSE(engine.logged().Contains("not built"));
 }
 

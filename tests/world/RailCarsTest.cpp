@@ -26,7 +26,7 @@ protected:
         track.looped = true;
         track.spawnDelay = 0.5f;
         track.amountToSpawn = 6;
-        layout.ambient.carTracks.push_back(track);
+        layout.carTracks.push_back(track);
     }
     std::vector<CarController*> Cars() const { return engine.FindComponents<CarController>(true); }
     // The colour scheme every part of the car wears, or -1 when its parts disagree.
@@ -73,8 +73,8 @@ TEST_F(RailCarsTest, ASpawnerInViewSendsNoCarAndOneOutOfViewSendsOneAtEveryAttem
 TEST_F(RailCarsTest, EveryCarWearsOneColourSchemeOnAllItsParts) {
     ASSERT_GE(content.world.railCarSchemes.front().size(), 2u);
     AddTrack({-18, 0, -18});
-    layout.ambient.carTracks.back().amountToSpawn = 24;
-    layout.ambient.carTracks.back().spawnDelay = 0.1f;
+    layout.carTracks.back().amountToSpawn = 24;
+    layout.carTracks.back().spawnDelay = 0.1f;
     Build();
     engine.Seconds(3.0f);
     std::vector<int> seen(content.world.railCarSchemes.front().size(), 0);
@@ -94,7 +94,7 @@ TEST_F(RailCarsTest, EveryCarWearsOneColourSchemeOnAllItsParts) {
 // switched on again even if one was off for another reason.
 TEST_F(RailCarsTest, ACarOutOfEveryCamerasViewStandsStillUntilItIsSeen) {
     AddTrack({-18, 0, -18});
-    layout.ambient.carTracks.back().amountToSpawn = 1;
+    layout.carTracks.back().amountToSpawn = 1;
     Build();
     engine.Frames(1);
     ASSERT_EQ(Cars().size(), 1u);

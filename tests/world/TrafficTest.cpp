@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,12 @@ constexpr float kLaneHeight = 0.35f;
 class TrafficTest : public AmbientFixture {
 protected:
     // A waypoint of the layout; returns its index.
-    int AddWaypoint(Vector3 position, int next = -1, int previous = -1, int link = -1) {
-        layout.ambient.traffic.waypoints.push_back({position, next, previous, link});
-        return static_cast<int>(layout.ambient.traffic.waypoints.size()) - 1;
+    // None: -1.
+    void AddWaypoint(Vector3 position, int next = -1, int previous = -1, int link = -1) {
+        const auto index = [](int i) {
+            return i < 0 ? std::nullopt : std::optional<std::size_t>(static_cast<std::size_t>(i));
+        };
+        layout.traffic.waypoints.push_back({position, index(next), index(previous), index(link)});
     }
     std::vector<PathFollowerAI*> LiveCars() const {
         std::vector<PathFollowerAI*> cars;
@@ -43,7 +47,7 @@ protected:
 };
 
 TEST_F(TrafficTest, CarsPutNextToThePlayersSpawnAreRemovedAtTheStart) {
-    TrafficLayout& traffic = layout.ambient.traffic;
+    TrafficLayout& traffic = layout.traffic;
     // Alone on their waypoints, the cars stand still.
     for (const float x : {9.9f, 10.1f, -9.0f, 15.0f}) AddWaypoint({x, kLaneHeight, 0.0f});
     traffic.spawnPoints = {0, 1, 2, 3};
@@ -60,7 +64,7 @@ TEST_F(TrafficTest, CarsPutNextToThePlayersSpawnAreRemovedAtTheStart) {
 
 // A ring of four waypoints; the first also links to a spur that leads back into the ring.
 TEST_F(TrafficTest, CarsFollowTheNextWaypointAndTakeAJunctionsLinkOneTimeInFour) {
-    TrafficLayout& traffic = layout.ambient.traffic;
+    TrafficLayout& traffic = layout.traffic;
     const float y = kLaneHeight;
     AddWaypoint({15, y, 15}, 1, 3, 4);
     AddWaypoint({15, y, 18}, 2, 0);
@@ -102,7 +106,7 @@ TEST_F(TrafficTest, CarsFollowTheNextWaypointAndTakeAJunctionsLinkOneTimeInFour)
 }
 
 TEST_F(TrafficTest, AnEatenCarGoesBackToItsPoolAndComesOutAgainWhole) {
-    TrafficLayout& traffic = layout.ambient.traffic;
+    TrafficLayout& traffic = layout.traffic;
     // Out of the small monster's reach, within the grown one's.
     AddWaypoint({3.0f, kLaneHeight, 0.0f});
     traffic.spawnPoints = {0};
@@ -127,7 +131,7 @@ TEST_F(TrafficTest, AnEatenCarGoesBackToItsPoolAndComesOutAgainWhole) {
 }
 
 TEST_F(TrafficTest, TheTrafficStopsOnceThePlayerReachesTheConfiguredLevel) {
-    TrafficLayout& traffic = layout.ambient.traffic;
+    TrafficLayout& traffic = layout.traffic;
     AddWaypoint({15, kLaneHeight, 15}, 1, 1);
     AddWaypoint({15, kLaneHeight, -15}, 0, 0);
     traffic.spawnPoints = {0};
@@ -154,7 +158,7 @@ TEST_F(TrafficTest, TheTrafficStopsOnceThePlayerReachesTheConfiguredLevel) {
 // Three points and five cars: the first three take the three points in some order; the fourth
 // finds none free, frees them all and takes one; the fifth takes one of the two still free.
 TEST_F(TrafficTest, EverySpawnPointIsUsedOnceBeforeAnyIsUsedAgain) {
-    TrafficLayout& traffic = layout.ambient.traffic;
+    TrafficLayout& traffic = layout.traffic;
     for (const float x : {12.0f, 14.0f, 16.0f}) AddWaypoint({x, kLaneHeight, 10.0f});
     traffic.spawnPoints = {0, 1, 2};
     traffic.amountToSpawn = 5;
