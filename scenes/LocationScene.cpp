@@ -118,7 +118,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     }
 
     built.props = BuildProps(scene, layout.props, content.collectibles,
-                             TimersOf(layout, content.match).repair);
+                             TimersOf(layout, content.match).repair, content.world.houseMaterial);
     built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
     built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
     built.navigation = &BuildNavigation(scene, layout);

@@ -48,7 +48,9 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
         body.useGravity = false;
         body.isKinematic = true;
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>().boundsSize = setup.size;
+        auto& renderer = prop.AddComponent<MeshRenderer>();
+        renderer.boundsSize = setup.size;
+        if (setup.material) renderer.SetSharedMaterial(setup.material);
         built.destroyable = &prop.AddComponent<DestroyableIntoParts>();
         AddPieces(scene, prop, setup.size);
     } else {
@@ -71,8 +73,8 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
 }
 
 std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
-                                  const CollectiblesContent& collectibles,
-                                  IntValue* repairSeconds) {
+                                  const CollectiblesContent& collectibles, IntValue* repairSeconds,
+                                  Material* houseMaterial) {
     std::vector<BuiltProp> built;
     built.reserve(props.size());
     for (std::size_t i = 0; i < props.size(); ++i) {
@@ -84,6 +86,7 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
         setup.size = placement.size;
         setup.destroyStyle = placement.destroyStyle;
         setup.repairSeconds = repairSeconds;
+        if (placement.destroyStyle == DestroyStyle::Parts) setup.material = houseMaterial;
         built.push_back(BuildProp(scene, setup));
     }
     return built;

@@ -69,6 +69,8 @@ WorldContent ReadWorldFile(const nlohmann::json& doc, ContentAssets& assets,
     world.seeThrough.checkEveryFrames =
         ReadInt(seeThrough, "seeThrough", "checkEveryFrames", 1, 1000);
     world.railCarSchemes = ReadSchemes(doc, world.seeThrough.visibleShader, assets);
+    world.houseMaterial = &assets.staged.Create<Material>("house");
+    world.houseMaterial->SetShader(Shader{world.seeThrough.visibleShader});
 
     const nlohmann::json& zoom = ReadObject(doc, "", "zoom");
     world.zoomFieldOfView = ReadFloat(zoom, "zoom", "fieldOfView", 1.0f, 179.0f);

@@ -8,6 +8,7 @@
 
 namespace ma {
 
+class Material;
 class MaterialsPreset;
 class PointsCollectibleInfo;
 struct CollectiblesContent;
@@ -39,6 +40,9 @@ struct WorldContent {
     // Per part of kRailCarParts, one preset per colour scheme, in scheme order.
     std::vector<std::vector<const MaterialsPreset*>> railCarSchemes;
     SeeThroughSettings seeThrough;
+    // What the houses are drawn with, in the visible shader; shared by all of them until one
+    // turns see-through.
+    Material* houseMaterial = nullptr;
     // The camera's zoom at the player's win: degrees and seconds.
     float zoomFieldOfView = 40.0f;
     float zoomDuration = 0.5f;

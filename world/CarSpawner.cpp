@@ -18,7 +18,6 @@ void CarSpawner::OnCreate() {
 }
 
 void CarSpawner::OnFirstFrame() {
-    ExpectConfigured();
     _spawnRoutine = StartRoutine(SpawnRoutine());
 }
 

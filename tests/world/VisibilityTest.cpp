@@ -26,8 +26,9 @@ protected:
     static float AlphaOf(const Renderer& renderer) {
         return renderer.sharedMaterials().front()->color().a;
     }
+    // A bench is drawn without a material; it gets one to show that it stays as it is.
     void GiveMaterial(std::size_t index) {
-        auto& material = engine.assets().Create<Material>("house " + std::to_string(index));
+        auto& material = engine.assets().Create<Material>("bench " + std::to_string(index));
         material.SetShader(Shader{content.world.seeThrough.visibleShader});
         PropRenderer(index).SetSharedMaterial(&material);
     }
@@ -43,7 +44,7 @@ TEST_F(VisibilityTest, AHouseBetweenThePlayerAndTheCameraTurnsSeeThroughAndBack)
     // A bench is no obstacle: not of the obstacle layer.
     layout.props.push_back({"bench", {0, 4, -3}, {6, 8, 0.6f}, DestroyStyle::Shrink});
     Build();
-    for (std::size_t i = 0; i < 3; ++i) GiveMaterial(i);
+    GiveMaterial(2);
     const SeeThroughSettings& look = content.world.seeThrough;
     const AlwaysOnDisplay& aid = *built.seeThrough;
     Renderer& first = PropRenderer(0);
@@ -72,6 +73,9 @@ TEST_F(VisibilityTest, AHouseBetweenThePlayerAndTheCameraTurnsSeeThroughAndBack)
     EXPECT_EQ(ShaderOf(second), look.visibleShader);
     EXPECT_EQ(AlphaOf(second), 255.0f);
     EXPECT_EQ(aid.SeeThroughObstacle(), nullptr);
+    // Each house changed its own copy: the houses' shared material is as it was.
+    EXPECT_EQ(content.world.houseMaterial->shader().name, look.visibleShader);
+    EXPECT_EQ(content.world.houseMaterial->color().a, 1.0f);
 }
 
 TEST_F(VisibilityTest, ThePlayersWinZoomsTheCameraToItsTargetFieldOfViewExactly) {
