@@ -107,6 +107,8 @@ void PrintMatch(std::ostream& out, const MatchRecord& match, const SceneRegistry
         out << "  points " << Whole(s.points) << ", level " << s.level << ", kills " << s.kills
             << ", collectibles eaten " << s.eaten << "\n";
     }
+    out << "  eaten by all monsters: " << s.trafficCarsEaten << " traffic cars, " << s.soldiersEaten
+        << " soldiers\n";
     const SavedProfile& a = match.before;
     const SavedProfile& b = match.after;
     out << "  stars: " << a.stars << " -> " << b.stars << " (" << Signed(b.stars - a.stars)
@@ -158,6 +160,7 @@ Json MatchJson(const MatchRecord& match, const SceneRegistry& scenes) {
     json["position"] = s.playerPosition;
     json["player"] = {
         {"points", s.points}, {"level", s.level}, {"kills", s.kills}, {"eaten", s.eaten}};
+    json["ambientEaten"] = {{"trafficCars", s.trafficCarsEaten}, {"soldiers", s.soldiersEaten}};
     Json board = Json::array();
     for (const ResultRow& row : s.resultBoard) {
         board.push_back({{"position", row.position},

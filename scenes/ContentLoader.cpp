@@ -84,6 +84,9 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.ranks = ReadRanksFile(doc, assets); });
     ok &= ReadFile(contentDir / "tutorial.json", log,
                    [&](const json& doc) { read.tutorial = ReadTutorialFile(doc, assets); });
+    ok &= ReadFile(contentDir / "world.json", log, [&](const json& doc) {
+        read.world = ReadWorldFile(doc, assets, read.collectibles);
+    });
     for (const SceneEntry& scene : scenes) {
         if (scene.kind != "location") continue;
         const std::string& name = scene.name;

@@ -18,6 +18,7 @@
 #include "scenes/ServicesContent.h"
 #include "scenes/SkinsContent.h"
 #include "scenes/TutorialContent.h"
+#include "scenes/WorldContent.h"
 
 namespace ma {
 
@@ -39,6 +40,7 @@ struct GameContent {
     RosterContent roster;
     RanksContent ranks;
     TutorialContent tutorial;
+    WorldContent world;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

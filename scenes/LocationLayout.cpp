@@ -104,6 +104,54 @@ SpawnPoints ReadSpawns(const nlohmann::json& doc, const std::string& name, const
     return spawns;
 }
 
+// Tuning of the ambient world beyond these is a typo, not a street.
+constexpr float kMaxAmbientSpeed = 1000.0f;
+constexpr float kMaxAmbientSeconds = 3600.0f;
+constexpr int kMaxAmbientCount = 100000;
+
+// A tuning number the file may leave out for its default.
+float OptionalFloat(const nlohmann::json& object, const std::string& place, const char* key,
+                    float minimum, float maximum, float fallback) {
+    return object.contains(key) ? ReadFloat(object, place, key, minimum, maximum) : fallback;
+}
+
+int OptionalInt(const nlohmann::json& object, const std::string& place, const char* key,
+                int minimum, int maximum, int fallback) {
+    return object.contains(key) ? ReadInt(object, place, key, minimum, maximum) : fallback;
+}
+
+void ReadTrafficTuning(const nlohmann::json& data, TrafficLayout& traffic) {
+    traffic.amountToSpawn =
+        OptionalInt(data, "traffic", "amountToSpawn", 0, kMaxAmbientCount, traffic.amountToSpawn);
+    traffic.minSpeed =
+        OptionalFloat(data, "traffic", "minSpeed", 0.01f, kMaxAmbientSpeed, traffic.minSpeed);
+    traffic.maxSpeed =
+        OptionalFloat(data, "traffic", "maxSpeed", 0.01f, kMaxAmbientSpeed, traffic.maxSpeed);
+    if (traffic.maxSpeed < traffic.minSpeed) {
+        throw ContentFault{"traffic.maxSpeed", "must be at least minSpeed"};
+    }
+    traffic.keepAwayFromPlayer = OptionalFloat(data, "traffic", "keepAwayFromPlayer", 0.0f,
+                                               kContentMaxCoordinate, traffic.keepAwayFromPlayer);
+    traffic.turnOffOnLevel =
+        OptionalInt(data, "traffic", "turnOffOnLevel", 1, kContentMaxInt, traffic.turnOffOnLevel);
+}
+
+void ReadArmyTuning(const nlohmann::json& data, ArmyLayout& army) {
+    army.spawnOnPlayerLevel =
+        OptionalInt(data, "army", "spawnOnPlayerLevel", 1, kContentMaxInt, army.spawnOnPlayerLevel);
+    army.spawnDelay =
+        OptionalFloat(data, "army", "spawnDelay", 0.01f, kMaxAmbientSeconds, army.spawnDelay);
+    army.maxSpawnAmount =
+        OptionalInt(data, "army", "maxSpawnAmount", 0, kMaxAmbientCount, army.maxSpawnAmount);
+    army.speed = OptionalFloat(data, "army", "speed", 0.0f, kMaxAmbientSpeed, army.speed);
+    army.stoppingDistance = OptionalFloat(data, "army", "stoppingDistance", 0.0f,
+                                          kContentMaxCoordinate, army.stoppingDistance);
+    army.updateRate =
+        OptionalFloat(data, "army", "updateRate", 0.0f, kMaxAmbientSeconds, army.updateRate);
+    army.shootDelay =
+        OptionalFloat(data, "army", "shootDelay", 0.01f, kMaxAmbientSeconds, army.shootDelay);
+}
+
 // An index into the list of `count` waypoints, or none (null or left out).
 std::optional<std::size_t> ReadWaypointIndex(const nlohmann::json& waypoint,
                                              const std::string& place, std::string_view key,
@@ -166,6 +214,7 @@ TrafficLayout ReadTraffic(const nlohmann::json& doc, const MapRect& map) {
         }
         traffic.spawnPoints.push_back(static_cast<std::size_t>(index));
     }
+    ReadTrafficTuning(data, traffic);
     return traffic;
 }
 
@@ -181,6 +230,12 @@ std::vector<CarTrack> ReadCarTracks(const nlohmann::json& doc, const MapRect& ma
             track.points.push_back(ReadPointInMap(points, PlaceOf(place, "points"), p, map));
         }
         track.looped = ReadBool(list[i], place, "looped");
+        track.speed = OptionalFloat(list[i], place, "speed", -kMaxAmbientSpeed, kMaxAmbientSpeed,
+                                    track.speed);
+        track.spawnDelay = OptionalFloat(list[i], place, "spawnDelay", 0.01f, kMaxAmbientSeconds,
+                                         track.spawnDelay);
+        track.amountToSpawn =
+            OptionalInt(list[i], place, "amountToSpawn", 0, kMaxAmbientCount, track.amountToSpawn);
         tracks.push_back(std::move(track));
     }
     return tracks;
@@ -193,6 +248,7 @@ ArmyLayout ReadArmy(const nlohmann::json& doc, const MapRect& map) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         army.spawnPoints.push_back(ReadPointInMap(points, "army.spawnPoints", i, map));
     }
+    ReadArmyTuning(data, army);
     return army;
 }
 

@@ -74,6 +74,15 @@ struct TrafficLayout {
     std::vector<TrafficWaypoint> waypoints;
     // Where cars enter the traffic: indices into the waypoints.
     std::vector<std::size_t> spawnPoints;
+    // How it plays; each may be left out of the file for the default here.
+    // Cars put on the streets when the match begins.
+    int amountToSpawn = 8;
+    float minSpeed = 4.0f;
+    float maxSpeed = 7.0f;
+    // Cars that appear this close to the player are removed at once.
+    float keepAwayFromPlayer = 10.0f;
+    // The 1-based level of the player's monster that switches the traffic off.
+    int turnOffOnLevel = 10;
 };
 
 // A fixed route along the streets for cars on rails.
@@ -81,11 +90,26 @@ struct CarTrack {
     std::vector<Vector3> points;
     // A looped track closes from its last point back to its first.
     bool looped = false;
+    // How its spawner sends cars; each may be left out of the file for the default here.
+    // Units per second along the track.
+    float speed = 6.0f;
+    float spawnDelay = 5.0f;
+    int amountToSpawn = 10;
 };
 
 // Where the army's units come in: on streets at the map's edges.
 struct ArmyLayout {
     std::vector<Vector3> spawnPoints;
+    // How they come and chase; each may be left out of the file for the default here.
+    // The 1-based level of the player's monster that brings them.
+    int spawnOnPlayerLevel = 10;
+    // Seconds between waves; the most present at once.
+    float spawnDelay = 5.0f;
+    int maxSpawnAmount = 50;
+    float speed = 3.5f;
+    float stoppingDistance = 6.0f;
+    float updateRate = 0.5f;
+    float shootDelay = 1.0f;
 };
 
 // One location's layout, from its own content file.
@@ -97,6 +121,7 @@ struct LocationLayout {
     CameraView camera;
     // The location's own timer lengths; a timer left out (null) runs as match.json says.
     MatchTimers timers;
+    // The ambient world: the cars on the streets, the cars on tracks and the soldiers.
     TrafficLayout traffic;
     std::vector<CarTrack> carTracks;
     ArmyLayout army;

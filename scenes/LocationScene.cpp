@@ -12,27 +12,51 @@
 #include "platform/CameraFollow.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/camera/VirtualCamera.h"
 #include "scenes/GameContent.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/LocationWiring.h"
+#include "scenes/NavigationBuilder.h"
 #include "scenes/SkinPickersBuilder.h"
+#include "world/AlwaysOnDisplay.h"
+#include "world/ZoomIn.h"
 
 namespace ma {
 
 namespace {
 
-// First of all: the parts that take the main camera at their creation find it.
-CameraFollow& BuildCamera(Scene& scene, const LocationLayout& layout) {
+// First of all: the parts that take the main camera at their creation find it. The main camera
+// takes the virtual camera's pose and lens once a frame; the virtual camera follows the player.
+void BuildCamera(Scene& scene, const GameContent& content, const LocationLayout& layout,
+                 BuiltLocation& built) {
     SceneObject& camera = scene.CreateObject("main camera");
     camera.AddComponent<Camera>();
-    auto& follow = camera.AddComponent<CameraFollow>();
+    SceneObject& virtualCamera = scene.CreateObject("virtual camera");
+    built.virtualCamera = &virtualCamera.AddComponent<VirtualCamera>();
+    auto& follow = virtualCamera.AddComponent<CameraFollow>();
     follow.offset = layout.camera.offset;
     follow.angles = layout.camera.angles;
     follow.smoothing = layout.camera.smoothing;
-    // Over the map's origin until its first frame, when it takes its place behind the player.
-    camera.transform().SetPosition(layout.camera.offset);
-    camera.transform().SetEulerAngles(layout.camera.angles);
-    return follow;
+    built.camera = &follow;
+    auto& zoom = virtualCamera.AddComponent<ZoomIn>();
+    zoom._targetFOV = content.world.zoomFieldOfView;
+    zoom._duration = content.world.zoomDuration;
+    built.zoom = &zoom;
+    // Over the map's origin until their first frame, when they take their place behind the
+    // player.
+    for (SceneObject* object : {&camera, &virtualCamera}) {
+        object->transform().SetPosition(layout.camera.offset);
+        object->transform().SetEulerAngles(layout.camera.angles);
+    }
+}
+
+AlwaysOnDisplay& BuildSeeThrough(const SeeThroughSettings& settings, SceneObject& monster) {
+    auto& seeThrough = monster.AddComponent<AlwaysOnDisplay>();
+    seeThrough._visibleShader = Shader{settings.visibleShader};
+    seeThrough._invisibleShader = Shader{settings.invisibleShader};
+    seeThrough._opacity = settings.opacity;
+    seeThrough._checkEveryFramesAmount = settings.checkEveryFrames;
+    return seeThrough;
 }
 
 // The balance tops up the bots against the player.
@@ -60,7 +84,7 @@ RosterMembers MembersOf(const BuiltLocation& built, const MatchChannels& channel
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
                                  const LocationLayout& layout) {
     BuiltLocation built;
-    built.camera = &BuildCamera(scene, layout);
+    BuildCamera(scene, content, layout, built);
     SceneObject& canvas = BuildCanvas(scene);
     built.canvas = &canvas;
     // First on the canvas: the topmost picture takes a press.
@@ -84,6 +108,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.playerHud = BuildPlayerHud(scene, canvas, built.player.monster, content.hud);
     built.kills = BuildKillsCount(scene, canvas, *built.player.monster.killer);
     built.camera->SetTarget(built.player.monster.object->transform());
+    built.seeThrough = &BuildSeeThrough(content.world.seeThrough, *built.player.monster.object);
 
     for (const BotPlacement& placement : layout.bots.bots) {
         BotSetup bot = BotSetupFrom(content, layout.map, placement);
@@ -94,9 +119,13 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     }
 
     built.props = BuildProps(scene, layout.props, content.collectibles,
-                             TimersOf(layout, content.match).repair);
+                             TimersOf(layout, content.match).repair, content.world.houseMaterial);
     built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
     built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
+    built.navigation = &BuildNavigation(scene, layout);
+    built.traffic = BuildTraffic(scene, TrafficSetupFrom(content, layout), built.player.monster);
+    built.railTracks = BuildRailCars(scene, RailCarsSetupFrom(content, layout));
+    built.army = BuildArmy(scene, ArmySetupFrom(content, layout));
     built.tutorial = BuildTutorial(scene, TutorialSetupFrom(content), canvas, joystickArea,
                                    built.player.monster);
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "scenes/ArmyBuilder.h"
 #include "scenes/BotsBuilder.h"
 #include "scenes/CollectibleInfoBuilder.h"
 #include "scenes/GameModeBuilder.h"
@@ -11,27 +12,38 @@
 #include "scenes/MonsterBuilder.h"
 #include "scenes/PayoutBuilder.h"
 #include "scenes/PropsBuilder.h"
+#include "scenes/RailCarsBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/RosterBuilder.h"
 #include "scenes/StandingsBuilder.h"
+#include "scenes/TrafficBuilder.h"
 #include "scenes/TutorialBuilder.h"
 
 namespace ma {
 
+class AlwaysOnDisplay;
 class CameraFollow;
 class MarkerCreator;
+class NavMeshSurface;
 class PlayerModelPicker;
 class Scene;
 class SceneLoader;
 class SceneObject;
+class VirtualCamera;
+class ZoomIn;
 struct GameContent;
 struct LocationLayout;
 
 // A location as built, by subsystem; the match wiring binds these.
 struct BuiltLocation {
     SceneObject* canvas = nullptr;
-    // On the main camera.
+    // The main camera takes the pose and lens of the virtual camera, which follows the player
+    // and zooms in when the player wins.
+    VirtualCamera* virtualCamera = nullptr;
     CameraFollow* camera = nullptr;
+    ZoomIn* zoom = nullptr;
+    // Keeps the player in sight behind houses.
+    AlwaysOnDisplay* seeThrough = nullptr;
     BuiltMatchFlow flow;
     BuiltStandings standings;
     BuiltBalance balance;
@@ -51,6 +63,11 @@ struct BuiltLocation {
     std::vector<MonsterHud> botLabels;
     MarkerCreator* markerCreator = nullptr;
     std::vector<BuiltProp> props;
+    // Built from the props, before anything walks on it.
+    NavMeshSurface* navigation = nullptr;
+    BuiltTraffic traffic;
+    std::vector<BuiltRailTrack> railTracks;
+    BuiltArmy army;
     BuiltLocationAds ads;
     // The coins window at the end, which also shows the mode's record.
     BuiltPayout payout;
@@ -66,7 +83,8 @@ struct BuiltLocation {
 // Builds a location: the camera that follows the player, the match flow, the standings and the
 // balance, the player in the picked skin and the bots, the props of the layout, the HUD, the
 // offers, the coins window and the picked game mode's analytics, record and goal, the result
-// board and the rank panel, and the roster that deals the identities, puts everyone on a spawn
+// board and the rank panel, the navigation mesh, the traffic, the cars on tracks and the
+// soldiers, and the roster that deals the identities, puts everyone on a spawn
 // point and dresses the bots in skins other than the player's; then wires the match
 // (WireLocation).
 BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,

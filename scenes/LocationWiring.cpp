@@ -48,6 +48,9 @@
 #include "scenes/AdClosedSignal.h"
 #include "scenes/LocationScene.h"
 #include "scenes/WiringTable.h"
+#include "world/CarSpawner.h"
+#include "world/TrafficUnitsSpawner.h"
+#include "world/ZoomIn.h"
 
 namespace ma {
 
@@ -91,6 +94,11 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     }
     Listen(scene, *channels.levelStarted,
            {Calls<&LevelAnalyticMaster::OnLevelStarted>(*mode.analytics)});
+    // The monsters stand on their spawn points: the traffic keeps away from the player's.
+    if (location.traffic.spawner) {
+        Listen(scene, *channels.levelStarted,
+               {Calls<&TrafficSystem::TrafficUnitsSpawner::Spawn>(*location.traffic.spawner)});
+    }
 
     Listen(scene, *channels.countdownOver,
            {Calls<&GameConditionReporter::GameplayStart>(*flow.reporter),
@@ -122,9 +130,10 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
     }
 
     // The result: the picked mode's progress, the match number and the end report.
-    Listen(scene, *channels.playerWin,
-           {Calls<&LevelAnalyticMaster::OnPlayerWin>(*mode.analytics),
-            Calls<&PlayerController::Win>(*player.controller)});
+    Listen(
+        scene, *channels.playerWin,
+        {Calls<&LevelAnalyticMaster::OnPlayerWin>(*mode.analytics),
+         Calls<&PlayerController::Win>(*player.controller), Calls<&ZoomIn::Zoom>(*location.zoom)});
     Listen(scene, *channels.playerLose,
            {Calls<&LevelAnalyticMaster::OnPlayerLose>(*mode.analytics)});
 
@@ -229,9 +238,12 @@ void WireLocation(Scene& scene, const MatchChannels& channels, const BuiltLocati
             Calls<&UIPanel::Show>(*payout.panel.panel),
             Calls<&BalanceReplanishController::PrintReplenishAmount>(*payout.controller),
             Calls<&AdOfferRaiser::Raise>(*payout.panel.offerRaiser)});
-    // The match is over: the bots stand where they are.
+    // The match is over: the bots stand where they are, and no more cars come.
     for (const BuiltBot& bot : location.bots) {
         Listen(scene, *channels.levelEnd, {Calls<&BotBehaviour::StopMoving>(*bot.brain)});
+    }
+    for (const BuiltRailTrack& track : location.railTracks) {
+        Listen(scene, *channels.levelEnd, {Calls<&CarSpawner::StopSpawning>(*track.spawner)});
     }
     Signal(payout.panel.watch->onClick, {Calls<&ReplenishReward::GainReward>(*payout.reward)});
     Signal(payout.panel.decline->onClick,

@@ -202,6 +202,16 @@ MatchWatch::MatchWatch(Engine& engine, const GameContent& content, PlaySummary& 
         monster_->PointsCounter()->Collected.AddListener(
             [this](const PointsCollectibleInfo&) { ++summary_.eaten; }, &session_);
     }
+    for (const Ref<MonsterController>& eater : monsters_) {
+        if (!eater || !eater->PointsCounter()) continue;
+        eater->PointsCounter()->Collected.AddListener(
+            [this](const PointsCollectibleInfo& kind) {
+                const WorldContent& world = content_.world;
+                if (&kind == world.trafficCar.kind) ++summary_.trafficCarsEaten;
+                if (&kind == world.soldier.kind) ++summary_.soldiersEaten;
+            },
+            &session_);
+    }
 }
 
 void MatchWatch::OnLevelEnd() {

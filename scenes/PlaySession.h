@@ -48,6 +48,9 @@ struct PlaySummary {
     int level = 0;
     int kills = 0;
     int eaten = 0;
+    // By every monster, the player and the bots.
+    int trafficCarsEaten = 0;
+    int soldiersEaten = 0;
     bool matchEnded = false;
     MatchEnd end = MatchEnd::NotEnded;
     // Why the match ended, in words, when it did.

@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/CollectiblesContent.h"
+#include "world/AlwaysOnDisplay.h"
 
 namespace ma {
 
@@ -26,7 +27,7 @@ void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
             piece.transform().SetLocalPosition({x * size.x, 0.0f, z * size.z});
             piece.AddComponent<Rigidbody>().useGravity = false;
             piece.AddComponent<BoxCollider>().size = half;
-            piece.AddComponent<MeshRenderer>();
+            piece.AddComponent<MeshRenderer>().boundsSize = half;
             piece.AddComponent<DestroyableObjectPart>();
         }
     }
@@ -40,17 +41,21 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
     built.object = &prop;
     prop.transform().SetPosition(setup.position);
     if (setup.destroyStyle == DestroyStyle::Parts) {
+        // A house may stand between the player and the camera, and is then drawn see-through.
+        prop.SetLayer(AlwaysOnDisplay::TARGET_LAYER);
         // Houses do not move when pushed; the body only carries the pieces' burst.
         auto& body = prop.AddComponent<Rigidbody>();
         body.useGravity = false;
         body.isKinematic = true;
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>();
+        auto& renderer = prop.AddComponent<MeshRenderer>();
+        renderer.boundsSize = setup.size;
+        if (setup.material) renderer.SetSharedMaterial(setup.material);
         built.destroyable = &prop.AddComponent<DestroyableIntoParts>();
         AddPieces(scene, prop, setup.size);
     } else {
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>();
+        prop.AddComponent<MeshRenderer>().boundsSize = setup.size;
         built.destroyable = &prop.AddComponent<DestroyableToZeroScale>();
     }
     built.collectible = &prop.AddComponent<PointsCollectible>();
@@ -68,8 +73,8 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
 }
 
 std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
-                                  const CollectiblesContent& collectibles,
-                                  IntValue* repairSeconds) {
+                                  const CollectiblesContent& collectibles, IntValue* repairSeconds,
+                                  Material* houseMaterial) {
     std::vector<BuiltProp> built;
     built.reserve(props.size());
     for (std::size_t i = 0; i < props.size(); ++i) {
@@ -81,6 +86,7 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
         setup.size = placement.size;
         setup.destroyStyle = placement.destroyStyle;
         setup.repairSeconds = repairSeconds;
+        if (placement.destroyStyle == DestroyStyle::Parts) setup.material = houseMaterial;
         built.push_back(BuildProp(scene, setup));
     }
     return built;

@@ -11,6 +11,7 @@ namespace ma {
 class DestroyableObjectBehaviour;
 class DestroyableObjectRepair;
 class IntValue;
+class Material;
 class PointsCollectible;
 class PointsCollectibleInfo;
 class Scene;
@@ -26,6 +27,8 @@ struct PropSetup {
     DestroyStyle destroyStyle = DestroyStyle::Shrink;
     // How long the prop stays away once eaten; none: it never comes back.
     IntValue* repairSeconds = nullptr;
+    // What it is drawn with; none: no material.
+    Material* material = nullptr;
 };
 
 struct BuiltProp {
@@ -39,8 +42,10 @@ struct BuiltProp {
 // pieces. Call inside an Engine::LifecycleHold.
 BuiltProp BuildProp(Scene& scene, const PropSetup& setup);
 
-// The props of a layout, each named after its kind and place in the list ("car 3").
+// The props of a layout, each named after its kind and place in the list ("car 3"); the houses
+// (the props that burst into pieces) drawn with `houseMaterial`.
 std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
-                                  const CollectiblesContent& collectibles, IntValue* repairSeconds);
+                                  const CollectiblesContent& collectibles, IntValue* repairSeconds,
+                                  Material* houseMaterial = nullptr);
 
 }  // namespace ma

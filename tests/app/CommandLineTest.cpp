@@ -280,17 +280,19 @@ TEST_F(ProgramTest, PlayShowsEachMatchsEndAndTheNextRunGoesOnFromTheSavedProfile
     EXPECT_EQ(lines[11],
               "  position " + std::to_string(position) + " of 6: " + (won ? "won" : "lost"));
     EXPECT_TRUE(lines[12].starts_with("  points ")) << lines[12];
-    EXPECT_EQ(lines[13],
+    EXPECT_TRUE(lines[13].starts_with("  eaten by all monsters: ")) << lines[13];
+    EXPECT_TRUE(lines[13].ends_with(" soldiers")) << lines[13];
+    EXPECT_EQ(lines[14],
               "  stars: 0 -> " + stars[position - 1] + " (+" + stars[position - 1] + ")");
-    EXPECT_TRUE(lines[14].starts_with("  rank: 1 -> ")) << lines[14];
-    EXPECT_TRUE(lines[15].starts_with("  coins: 0 -> ")) << lines[15];
-    EXPECT_TRUE(lines[16].starts_with("  skin progress: Chomper 0% -> ")) << lines[16];
-    EXPECT_TRUE(lines[17].starts_with("  record of Tutorial: 0 points -> ")) << lines[17];
-    EXPECT_EQ(lines[18],
+    EXPECT_TRUE(lines[15].starts_with("  rank: 1 -> ")) << lines[15];
+    EXPECT_TRUE(lines[16].starts_with("  coins: 0 -> ")) << lines[16];
+    EXPECT_TRUE(lines[17].starts_with("  skin progress: Chomper 0% -> ")) << lines[17];
+    EXPECT_TRUE(lines[18].starts_with("  record of Tutorial: 0 points -> ")) << lines[18];
+    EXPECT_EQ(lines[19],
               std::string("  locations of Tutorial won: 0 -> ") + (won ? "1" : "0") + " of 1");
-    EXPECT_TRUE(lines[19].starts_with(won ? "  next match: Arena at "
+    EXPECT_TRUE(lines[20].starts_with(won ? "  next match: Arena at "
                                           : "  next match: Tutorial at City (scene 1)"))
-        << lines[19];
+        << lines[20];
     ASSERT_TRUE(won) << "the seeded autopilot lost the tutorial; pick another seed";
 
     // The profile as saved, in one JSON object.

@@ -195,6 +195,13 @@ std::string CheckLoaded(const GameContent& content) {
     if (minRate < 0 || minRate > 5) return "a least rating outside 0 to 5";
     check("the respawn time", content.roster.respawnSeconds);
     check("the respawn share", content.roster.respawnPointsShare);
+    const WorldContent& world = content.world;
+    check("a size of the ambient world", world.trafficCar.size);
+    check("a size of the ambient world", world.railCar.size);
+    check("a size of the ambient world", world.soldier.size);
+    check("the see-through opacity", world.seeThrough.opacity);
+    check("the zoom", world.zoomFieldOfView);
+    check("the zoom", world.zoomDuration);
     const RewardsContent& rewards = content.rewards;
     for (const float value : {rewards.noThanksDelaySeconds, rewards.sizeUpEffect.upwardOffset,
                               rewards.sizeUpEffect.duration, rewards.sizeUpEffect.endFade})
@@ -271,7 +278,8 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"menu", "menu.json"},
                                                           {"roster", "roster.json"},
                                                           {"ranks", "ranks.json"},
-                                                          {"tutorial", "tutorial.json"}})
+                                                          {"tutorial", "tutorial.json"},
+                                                          {"world", "world.json"}})
         targets.push_back(ContentTarget(scratch, name, file, file == "menu.json" ? 0 : 1));
     // A generated location, with the generator's ground plan and timers of its own.
     targets.push_back(ContentTarget(scratch, "generated-location", "harbor.json", 2));

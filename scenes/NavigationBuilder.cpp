@@ -1,0 +1,31 @@
+#include "scenes/NavigationBuilder.h"
+
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/navigation/NavMeshSource.h"
+#include "platform/navigation/NavMeshSurface.h"
+#include "scenes/LocationLayout.h"
+
+namespace ma {
+
+NavMeshSource NavigationSourceOf(const LocationLayout& layout) {
+    NavMeshSource source;
+    source.minX = layout.map.minX;
+    source.maxX = layout.map.maxX;
+    source.minZ = layout.map.minZ;
+    source.maxZ = layout.map.maxZ;
+    for (const PropPlacement& prop : layout.props) {
+        if (prop.destroyStyle == DestroyStyle::Parts) {
+            source.obstacles.push_back({prop.position, prop.size});
+        }
+    }
+    return source;
+}
+
+NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
+    auto& surface = scene.CreateObject("navigation").AddComponent<NavMeshSurface>();
+    surface.Build(NavigationSourceOf(layout));
+    return surface;
+}
+
+}  // namespace ma
