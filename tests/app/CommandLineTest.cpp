@@ -393,11 +393,11 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     // Time is up: the extra-time offer. Watched, the match goes on and the bonus of the
     // unlock screen and the coins are offered later. Skipped or not to be had, the result
     // board follows, then the coins window, whose multiplier is one more offer (collecting
-    // declines it), then the unlock screen, whose skin bonus is declined too: this tutorial
-    // match of a fresh profile does not complete the skin.
+    // declines it), then the unlock screen: this tutorial match of a fresh profile completes
+    // the skin, and that screen is left without pressing or declining its offer.
     const std::vector<Case> cases = {
-        {"skip", 3, 0, 3, 1},
-        {"fail", 3, 3, 3, 0},
+        {"skip", 3, 0, 2, 1},
+        {"fail", 3, 2, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
