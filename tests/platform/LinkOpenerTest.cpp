@@ -75,7 +75,9 @@ protected:
 
 TEST_F(XdgLinkOpenerTest, TheAddressIsTheProgramsOneArgumentWhateverItHolds) {
     XdgLinkOpener opener(log_, program_.string());
+    // One at a time: two openers running at once may write in either order.
     opener.Open("https://example.com/a?x=$(touch${IFS}pwned)&y=`id`;rm${IFS}-rf${IFS}~");
+    opener.WaitForAll();
     opener.Open("https://example.com/'quoted'\"");
     opener.WaitForAll();
     EXPECT_EQ(Opened(),
