@@ -14,6 +14,10 @@
 #include "scenes/PlaySession.h"
 #include "scenes/PublisherServicesBuilder.h"
 #include "scenes/SceneList.h"
+#ifdef MA_DESKTOP
+#include "desktop/RunWindow.h"
+#include "desktop/WindowOptions.h"
+#endif
 
 namespace {
 
@@ -94,6 +98,94 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     return 0;
 }
 
+ma::OfferChoice OfferChoiceNamed(const std::string& name) {
+    return name == "watch"  ? ma::OfferChoice::Watch
+           : name == "fail" ? ma::OfferChoice::Fail
+                            : ma::OfferChoice::Skip;
+}
+
+// The window's options beside the headless ones; it runs where the desktop front end is built.
+struct WindowCommand {
+    CLI::App* command = nullptr;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    std::string screenshot;
+    double seconds = 0.0;
+    std::string mode;
+    std::uint64_t seed = ma::EngineSettings{}.randomSeed;
+    std::string saveDir;
+    bool noSave = false;
+    std::string ads = "skip";
+};
+
+void AddWindowCommand(CLI::App& app, WindowCommand& w) {
+    w.command = app.add_subcommand("window", "play in a window, the mouse as the finger");
+    ma::cli::AddNumberOption(*w.command, "--width", {"a width in pixels", true, 64.0, 16384.0},
+                             w.width, "the window's width (default 540)");
+    ma::cli::AddNumberOption(*w.command, "--height", {"a height in pixels", true, 64.0, 16384.0},
+                             w.height, "the window's height (default 960)");
+    w.command->add_flag("--fullscreen", w.fullscreen, "fill the screen");
+    w.command->add_option("--screenshot", w.screenshot,
+                          "play --seconds with the autopilot, write the last frame to this PNG");
+    ma::cli::AddNumberOption(*w.command, "--seconds", {"a number of seconds", false, 0.0, 3600.0},
+                             w.seconds,
+                             "with --screenshot the seconds of play (default 10); else close "
+                             "after so many seconds (default 0: when the window is closed)");
+    w.command->add_option("--mode", w.mode, "with --screenshot, the game mode to play");
+    w.command->add_option("--seed", w.seed, "the seed of the game's random source");
+    w.command->add_option("--save-dir", w.saveDir,
+                          "the folder of the preferences and analytics files (default: the "
+                          "user's data folder)");
+    w.command->add_flag("--no-save", w.noSave, "keep preferences in memory");
+    w.command->add_option("--ads", w.ads, "what the autopilot does with rewarded offers")
+        ->check(CLI::IsMember({"watch", "skip", "fail"}));
+}
+
+int Window(const std::filesystem::path& sceneList, const WindowCommand& w) {
+#ifdef MA_DESKTOP
+    ma::EngineSettings settings;
+    settings.randomSeed = w.seed;
+    settings.maximumFrameSeconds = ma::desktop::kMaximumFrameSeconds;
+    ma::LocalServicesOptions services;
+    services.failAdLoads = w.ads == "fail";
+    if (!w.noSave) {
+        ma::Log log;
+        if (!w.saveDir.empty()) {
+            const std::filesystem::path dir = std::filesystem::absolute(w.saveDir);
+            settings.preferencesFile = dir / "preferences.json";
+            services.analyticsFile = dir / "analytics.jsonl";
+        } else {
+            settings.preferencesFile = ma::Preferences::DefaultFile(log);
+            services.analyticsFile = ma::JsonLinesAnalytics::DefaultFile(log);
+        }
+    }
+    ma::Engine engine(settings);
+    const auto content = ma::RegisterGameScenesFromList(engine, sceneList);
+    if (!content) return 1;
+    ma::BuildLocalPublisherServices(engine, content->services, services);
+    ma::desktop::WindowOptions options;
+    options.width = w.width;
+    options.height = w.height;
+    options.fullscreen = w.fullscreen;
+    if (!w.screenshot.empty()) {
+        options.screenshot = w.screenshot;
+        options.seconds = w.seconds > 0 ? static_cast<float>(w.seconds) : 10.0f;
+    } else {
+        options.seconds = static_cast<float>(w.seconds);
+    }
+    options.mode = w.mode;
+    options.offers = OfferChoiceNamed(w.ads);
+    return ma::desktop::RunWindow(engine, *content, options);
+#else
+    (void)sceneList;
+    (void)w;
+    std::cerr << "window: this build has no desktop front end (configure with MA_DESKTOP=ON "
+                 "after scripts/setup)\n";
+    return 1;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,8 +211,11 @@ int main(int argc, char** argv) {
                    "with --play, what the player does with rewarded offers: watch the "
                    "advertisement, skip the offer, or find no advertisement loaded (default skip)")
         ->check(CLI::IsMember({"watch", "skip", "fail"}));
+    WindowCommand window;
+    AddWindowCommand(app, window);
     CLI11_PARSE(app, argc, argv);
 
+    if (window.command->parsed()) return Window(sceneList, window);
     std::cout << "monster-arena " << MA_VERSION << "\n";
     if (version) return 0;
     if (playIndex >= 0) {

@@ -81,6 +81,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.roster = ReadRosterFile(doc, assets); });
     ok &= ReadFile(contentDir / "ranks.json", log,
                    [&](const json& doc) { read.ranks = ReadRanksFile(doc, assets); });
+    ok &= ReadFile(contentDir / "looks.json", log,
+                   [&](const json& doc) { read.looks = ReadLooksFile(doc, assets); });
     for (const SceneEntry& scene : scenes) {
         if (scene.kind != "location") continue;
         const std::string& name = scene.name;

@@ -8,6 +8,7 @@
 #include "scenes/GameModesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
+#include "scenes/LooksContent.h"
 #include "scenes/MatchContent.h"
 #include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
@@ -37,6 +38,7 @@ struct GameContent {
     MenuContent menu;
     RosterContent roster;
     RanksContent ranks;
+    LooksContent looks;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -6,19 +6,21 @@
 #include "collectibles/DestroyableToZeroScale.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/Timer.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/CollectiblesContent.h"
+#include "scenes/LooksContent.h"
 
 namespace ma {
 
 namespace {
 
 // A house bursts into four pieces, one per quarter of its footprint.
-void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
+void AddPieces(Scene& scene, SceneObject& prop, Vector3 size, const Look* look) {
     const Vector3 half = size * 0.5f;
     for (const float x : {-0.25f, 0.25f}) {
         for (const float z : {-0.25f, 0.25f}) {
@@ -26,10 +28,19 @@ void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
             piece.transform().SetLocalPosition({x * size.x, 0.0f, z * size.z});
             piece.AddComponent<Rigidbody>().useGravity = false;
             piece.AddComponent<BoxCollider>().size = half;
-            piece.AddComponent<MeshRenderer>();
+            auto& renderer = piece.AddComponent<MeshRenderer>();
+            renderer.boundsSize = half;
+            Dress(renderer, look);
             piece.AddComponent<DestroyableObjectPart>();
         }
     }
+}
+
+// The drawn solid fills the collider's box.
+void AddRenderer(SceneObject& prop, const PropSetup& setup) {
+    auto& renderer = prop.AddComponent<MeshRenderer>();
+    renderer.boundsSize = setup.size;
+    Dress(renderer, setup.look);
 }
 
 }  // namespace
@@ -45,12 +56,12 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
         body.useGravity = false;
         body.isKinematic = true;
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>();
+        AddRenderer(prop, setup);
         built.destroyable = &prop.AddComponent<DestroyableIntoParts>();
-        AddPieces(scene, prop, setup.size);
+        AddPieces(scene, prop, setup.size, setup.pieceLook ? setup.pieceLook : setup.look);
     } else {
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>();
+        AddRenderer(prop, setup);
         built.destroyable = &prop.AddComponent<DestroyableToZeroScale>();
     }
     built.collectible = &prop.AddComponent<PointsCollectible>();
@@ -81,6 +92,9 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
         setup.size = placement.size;
         setup.destroyStyle = placement.destroyStyle;
         setup.repairSeconds = repairSeconds;
+        const AssetStore& assets = scene.engine().assets();
+        setup.look = FindLook(assets, placement.kind);
+        setup.pieceLook = FindLook(assets, placement.kind + " piece");
         built.push_back(BuildProp(scene, setup));
     }
     return built;

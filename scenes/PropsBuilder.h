@@ -11,6 +11,7 @@ namespace ma {
 class DestroyableObjectBehaviour;
 class DestroyableObjectRepair;
 class IntValue;
+class Look;
 class PointsCollectible;
 class PointsCollectibleInfo;
 class Scene;
@@ -26,6 +27,9 @@ struct PropSetup {
     DestroyStyle destroyStyle = DestroyStyle::Shrink;
     // How long the prop stays away once eaten; none: it never comes back.
     IntValue* repairSeconds = nullptr;
+    // How the prop and its pieces are drawn; none: the plain solid.
+    const Look* look = nullptr;
+    const Look* pieceLook = nullptr;
 };
 
 struct BuiltProp {
@@ -39,7 +43,8 @@ struct BuiltProp {
 // pieces. Call inside an Engine::LifecycleHold.
 BuiltProp BuildProp(Scene& scene, const PropSetup& setup);
 
-// The props of a layout, each named after its kind and place in the list ("car 3").
+// The props of a layout, each named after its kind and place in the list ("car 3"), each drawn
+// with its kind's look, a house's pieces with the look "<kind> piece" (else the kind's).
 std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
                                   const CollectiblesContent& collectibles, IntValue* repairSeconds);
 

@@ -234,7 +234,8 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"bots", "bots.json"},
                                                           {"menu", "menu.json"},
                                                           {"roster", "roster.json"},
-                                                          {"ranks", "ranks.json"}})
+                                                          {"ranks", "ranks.json"},
+                                                          {"looks", "looks.json"}})
         targets.push_back(ContentTarget(scratch, name, file));
     return targets;
 }
