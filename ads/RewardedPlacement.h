@@ -17,6 +17,19 @@ void ShowRewardedFor(Placement& placement, AdRewardType rewardType) {
     facade->m_OnRewardedAdReceivedRewardEvent.template AddListener<Handler>(placement);
 }
 
+// As ShowRewardedFor, for a placement that pays once per wait: asked again while it waits, it
+// asks the facade again (the first request may have found nothing loaded) but waits only once.
+// The handler clears `waiting` when it stops waiting.
+template <auto Handler, class Placement>
+void ShowRewardedWaitingOnce(Placement& placement, AdRewardType rewardType, bool& waiting) {
+    TavrineIntegration* facade = TavrineIntegration::Instance();
+    if (!facade) return;
+    facade->ShowRewarded(rewardType);
+    if (waiting) return;
+    waiting = true;
+    facade->m_OnRewardedAdReceivedRewardEvent.template AddListener<Handler>(placement);
+}
+
 // The first step of a handler.
 template <auto Handler, class Placement>
 void StopWaitingForReward(Placement& placement) {

@@ -2,15 +2,19 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
 
 #include "ads/TavrineIntegration.h"
+#include "app/MenuBeforePlay.h"
 #include "app/OptionChecks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/device/LoggedToast.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/MenuVisit.h"
 #include "scenes/PlaySession.h"
 #include "scenes/PublisherServicesBuilder.h"
 #include "scenes/SceneList.h"
@@ -22,7 +26,7 @@
 namespace {
 
 int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, bool save,
-         ma::OfferChoice offers) {
+         ma::OfferChoice offers, const ma::MenuVisitChoices& menu) {
     ma::EngineSettings settings;
     ma::LocalServicesOptions services;
     services.failAdLoads = offers == ma::OfferChoice::Fail;
@@ -34,6 +38,8 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
         services.analyticsFile = ma::JsonLinesAnalytics::DefaultFile(log);
     }
     ma::Engine engine(settings);
+    // Headless, links are noted rather than opened and toasts are log lines.
+    engine.device().SetToast(std::make_unique<ma::LoggedToast>(engine.log()));
     const auto content = ma::RegisterGameScenesFromList(engine, sceneList);
     if (!content) return 1;
     if (!engine.sceneRegistry().Find(buildIndex)) {
@@ -43,6 +49,7 @@ int Play(const std::filesystem::path& sceneList, int buildIndex, float seconds, 
     // Once for the run, before the first scene; it survives every scene load.
     const ma::TavrineIntegration& facade =
         ma::BuildLocalPublisherServices(engine, content->services, services);
+    if (!ma::VisitMenuBeforePlay(engine, *content, menu, std::cout, std::cerr)) return 1;
     const ma::PlaySummary summary =
         ma::PlayScene(engine, *content, buildIndex, seconds, 0.02f, offers);
     std::cout << "played " << seconds << " s of scene " << buildIndex << "\n";
@@ -161,6 +168,7 @@ int Window(const std::filesystem::path& sceneList, const WindowCommand& w) {
         }
     }
     ma::Engine engine(settings);
+    engine.device().SetToast(std::make_unique<ma::LoggedToast>(engine.log()));
     const auto content = ma::RegisterGameScenesFromList(engine, sceneList);
     if (!content) return 1;
     ma::BuildLocalPublisherServices(engine, content->services, services);
@@ -196,6 +204,8 @@ int main(int argc, char** argv) {
     double seconds = 60.0;
     bool noSave = false;
     std::string ads = "skip";
+    ma::MenuVisitChoices menu;
+    bool declinePrivacy = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_option("--scenes", sceneList, "the scene list file")->check(CLI::ExistingFile);
     ma::cli::AddNumberOption(
@@ -211,9 +221,15 @@ int main(int argc, char** argv) {
                    "with --play, what the player does with rewarded offers: watch the "
                    "advertisement, skip the offer, or find no advertisement loaded (default skip)")
         ->check(CLI::IsMember({"watch", "skip", "fail"}));
+    app.add_flag("--decline-privacy", declinePrivacy,
+                 "with --play, leave the privacy policy unaccepted (the game then stays paused)");
+    app.add_option("--buy", menu.purchases,
+                   "with --play, buy these upgrades with coins in the menu first (NAME[,NAME])")
+        ->delimiter(',');
     WindowCommand window;
     AddWindowCommand(app, window);
     CLI11_PARSE(app, argc, argv);
+    menu.acceptPrivacy = !declinePrivacy;
 
     if (window.command->parsed()) return Window(sceneList, window);
     std::cout << "monster-arena " << MA_VERSION << "\n";
@@ -222,7 +238,7 @@ int main(int argc, char** argv) {
         const ma::OfferChoice offers = ads == "watch"  ? ma::OfferChoice::Watch
                                        : ads == "fail" ? ma::OfferChoice::Fail
                                                        : ma::OfferChoice::Skip;
-        return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave, offers);
+        return Play(sceneList, playIndex, static_cast<float>(seconds), !noSave, offers, menu);
     }
 
     ma::Log log;

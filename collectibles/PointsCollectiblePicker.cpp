@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "collectibles/CollectibleInfoOutput.h"
 #include "collectibles/PointsCollectible.h"
+#include "hud/CollectibleInfoPresenter.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
@@ -25,7 +25,7 @@ int PointsCollectiblePicker::CurrentLevelIndex() const {
 void PointsCollectiblePicker::OnTriggerEnter(Collider& other) {
     PointsCollectible* collectible = other.object().GetComponent<PointsCollectible>();
     if (!collectible) return;
-    CollectibleInfoOutput* presenter = _collectibleInfoPresenter.get();
+    CollectibleInfoPresenter* presenter = _collectibleInfoPresenter.get();
     const ma::MonsterPointsCounter* counter = _pointsCounter.get();
     if (counter && counter->IsAbleToCollect(*collectible)) {
         _collectibles.emplace_back(collectible);

@@ -8,7 +8,7 @@
 
 namespace ma {
 
-class CollectibleInfoOutput;
+class CollectibleInfoPresenter;
 class Collider;
 class MonsterPointsCounter;
 class PointsCollectible;
@@ -19,8 +19,8 @@ class PointsCollectible;
 // worn down once. Only colliders whose own object carries the PointsCollectible count.
 class PointsCollectiblePicker : public Component {
 public:
-    // Absent on bots.
-    Ref<CollectibleInfoOutput> _collectibleInfoPresenter;
+    // The destroy bars and level labels of the heads-up display; absent on bots.
+    Ref<CollectibleInfoPresenter> _collectibleInfoPresenter;
 
     // Raised on a refusal and after every eating step; the monster plays its attack on it.
     CodeEvent<> CollectingFailed;

@@ -39,6 +39,11 @@ public:
     void SetFixedDeltaTime(float seconds) {
         fixedStep_ = ToMicros(seconds) > 0 ? ToMicros(seconds) : 1;
     }
+    // The frames per second asked of a frame loop that runs on the wall clock (a window paces
+    // its frames by it); -1, or any value below 1, is the platform's own pace. Headless runs step
+    // frames of a chosen length and only keep it.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
 private:
     friend class Engine;
@@ -52,6 +57,7 @@ private:
     Micros physicsAccumulator_ = 0;
     std::int64_t frameCount_ = 0;
     bool inPhysicsStep_ = false;
+    int targetFrameRate_ = -1;
 };
 
 }  // namespace ma

@@ -56,6 +56,12 @@ bool PlayerModelPicker::UnlockModelIsLastAndComplete() const {
     return unlockIndex + 1 == _playerSkinsInfo->ModelsCount() && unlock && IsComplete(*unlock);
 }
 
+std::int32_t PlayerModelPicker::LastUnlockedModelIndex() const {
+    if (!_playerSkinsInfo) return 0;
+    const std::int32_t unlockIndex = _playerSkinsInfo->UnlockModelId();
+    return UnlockModelIsLastAndComplete() ? unlockIndex : unlockIndex - 1;
+}
+
 void PlayerModelPicker::OnCreate() {
     ExpectConfigured();
     if (PageSwiper* swiper = _pageSwiper.get()) {
@@ -124,8 +130,7 @@ void PlayerModelPicker::ChangeModel() {
 
 void PlayerModelPicker::LoadLastUnlockedModel() {
     if (!_playerSkinsInfo) return;
-    const std::int32_t unlockIndex = _playerSkinsInfo->UnlockModelId();
-    const std::int32_t index = UnlockModelIsLastAndComplete() ? unlockIndex : unlockIndex - 1;
+    const std::int32_t index = LastUnlockedModelIndex();
     SetLastPickedModelIndex(index);
     _index = index;
     PutOn();

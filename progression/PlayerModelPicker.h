@@ -57,6 +57,9 @@ public:
 
     // The skin shown or worn.
     std::int32_t index() const { return _index; }
+    // The newest unlocked skin: the one before the skin being earned, or the last skin once
+    // it is complete.
+    std::int32_t LastUnlockedModelIndex() const;
 
     void OnCreate() override;
     void OnFirstFrame() override;

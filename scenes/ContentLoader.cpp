@@ -75,8 +75,9 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
                    [&](const json& doc) { read.rewards = ReadRewardsFile(doc, assets); });
     ok &= ReadFile(contentDir / "bots.json", log,
                    [&](const json& doc) { read.bots = ReadBotsFile(doc, assets); });
-    ok &= ReadFile(contentDir / "menu.json", log,
-                   [&](const json& doc) { read.menu = ReadMenuFile(doc, assets); });
+    ok &= ReadFile(contentDir / "menu.json", log, [&](const json& doc) {
+        read.menu = ReadMenuFile(doc, assets, read.progression);
+    });
     ok &= ReadFile(contentDir / "roster.json", log,
                    [&](const json& doc) { read.roster = ReadRosterFile(doc, assets); });
     ok &= ReadFile(contentDir / "ranks.json", log,

@@ -86,6 +86,17 @@ MarkerSettings ReadMarkers(const nlohmann::json& hud) {
     return markers;
 }
 
+CollectibleInfoSettings ReadCollectibleInfo(const nlohmann::json& hud) {
+    const nlohmann::json& doc = ReadObject(hud, "hud", "collectibleInfo");
+    const std::string place = "hud.collectibleInfo";
+    CollectibleInfoSettings info;
+    info.levelShowSeconds = ReadFloat(doc, place, "levelShowSeconds", 0.05f, 60.0f);
+    // A bar refreshes at most once a frame anyway; a routine waiting no time would never yield.
+    info.barRefreshSeconds = ReadFloat(doc, place, "barRefreshSeconds", 0.01f, 10.0f);
+    info.barFollowSeconds = ReadFloat(doc, place, "barFollowSeconds", 0.0f, 10.0f);
+    return info;
+}
+
 }  // namespace
 
 HudContent ReadHudSection(const nlohmann::json& matchDoc) {
@@ -97,6 +108,7 @@ HudContent ReadHudSection(const nlohmann::json& matchDoc) {
     content.standings = ReadStandingsSettings(hud, "hud", "standings");
     content.crown = ReadCrown(hud);
     content.markers = ReadMarkers(hud);
+    content.collectibleInfo = ReadCollectibleInfo(hud);
     return content;
 }
 

@@ -60,6 +60,16 @@ struct MarkerSettings {
     Vector4 padding;
 };
 
+// The destroy bars over what the player is eating and the level label over what it may not eat.
+struct CollectibleInfoSettings {
+    // Seconds the level label stays.
+    float levelShowSeconds = 1.0f;
+    // Seconds between two refreshes of a bar; a kind eaten in this time or less shows no bar.
+    float barRefreshSeconds = 0.1f;
+    // Seconds the trailing fill of a bar takes to catch up.
+    float barFollowSeconds = 0.1f;
+};
+
 // The "hud" part of match.json.
 struct HudContent {
     // One count-up of the points display.
@@ -69,6 +79,7 @@ struct HudContent {
     StandingsSettings standings;
     CrownSettings crown;
     MarkerSettings markers;
+    CollectibleInfoSettings collectibleInfo;
 };
 
 // A board of standings rows, the member `key` of `parent`: 1 to 64 rows and the two colours.

@@ -4,6 +4,8 @@
 
 #include "bots/BalanceController.h"
 #include "bots/BotBalancer.h"
+#include "collectibles/PointsCollectiblePicker.h"
+#include "hud/CollectibleInfoPresenter.h"
 #include "monster/MonsterController.h"
 #include "platform/Camera.h"
 #include "platform/CameraFollow.h"
@@ -92,6 +94,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
 
     built.props =
         BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
+    built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
+    built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);
     // Over the HUD: the offers and the unlock screen cover the match.
     built.ads = BuildLocationAds(scene, LocationAdsSetupFrom(content), canvas, built.player);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/BotsBuilder.h"
+#include "scenes/CollectibleInfoBuilder.h"
 #include "scenes/GameModeBuilder.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LocationAdsBuilder.h"
@@ -39,6 +40,8 @@ struct BuiltLocation {
     PlayerModelPicker* skinPicker = nullptr;
     MonsterHud playerLabels;
     PlayerHud playerHud;
+    // The destroy bars and the level label the player's eating trigger asks for.
+    BuiltCollectibleInfo collectibleInfo;
     BuiltKillsCount kills;
     // In configured order.
     std::vector<BuiltBot> bots;

@@ -1,12 +1,17 @@
 #include "scenes/MenuContent.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/Excerpt.h"
+#include "platform/device/LinkOpener.h"
 #include "progression/TemplateCollection.h"
+#include "progression/UpgradeSO.h"
 #include "scenes/ContentFields.h"
 #include "scenes/MonsterBuilder.h"
+#include "scenes/ProgressionContent.h"
+#include "scenes/RewardsContent.h"
 
 namespace ma {
 
@@ -51,11 +56,67 @@ SkinPickerContent ReadSkinPicker(const nlohmann::json& doc) {
     return content;
 }
 
+std::vector<UpgradeShopButton> ReadUpgradeShop(const nlohmann::json& doc,
+                                               const ProgressionContent& progression) {
+    const nlohmann::json& rows = ReadArray(doc, "", "upgradeShop", 0);
+    const std::vector<UpgradeSO*> upgrades = progression.Upgrades();
+    // Without a sound upgrades.json the names cannot be checked; its own fault is reported.
+    const bool checkable = std::any_of(upgrades.begin(), upgrades.end(),
+                                       [](const UpgradeSO* upgrade) { return upgrade; });
+    std::vector<UpgradeShopButton> buttons;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string place = PlaceOf("upgradeShop", i);
+        const std::string name = ReadText(rows[i], place, "upgrade");
+        UpgradeShopButton button;
+        for (UpgradeSO* upgrade : upgrades) {
+            if (upgrade && upgrade->UpgradeName() == name) button.upgrade = upgrade;
+        }
+        if (checkable && !button.upgrade) {
+            throw ContentFault{PlaceOf(place, "upgrade"),
+                               "no upgrade named " + Excerpt(name) + " in upgrades.json"};
+        }
+        for (const UpgradeShopButton& earlier : buttons) {
+            if (button.upgrade && earlier.upgrade == button.upgrade) {
+                throw ContentFault{PlaceOf(place, "upgrade"),
+                                   Excerpt(name) + " has a button already"};
+            }
+        }
+        button.placement = ReadPlacement(rows[i], place);
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+
+std::string ReadWebAddress(const nlohmann::json& object, const std::string& place,
+                           std::string_view key) {
+    const std::string url = ReadText(object, place, key);
+    if (!IsWebAddress(url)) {
+        throw ContentFault{PlaceOf(place, key),
+                           Excerpt(url) + " is no web address (http or https, no spaces, at most " +
+                               std::to_string(kMaxWebAddress) + " bytes)"};
+    }
+    return url;
+}
+
+FrameCounterSettings ReadFrameCounter(const nlohmann::json& doc) {
+    const std::string place = "frameCounter";
+    const nlohmann::json& counter = ReadObject(doc, "", place);
+    FrameCounterSettings settings;
+    settings.targetFPS = ReadInt(counter, place, "targetFPS", 1, 1000);
+    settings.readoutSeconds = ReadFloat(counter, place, "readoutSeconds", 0.1f, kMaxSeconds);
+    return settings;
+}
+
 }  // namespace
 
-MenuContent ReadMenuFile(const nlohmann::json& doc, ContentAssets& assets) {
+MenuContent ReadMenuFile(const nlohmann::json& doc, ContentAssets& assets,
+                         const ProgressionContent& progression) {
     MenuContent content;
     content.skinPicker = ReadSkinPicker(doc);
+    content.upgradeShop = ReadUpgradeShop(doc, progression);
+    content.privacyPolicyUrl =
+        ReadWebAddress(ReadObject(doc, "", "links"), "links", "privacyPolicy");
+    content.frameCounter = ReadFrameCounter(doc);
     const nlohmann::json& rows = ReadArray(doc, "", "decorations", 1);
     auto& decorations = assets.staged.Create<TemplateCollection>("menu decorations");
     for (std::size_t i = 0; i < rows.size(); ++i) {

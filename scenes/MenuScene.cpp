@@ -11,6 +11,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/MenuWiring.h"
 #include "scenes/OfferPanelBuilder.h"
 
@@ -56,6 +57,10 @@ BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content) {
     if (built.skinStage.celebration) {
         built.skinStage.celebration->_unlockedSkinChecker = built.ads.skinChecker;
     }
+    built.shop = BuildUpgradeShop(scene, UpgradeShopSetupFrom(content), *built.canvas);
+    // Last on the canvas: the privacy window lies over every other control.
+    built.settings = BuildMenuSettings(scene, MenuSettingsSetupFrom(content), *built.canvas);
+    LayOutMenu(built);
     WireMenu(built);
     return built;
 }

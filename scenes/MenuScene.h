@@ -2,8 +2,10 @@
 
 #include "scenes/MenuAdsBuilder.h"
 #include "scenes/MenuProgressBuilder.h"
+#include "scenes/MenuSettingsBuilder.h"
 #include "scenes/ResultsBuilder.h"
 #include "scenes/SkinPickersBuilder.h"
+#include "scenes/UpgradeShopBuilder.h"
 
 namespace ma {
 
@@ -30,12 +32,17 @@ struct BuiltMenu {
     BuiltMenuAds ads;
     // Shows the stars won since the rank was last shown, from the menu's first frame.
     BuiltRankPanel rank;
+    BuiltUpgradeShop shop;
+    // The vibration switch, the frame counter and the privacy window over everything.
+    BuiltMenuSettings settings;
 };
 
 // The menu: the skin picker (flat pages or the 3D stage) with the monster or the models it
 // shows, a start button that loads the picked game mode's next location, the loading panel that
 // shows the load, the passive income, the player's rank, the banner and the menu's rewarded
-// offers; then WireMenu.
+// offers, the upgrade shop with the coin balance, the vibration switch and the frame counter,
+// and over everything the privacy policy window, which stops the game until the policy is
+// accepted; then WireMenu.
 BuiltMenu BuildMenuScene(Scene& scene, const GameContent& content);
 
 }  // namespace ma

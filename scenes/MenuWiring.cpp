@@ -1,13 +1,18 @@
 #include "scenes/MenuWiring.h"
 
+#include <functional>
+
 #include "ads/AdOfferRaiser.h"
 #include "ads/AdsLoadChecker.h"
 #include "ads/SizeUpButton.h"
 #include "ads/SizeUpRewardController.h"
 #include "foundations/UIPanel.h"
 #include "menus/PageSwiper3D.h"
+#include "menus/PrivacyPolicyWindow.h"
+#include "menus/VibrationStateChanger.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "progression/BalancePresenter.h"
 #include "progression/GameModeStarter.h"
 #include "progression/MonsterModelView3D.h"
 #include "progression/MonsterUnlockProgressReward.h"
@@ -15,6 +20,7 @@
 #include "progression/PlayerModelPicker.h"
 #include "progression/PlayerRankPresenter.h"
 #include "progression/UnlockRewardBonusPresenter.h"
+#include "progression/UpgradePresenter.h"
 #include "scenes/MenuScene.h"
 #include "scenes/WiringTable.h"
 
@@ -42,9 +48,18 @@ void WireFlatSkins(const BuiltMenu& menu) {
         {CallsWhen<&MonsterUnlockProgressReward::SkipReward>(*skinOffer.reward, Shown(offerShown)),
          Calls<&UIPanel::Hide>(*skinOffer.panel),
          Calls<&SizeUpButton::OnLockedModelPicked>(*sizeUp.button)});
-    // A bonus may complete the skin: the unlock moves on and the pages show it.
-    Signal(skinOffer.reward->Successful,
-           {Calls<&PlayerModelPicker::UpdateModelsInfo>(*skins.picker)});
+    // A bonus may complete the skin: the unlock moves on and the pages show it, and the skin
+    // on the page, the newest unlocked one now, is put on (the offer goes first, so that is no
+    // decline).
+    const std::function<bool()> shownSkinUnlocked = [picker =
+                                                         Ref<PlayerModelPicker>(skins.picker)] {
+        return picker && picker->index() == picker->LastUnlockedModelIndex();
+    };
+    Signal(
+        skinOffer.reward->Successful,
+        {Calls<&PlayerModelPicker::UpdateModelsInfo>(*skins.picker),
+         CallsWhen<&UIPanel::Hide>(*skinOffer.panel, shownSkinUnlocked),
+         CallsWhen<&PlayerModelPicker::LoadLastUnlockedModel>(*skins.picker, shownSkinUnlocked)});
 }
 
 // The 3D stage: the arrows, and the bottles drain when a bonus is credited. The celebration of
@@ -56,6 +71,40 @@ void WireSkinStage(const BuiltMenu& menu) {
     for (MonsterModelView3D* page : stage.pages) {
         Signal(menu.ads.skinOffer.reward->Successful, {Calls<&MonsterModelView3D::Show>(*page)});
     }
+    // The stage puts on complete skins only, so an unlocked one is always worn: the bigger
+    // start waits for an advertisement alone. The load check answers before the first frame.
+    const BuiltMenuSizeUpOffer& sizeUp = menu.ads.sizeUp;
+    Signal(sizeUp.loadChecker->NonLoaded,
+           {Calls<&SizeUpButton::OnUnlockedModelPicked>(*sizeUp.button)});
+    Signal(sizeUp.loadChecker->Loaded,
+           {Calls<&SizeUpButton::OnUnlockedModelPicked>(*sizeUp.button)});
+}
+
+// The shop: each button buys its upgrade (or takes its free offer); every change of the
+// balance refreshes the buttons and counts the balance on the screen.
+void WireUpgradeShop(const BuiltMenu& menu) {
+    const BuiltUpgradeShop& shop = menu.shop;
+    for (const BuiltUpgradeButton& button : shop.buttons) {
+        Signal(button.button->onClick, {Calls<&UpgradePresenter::TryBuy>(*button.presenter)});
+    }
+    if (!shop.balanceChanged) return;
+    Scene& scene = menu.canvas->scene();
+    Listen(scene, *shop.balanceChanged, {Calls<&BalancePresenter::Print>(*shop.balance)});
+    for (const BuiltUpgradeButton& button : shop.buttons) {
+        Listen(scene, *shop.balanceChanged,
+               {Calls<&UpgradePresenter::UpdateInfo>(*button.presenter)});
+    }
+}
+
+// The privacy window hears its toggles itself.
+void WireSettings(const BuiltMenu& menu) {
+    const BuiltMenuSettings& settings = menu.settings;
+    Signal(settings.privacy.accept->onClick,
+           {Calls<&PrivacyPolicyWindow::AgreePolicy>(*settings.privacy.window)});
+    Signal(settings.privacy.policyLink->onClick,
+           {Calls<&PrivacyPolicyWindow::GoToPolicy>(*settings.privacy.window)});
+    Signal(settings.vibration.button->onClick,
+           {Calls<&VibrationStateChanger::ChangeState>(*settings.vibration.changer)});
 }
 
 }  // namespace
@@ -96,6 +145,9 @@ void WireMenu(const BuiltMenu& menu) {
     Signal(sizeUp.button->Showed, {Calls<&AdOfferRaiser::Raise>(*sizeUp.offerRaiser)});
     Signal(sizeUp.press->onClick, {Calls<&SizeUpRewardController::GainReward>(*sizeUp.controller)});
     Signal(sizeUp.controller->Gained, {Calls<&SizeUpButton::Hide>(*sizeUp.button)});
+
+    WireUpgradeShop(menu);
+    WireSettings(menu);
 
     if (menu.flatSkins.picker) WireFlatSkins(menu);
     if (menu.skinStage.picker) WireSkinStage(menu);

@@ -28,6 +28,8 @@ UpgradeSO& ReadUpgrade(const nlohmann::json& doc, const char* key, const std::st
     const float levelValue = ReadFloat(data, key, "levelUpgradeValue", 0.0f, kContentMaxFloat);
     UpgradeSO& upgrade = assets.staged.Create<UpgradeSO>(asset, assets.preferences, assets.log);
     upgrade._upgradeName = name;
+    // The art of an upgrade goes by its name.
+    upgrade._upgradeIcon = Sprite{name + " icon"};
     upgrade._priceN = priceN;
     upgrade._priceM = priceM;
     upgrade._upgradeN = upgradeN;
@@ -37,6 +39,10 @@ UpgradeSO& ReadUpgrade(const nlohmann::json& doc, const char* key, const std::st
 }
 
 }  // namespace
+
+std::vector<UpgradeSO*> ProgressionContent::Upgrades() const {
+    return {powerUpgrade, moveSpeedUpgrade};
+}
 
 ProgressionContent ReadUpgradesFile(const nlohmann::json& doc, ContentAssets& assets) {
     ProgressionContent content;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <vector>
 
 namespace ma {
 
@@ -18,6 +19,9 @@ struct ProgressionContent {
     float minIncomeShareToShow = 0.2f;
     // No file's: made once the content is sound, since it tells the match when the balance changes.
     WalletSO* wallet = nullptr;
+
+    // Every upgrade of the file, in its order.
+    std::vector<UpgradeSO*> Upgrades() const;
 };
 
 // upgrades.json: the power, the move speed and the passive income upgrade; the player starts

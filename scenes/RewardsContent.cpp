@@ -14,14 +14,14 @@ namespace {
 
 constexpr int kMaxSeconds = 3600;
 
+}  // namespace
+
 AdRewardType ReadPlacement(const nlohmann::json& object, const std::string& place) {
     const std::string name = ReadText(object, place, "placement");
     const auto type = AdRewardTypeFromName(name);
     if (!type) throw ContentFault{PlaceOf(place, "placement"), "no placement " + Excerpt(name)};
     return *type;
 }
-
-}  // namespace
 
 RewardsContent ReadRewardsFile(const nlohmann::json& doc, ContentAssets& assets) {
     RewardsContent content;

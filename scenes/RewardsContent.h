@@ -41,4 +41,8 @@ struct RewardsContent {
 
 RewardsContent ReadRewardsFile(const nlohmann::json& doc, ContentAssets& assets);
 
+// The `placement` member of `object`: an advertisement placement by its name ("revive",
+// "upgrade_attack", ...).
+AdRewardType ReadPlacement(const nlohmann::json& object, const std::string& place);
+
 }  // namespace ma

@@ -19,6 +19,14 @@ RectTransform& AddRect(SceneObject& object, Vector2 anchor, Vector2 pivot, Vecto
     return rect;
 }
 
+RectTransform& AddFullRect(SceneObject& object) {
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
 Image& AddPicture(SceneObject& object, Color color) {
     auto& image = object.AddComponent<Image>();
     image.SetColor(color);

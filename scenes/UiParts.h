@@ -16,6 +16,9 @@ class TextPresenter;
 RectTransform& AddRect(SceneObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
                        Vector2 size);
 
+// A rectangle covering the whole of its parent's.
+RectTransform& AddFullRect(SceneObject& object);
+
 // Display only: a press goes through it to what lies below (the joystick).
 Image& AddPicture(SceneObject& object, Color color);
 

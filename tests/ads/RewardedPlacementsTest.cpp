@@ -55,6 +55,7 @@ protected:
     }
     BuiltMenu& VisitMenu() {
         if (menuScene) engine.UnloadScene(*menuScene);
+        AcceptPrivacyPolicy(engine);
         engine.sceneRegistry().Register(
             0, "Menu", [this](Scene& scene) { menu = BuildMenuScene(scene, content); });
         menuScene = &engine.BuildScene(0);

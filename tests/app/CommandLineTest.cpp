@@ -320,6 +320,49 @@ TEST_F(ProgramTest, PlayEndsWithTheResultBoardTheRankAndWhatEachBotDid) {
     EXPECT_GE(fed, 4) << run.out;
 }
 
+// A fresh profile meets the privacy window in the menu first; the player passes it, or leaves
+// it closed and nothing is played. Upgrades are bought there while the coins last.
+TEST_F(ProgramTest, TheMenuComesFirstWithThePrivacyWindowAndTheShop) {
+    const std::string policy = "(https://www.example.com/monster-arena/privacy-policy)";
+    const ProgramRun declined = Start({"--play", "1", "--seconds", "1", "--decline-privacy"});
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_NE(declined.err.find("privacy policy not accepted " + policy +
+                                ": the game stays paused behind the privacy window, so no match "
+                                "is played\n"),
+              std::string::npos)
+        << declined.err;
+    EXPECT_EQ(declined.out.find("played"), std::string::npos) << declined.out;
+
+    // The saved profile gets coins.
+    const fs::path saved = folder_ / "data" / "preferences.json";
+    nlohmann::json profile = nlohmann::json::parse(ReadFile(saved));
+    profile["values"]["wallet"] = {{"int", 200}};
+    std::ofstream(saved) << profile.dump();
+    const ProgramRun bought =
+        Start({"--play", "1", "--seconds", "1", "--buy", "power,Power", "--buy", "speed"});
+    ASSERT_EQ(bought.exitCode, 0) << bought.err;
+    EXPECT_NE(bought.out.find("privacy policy read, agreed to and accepted " + policy + "\n" +
+                              "bought Power level 2 for 75 coins, 125 left\n"
+                              "bought Power level 3 for 100 coins, 25 left\n"
+                              "not bought Speed: it costs 60 coins, the wallet holds 25\n"
+                              "played 1 s of scene 1\n"),
+              std::string::npos)
+        << bought.out;
+
+    // Accepted for good: the window does not show again, so there is nothing to decline.
+    const ProgramRun again = Start({"--play", "1", "--seconds", "1", "--decline-privacy"});
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out.find("privacy policy"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("played 1 s of scene 1"), std::string::npos) << again.out;
+
+    const ProgramRun unsold = Start({"--play", "1", "--no-save", "--buy", "armour"});
+    EXPECT_EQ(unsold.exitCode, 1);
+    EXPECT_NE(
+        unsold.err.find("--buy: the shop sells no upgrade \"armour\" (it sells Power, Speed)"),
+        std::string::npos)
+        << unsold.err;
+}
+
 // The stars and the rank live in the preferences file: the next run of the program goes on
 // from them, and the rank panel raises the rank the stars have reached.
 TEST_F(ProgramTest, StarsAndRankOutliveTheProgram) {

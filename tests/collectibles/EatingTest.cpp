@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "collectibles/CollectedPointsIncrease.h"
-#include "collectibles/CollectibleInfoOutput.h"
 #include "collectibles/DestroyableObjectBehaviour.h"
 #include "collectibles/PointsCollectible.h"
 #include "collectibles/PointsCollectiblePicker.h"
+#include "hud/CollectibleInfoPresenter.h"
 #include "monster/MonsterLevelController.h"
 #include "monster/MonsterPointsCounter.h"
 #include "monster/PointsCollectibleInfo.h"
@@ -15,23 +15,13 @@
 #include "platform/SceneObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "scenes/CollectibleInfoBuilder.h"
+#include "scenes/HudBuilder.h"
 #include "support/MonsterArena.h"
 #include "support/TestAssets.h"
 
 namespace ma::test {
 namespace {
-
-// Records what the eating trigger tells the heads-up display.
-struct RecordingInfoOutput : CollectibleInfoOutput {
-    void ShowDestroyProgress(PointsCollectible& collectible) override {
-        destroyBars.push_back(&collectible);
-    }
-    void ShowLevelToDestroy(PointsCollectible& collectible) override {
-        levelLabels.push_back(&collectible);
-    }
-    std::vector<PointsCollectible*> destroyBars;
-    std::vector<PointsCollectible*> levelLabels;
-};
 
 // Monsters of the game with a mouth of radius 1 on kinematic bodies, and props with a unit box,
 // on a physics world stepped 64 times a second, so that eating durations come out in whole
@@ -63,7 +53,7 @@ struct EatingScene {
                                     .Varied([this, withDisplay](BuiltMonster& m) {
                                         m.object->SetLayer(kMonsterLayer);
                                         if (withDisplay)
-                                            m.picker->_collectibleInfoPresenter = &display;
+                                            m.picker->_collectibleInfoPresenter = &Display();
                                     }));
     }
     // With a shrinking destroy behaviour unless `destroyable` is false.
@@ -77,7 +67,17 @@ struct EatingScene {
 
     MonsterArena arena;
     Scene& scene = arena.scene;
-    RecordingInfoOutput& display = scene.CreateObject("hud").AddComponent<RecordingInfoOutput>();
+    // The heads-up display of the player's eating, as a location builds it.
+    CollectibleInfoPresenter& Display() {
+        if (!display) {
+            Engine::LifecycleHold hold(arena.engine);
+            display = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(arena.content),
+                                           BuildCanvas(scene))
+                          .presenter;
+        }
+        return *display;
+    }
+    CollectibleInfoPresenter* display = nullptr;
     int monsters = 0;
 };
 
@@ -133,8 +133,8 @@ TEST(EatingTest, ContactTimeFollowsTheLevelsAboveTheMinimum) {
         EXPECT_TRUE(prop.collectible->IsDestroyed());
         EXPECT_EQ(prop.collectible->DestroyProgress(), 0.0f);
         EXPECT_TRUE(monster.picker->Collectibles().empty());
-        EXPECT_EQ(s.display.destroyBars.size(), c.destroyBar ? 1u : 0u);
-        EXPECT_TRUE(s.display.levelLabels.empty());
+        EXPECT_EQ(s.Display().DestroyBars(), c.destroyBar ? 1u : 0u);
+        EXPECT_EQ(s.Display().LevelLabelTarget(), nullptr);
     }
 }
 
@@ -176,8 +176,8 @@ TEST(EatingTest, TooSmallAMonsterIsRefusedWithFeedbackOnce) {
         EXPECT_TRUE(shook);
         EXPECT_TRUE(monster.picker->Collectibles().empty());
         EXPECT_EQ(monster.collectingFailed, 1);
-        EXPECT_EQ(s.display.levelLabels.size(), withDisplay ? 1u : 0u);
-        EXPECT_TRUE(s.display.destroyBars.empty());
+        EXPECT_EQ(s.Display().LevelLabelTarget(), withDisplay ? prop.collectible : nullptr);
+        EXPECT_EQ(s.Display().DestroyBars(), 0u);
 
         s.Step(60);  // staying on it changes nothing more
         EXPECT_EQ(monster.collectingFailed, 1);

@@ -156,6 +156,14 @@ std::string CheckLoaded(const GameContent& content) {
                               picker.flatPageSize.y, picker.stagePageWidth, picker.sensivity,
                               picker.bottleOpenDuration, picker.bottleEndHeight})
         check("a skin picker setting", value);
+    const CollectibleInfoSettings& info = content.hud.collectibleInfo;
+    for (const float value : {info.levelShowSeconds, info.barRefreshSeconds, info.barFollowSeconds,
+                              content.menu.frameCounter.readoutSeconds})
+        check("a display time", value);
+    if (!(info.barRefreshSeconds > 0.0f) || !(content.menu.frameCounter.readoutSeconds > 0.0f))
+        return "a refresh that waits no time repeats without end within one frame";
+    for (const UpgradeShopButton& button : content.menu.upgradeShop)
+        if (!button.upgrade) return "a shop button sells nothing";
     check("the respawn time", content.roster.respawnSeconds);
     check("the respawn share", content.roster.respawnPointsShare);
     const RewardsContent& rewards = content.rewards;

@@ -21,6 +21,7 @@ class SwiperTest : public PublisherServicesTest {
 protected:
     void Visit(SkinPickerForm form) {
         content.menu.skinPicker.form = form;
+        AcceptPrivacyPolicy(engine);
         menu = BuildMenu(engine, content);
         if (PageSwiper* flat = menu.flatSkins.swiper) {
             flat->PageChanged.AddListener([this] { ++changes; }, &scope);

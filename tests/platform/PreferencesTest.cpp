@@ -1,4 +1,5 @@
 #include "platform/Preferences.h"
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -47,14 +48,7 @@ std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::strin
     return found;
 }
 
-// Runs `body` in a forked child, a real second process, and returns its exit code.
-int RunInChildProcess(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::RunInChildProcess;
 
 class PreferencesTest : public ::testing::Test {
 protected:

@@ -34,7 +34,10 @@ using ::testing::ElementsAre;
 // first level, one a minute.
 class PassiveIncomeTest : public ::testing::Test {
 protected:
-    PassiveIncomeTest() { engine.clock().Set(DateTime(2026, 12, 24, 9, 0, 0)); }
+    PassiveIncomeTest() {
+        engine.clock().Set(DateTime(2026, 12, 24, 9, 0, 0));
+        AcceptPrivacyPolicy(engine);
+    }
     // A start of the program: the menu, and the half second before the income is worked out.
     BuiltMenu& Start() {
         menu = BuildMenu(engine, content);

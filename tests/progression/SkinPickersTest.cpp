@@ -54,9 +54,18 @@ protected:
         prefs.SetInt("last_visible_unlock_model_id", lastVisible);
         prefs.SetInt("PlayerModel", picked);
     }
+    // The skin bonus offers reported so far.
+    std::vector<std::string> SkinOffers() const {
+        std::vector<std::string> offers;
+        for (const std::string& event : analytics.Trace()) {
+            if (event.find("skin") != std::string::npos) offers.push_back(event);
+        }
+        return offers;
+    }
     // A visit of the menu in `form`, up to its first frame.
     BuiltMenu& Visit(SkinPickerForm form = SkinPickerForm::Flat) {
         content.menu.skinPicker.form = form;
+        AcceptPrivacyPolicy(engine);
         menu = BuildMenu(engine, content);
         if (PlayerModelPicker* picker = menu.flatSkins.picker) {
             picker->Picked.AddListener([this] { events.push_back("picked"); }, &scope);
@@ -154,13 +163,14 @@ TEST_F(FlatSkinPickerTest, TheSkinBeingEarnedOffersItsBonusAndLeavingItDeclinesT
     EXPECT_EQ(Stored("unlock_reward_skips_amount"), 0);
     EXPECT_EQ(Worn(), Skin(0).ModelName());
     engine.Seconds(0.5f);
-    EXPECT_THAT(analytics.Trace(), ElementsAre("ad_offer(reward_type=\"menu_skin_20\")"));
+    // The shop, with no coins, offers its upgrades free as well.
+    EXPECT_THAT(SkinOffers(), ElementsAre("ad_offer(reward_type=\"menu_skin_20\")"));
 
     // A drag too short lands on the same page again: the offer stays, reported once.
     SwipeTo(2);
     EXPECT_THAT(events, ElementsAre("unlock", "unlock"));
     engine.Seconds(0.5f);
-    EXPECT_EQ(analytics.Trace().size(), 1u);
+    EXPECT_EQ(SkinOffers().size(), 1u);
 
     SwipeTo(3);
     EXPECT_THAT(events, ElementsAre("unlock", "unlock", "after"));
@@ -226,18 +236,64 @@ TEST_F(FlatSkinPickerTest, TheNewestUnlockedSkinCanBePutOnAtOnce) {
     }
 }
 
-TEST_F(FlatSkinPickerTest, ABonusThatCompletesTheSkinMovesTheUnlockOn) {
+// The offer is taken, not declined: the skips start again from none.
+TEST_F(FlatSkinPickerTest, ABonusThatCompletesTheSkinMovesTheUnlockOnAndPutsTheSkinOn) {
     SetPoints(1, 350);
+    prefs.SetInt("unlock_reward_skips_amount", 1);
     Visit();
-    SwipeTo(2);
     ads.rewardedReady = true;
+    services.LoadRewarded();
+    SwipeTo(2);
+    events.clear();
     menu.ads.skinOffer.watch->Click();
     services.GrantReward();
-    EXPECT_EQ(Points(1), 430.0f);  // 20 % of 400
+    EXPECT_EQ(Points(1), 510.0f);  // 40 % of 400
     EXPECT_EQ(Stored("UnlockModel"), 2);
     EXPECT_FALSE(Page(2)._lockIcon->enabled());
     EXPECT_EQ(Page(2)._shadow->fillAmount(), 0.0f);
     EXPECT_EQ(Page(3).monsterModel(), &Skin(2));
+
+    EXPECT_THAT(events, ElementsAre("picked"));
+    EXPECT_EQ(Stored("PlayerModel"), 1);
+    EXPECT_EQ(Worn(), Skin(1).ModelName());
+    EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(Stored("unlock_reward_skips_amount"), 0);
+    // An unlocked skin is worn again: the bigger start is offered.
+    EXPECT_TRUE(menu.ads.sizeUp.press->object().activeInHierarchy());
+}
+
+TEST_F(FlatSkinPickerTest, ABonusShortOfThePriceLeavesTheOfferAndTheWornSkin) {
+    Store(2, 2, 0);
+    SetPoints(1, 400);
+    Visit();
+    SwipeTo(3);
+    events.clear();
+    ads.rewardedReady = true;
+    menu.ads.skinOffer.watch->Click();
+    services.GrantReward();
+    EXPECT_EQ(Points(2), 180.0f);  // 20 % of 900
+    EXPECT_EQ(Stored("UnlockModel"), 2);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(Stored("PlayerModel"), 0);
+    EXPECT_EQ(Worn(), Skin(0).ModelName());
+    EXPECT_TRUE(OfferShown());
+    EXPECT_EQ(Page(3)._unlockProgress->text(), "20%");
+}
+
+TEST_F(FlatSkinPickerTest, TheLastSkinCompletedByABonusIsPutOn) {
+    for (int i = 0; i < 5; ++i) SetPoints(i, Skin(i).PointsToUnlock());
+    SetPoints(5, 3500);
+    Store(5, 5, 0);
+    Visit();
+    SwipeTo(6);
+    EXPECT_TRUE(OfferShown());
+    ads.rewardedReady = true;
+    menu.ads.skinOffer.watch->Click();
+    services.GrantReward();
+    EXPECT_EQ(Stored("UnlockModel"), 5);  // no skin after the last
+    EXPECT_EQ(Stored("PlayerModel"), 5);
+    EXPECT_EQ(Worn(), Skin(5).ModelName());
+    EXPECT_FALSE(OfferShown());
 }
 
 TEST_F(FlatSkinPickerTest, TheBiggerStartIsOfferedOnlyWhileAnUnlockedSkinIsWorn) {
@@ -349,6 +405,21 @@ TEST_F(SkinStageTest, LandingOnACompleteSkinPutsItOnAndALockedOneIsOnlyShown) {
     EXPECT_EQ(menu.skinStage.picker->CurrentModel(), &Skin(1));
     // The stage never moves the unlock on.
     EXPECT_EQ(Stored("UnlockModel"), 2);
+}
+
+// The stage wears complete skins only: the bigger start waits only for an advertisement,
+// wherever the stage stands.
+TEST_F(SkinStageTest, TheBiggerStartIsOfferedOnceAnAdvertisementHasLoaded) {
+    VisitStage();
+    SceneObject& offer = menu.ads.sizeUp.press->object();
+    EXPECT_FALSE(offer.activeInHierarchy());
+    services.LoadRewarded();
+    EXPECT_TRUE(offer.activeInHierarchy());
+    SwipeTo(3);
+    EXPECT_TRUE(offer.activeInHierarchy());
+    // The next visit finds the advertisement loaded before its first frame.
+    Visit(SkinPickerForm::Stage3D);
+    EXPECT_TRUE(menu.ads.sizeUp.press->object().activeInHierarchy());
 }
 
 TEST_F(SkinStageTest, ATapPlaysTheModelsTapOrKnocksOnItsBottle) {

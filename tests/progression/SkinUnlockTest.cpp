@@ -36,6 +36,7 @@
 namespace ma::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -289,6 +290,7 @@ class MenuSkinsTest : public SkinUnlockTest {
 protected:
     BuiltMenu& Visit() {
         if (scene) engine.UnloadScene(*scene);
+        AcceptPrivacyPolicy(engine);
         engine.sceneRegistry().Register(
             0, "Menu", [this](Scene& built) { menu = BuildMenuScene(built, content); });
         scene = &engine.BuildScene(0);
@@ -331,7 +333,8 @@ TEST_F(MenuSkinsTest, TheMenuOfferShowsItsBonusAndCreditsItToTheSkinBeingEarned)
     engine.Seconds(0.6f);
     Text* percent = built.ads.skinOffer.bonusText->object().GetComponent<Text>();
     EXPECT_EQ(percent->text(), "+40%");
-    EXPECT_THAT(analytics.Trace(), ElementsAre("ad_offer(reward_type=\"menu_skin_40\")"));
+    // The shop, with no coins, offers its upgrades free as well.
+    EXPECT_THAT(analytics.Trace(), Contains("ad_offer(reward_type=\"menu_skin_40\")"));
 
     ads.rewardedReady = true;
     built.ads.skinOffer.watch->Click();

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "progression/UpgradeSO.h"
 #include "progression/WalletSO.h"
 #include "scenes/WiringTable.h"
+#include "support/ChildProcess.h"
 #include "support/TestEngine.h"
 
 namespace ma {
@@ -186,14 +185,7 @@ TEST(UpgradeTest, LevelUpRaisesTheStoredLevelSharedByAssetsOfOneName) {
     EXPECT_EQ(economy.power.CurrentLevel(), INT_MAX) << "a damaged level does not wrap around";
 }
 
-// Runs `body` in a forked child, a real second process, and returns its exit code.
-int RunInChildProcess(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using test::RunInChildProcess;
 
 TEST(WalletTest, CoinsAndLevelsSurviveARestartOfTheProcess) {
     std::string pattern = (fs::temp_directory_path() / "ma-wallet-XXXXXX").string();

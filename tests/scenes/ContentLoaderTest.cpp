@@ -353,6 +353,19 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "menu.json: skinPicker.stage.sensivity: must be between 0.0001 and 100 (is -0.1)"},
         {"menu.json", [](json& d) { d["decorations"] = json::array(); },
          "menu.json: decorations: needs at least 1 entries"},
+        {"menu.json", [](json& d) { d["upgradeShop"][1]["upgrade"] = "Armour"; },
+         "menu.json: upgradeShop[1].upgrade: no upgrade named \"Armour\" in upgrades.json"},
+        {"menu.json", [](json& d) { d["upgradeShop"][1]["upgrade"] = "Power"; },
+         "menu.json: upgradeShop[1].upgrade: \"Power\" has a button already"},
+        {"menu.json", [](json& d) { d["upgradeShop"][0]["placement"] = "free"; },
+         "menu.json: upgradeShop[0].placement: no placement \"free\""},
+        {"menu.json", [](json& d) { d["links"]["privacyPolicy"] = "--help"; },
+         "menu.json: links.privacyPolicy: \"--help\" is no web address (http or https, no "
+         "spaces, at most 2048 bytes)"},
+        {"menu.json", [](json& d) { d["frameCounter"]["targetFPS"] = 0; },
+         "menu.json: frameCounter.targetFPS: must be a whole number between 1 and 1000 (is 0)"},
+        {"match.json", [](json& d) { d["hud"]["collectibleInfo"]["barRefreshSeconds"] = 0; },
+         "match.json: hud.collectibleInfo.barRefreshSeconds: must be between 0.01 and 10 (is 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

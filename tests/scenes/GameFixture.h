@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "support/TestContent.h"
 #include "support/TestEngine.h"
 #include "support/Timeline.h"
 

@@ -27,6 +27,7 @@
 #include "scenes/WiringTable.h"
 #include "support/RecordingServices.h"
 #include "support/TestAssets.h"
+#include "support/TestContent.h"
 #include "support/TestEngine.h"
 
 namespace ma::test {
@@ -149,6 +150,7 @@ TEST_F(GameModesMatchTest, MatchesFollowTheModesLocationsAndASecondRunGoesOnFrom
     {
         ProgramRun run(dir);
         ASSERT_TRUE(run.content);
+        AcceptPrivacyPolicy(run.engine);
         run.engine.BuildScene(0);
         // A fresh profile plays the tutorial first.
         EXPECT_EQ(&run.modes().PickedGameMode(), &run.modes().Tutorial());

@@ -152,6 +152,7 @@ TEST_F(LocationSceneTest, TheMatchTimerEndsTheMatchOtherwiseOnceExtraTimeIsDecli
 // The player leaves the unlock screen for the menu, where the game stood still behind it, and
 // plays again: the menu and the next match run.
 TEST_F(LocationSceneTest, AfterTheMatchTheMenuAndTheNextMatchRun) {
+    AcceptPrivacyPolicy(engine);
     engine.Seconds(3.0f + 90.0f + 3.0f);
     OfferPlayer declining(engine, OfferChoice::Skip);
     ASSERT_TRUE(engine.RunUntil(

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "match/SpawnPointsPreset.h"
+#include "menus/PrivacyPolicyWindow.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 #include "scenes/ContentLoader.h"
 #include "scenes/SceneList.h"
 
@@ -57,6 +59,10 @@ BuiltMenu BuildMenu(Engine& engine, const GameContent& content) {
         0, "Menu", [&content, built](Scene& scene) { *built = BuildMenuScene(scene, content); });
     engine.BuildScene(0);
     return *built;
+}
+
+void AcceptPrivacyPolicy(Engine& engine) {
+    engine.preferences().SetString(PrivacyPolicyWindow::PRIVACY_POLICY_AGREE_KEY, "True");
 }
 
 }  // namespace ma::test

@@ -28,4 +28,8 @@ BuiltLocation BuildLocation(Engine& engine, const GameContent& content,
 // before is unloaded first.
 BuiltMenu BuildMenu(Engine& engine, const GameContent& content);
 
+// The profile of a player past the first start: the privacy policy accepted, so the menu runs
+// instead of standing still behind the privacy window.
+void AcceptPrivacyPolicy(Engine& engine);
+
 }  // namespace ma::test
