@@ -96,7 +96,7 @@ int Play(Engine& engine, const WindowOptions& options, WindowSession& session) {
             std::chrono::duration<float>(Clock::now() - start).count() >= options.seconds) {
             break;
         }
-        if (const int target = engine.device().targetFrameRate; target > 0) {
+        if (const int target = engine.time().targetFrameRate(); target > 0) {
             std::this_thread::sleep_until(last + std::chrono::microseconds(1000000 / target));
         }
     }
