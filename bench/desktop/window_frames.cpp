@@ -4,7 +4,6 @@
 // tests/desktop/with-display, or with SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -42,12 +41,10 @@ void WindowFrames(benchmark::State& state) {
             props = layout.props.size();
         }
     }
-    // Location files are named after their scenes in lower case.
+    // Layouts go by their scenes' names.
     int buildIndex = -1;
     for (const auto& [index, entry] : engine.sceneRegistry().entries()) {
-        std::string name = entry.name;
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (name == largest) buildIndex = index;
+        if (entry.name == largest) buildIndex = index;
     }
     if (buildIndex < 0) {
         state.SkipWithError("the largest location has no scene");
@@ -90,7 +87,7 @@ void WindowFrames(benchmark::State& state) {
     state.SetLabel(largest + ", " + std::to_string(props) + " props");
 }
 
-BENCHMARK(WindowFrames)->Args({1280, 720})->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(WindowFrames)->Args({1280, 720})->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
 }  // namespace
 
