@@ -201,10 +201,10 @@ bool ReadBool(const nlohmann::json& object, const std::string& place, std::strin
     return value.get<bool>();
 }
 
-Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
-                    float minimum, float maximum) {
-    const nlohmann::json& value = ReadMember(object, place, key);
-    const std::string here = PlaceOf(place, key);
+namespace {
+
+Vector3 CheckedVector3(const nlohmann::json& value, const std::string& here, float minimum,
+                       float maximum) {
     if (!value.is_array() || value.size() != 3) {
         throw ContentFault{here, "must be an array of three numbers [x, y, z]"};
     }
@@ -213,6 +213,18 @@ Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std:
         xyz[i] = CheckedFloat(value[i], PlaceOf(here, i), minimum, maximum);
     }
     return {xyz[0], xyz[1], xyz[2]};
+}
+
+}  // namespace
+
+Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
+                    float minimum, float maximum) {
+    return CheckedVector3(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
+}
+
+Vector3 ReadVector3(const nlohmann::json& array, const std::string& place, std::size_t index,
+                    float minimum, float maximum) {
+    return CheckedVector3(array.at(index), PlaceOf(place, index), minimum, maximum);
 }
 
 void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::string& place,

@@ -105,5 +105,7 @@ std::string ReadText(const nlohmann::json& array, const std::string& place, std:
 int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
             int maximum);
 Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index);
+Vector3 ReadVector3(const nlohmann::json& array, const std::string& place, std::size_t index,
+                    float minimum, float maximum);
 
 }  // namespace ma

@@ -65,7 +65,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     // First on the canvas: the topmost picture takes a press.
     BuildJoystick(scene, canvas);
     built.standings = BuildStandings(scene, canvas, StandingsSetupFrom(content));
-    built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content));
+    built.flow = BuildMatchFlow(scene, canvas, MatchFlowSetupFrom(content, layout));
     built.sceneLoader = &BuildLoadingPanel(scene, canvas);
     built.balance = BuildBalance(scene, BalanceSetupFrom(content, layout));
 
@@ -92,8 +92,8 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
         built.botLabels.push_back(BuildMonsterHud(scene, built.bots.back().monster));
     }
 
-    built.props =
-        BuildProps(scene, layout.props, content.collectibles, content.match.timers.repair);
+    built.props = BuildProps(scene, layout.props, content.collectibles,
+                             TimersOf(layout, content.match).repair);
     built.collectibleInfo = BuildCollectibleInfo(scene, CollectibleInfoSetupFrom(content), canvas);
     built.player.monster.picker->_collectibleInfoPresenter = built.collectibleInfo.presenter;
     built.markerCreator = &BuildMarkerCreator(canvas, content.hud.markers);

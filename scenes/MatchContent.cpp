@@ -28,30 +28,44 @@ const std::pair<const char*, GameEvent * MatchChannels::*> kChannelKeys[] = {
     {"destructionGoal", &MatchChannels::destructionGoal},
 };
 
-IntValue& Seconds(ContentAssets& assets, const char* asset, int seconds) {
-    IntValue& value = assets.staged.Create<IntValue>(asset);
-    value.SetValue(seconds);
-    return value;
-}
+// The timers by their key in a "timers" object, with the lengths the game plays within.
+struct TimerField {
+    const char* key;
+    IntValue* MatchTimers::*member;
+    int minimum;
+    int maximum;
+    const char* asset;
+};
+const TimerField kTimerFields[] = {
+    {"countdown", &MatchTimers::countdown, 0, 60, "countdown seconds"},
+    {"match", &MatchTimers::match, 1, 3600, "match seconds"},
+    {"pause", &MatchTimers::pause, 0, 3600, "pause seconds"},
+    {"resume", &MatchTimers::resume, 0, 60, "resume seconds"},
+    {"repair", &MatchTimers::repair, 1, 3600, "repair seconds"},
+};
 
-MatchTimers ReadTimers(const nlohmann::json& doc, ContentAssets& assets) {
-    const nlohmann::json& timers = ReadObject(doc, "", "timers");
-    const int countdown = ReadInt(timers, "timers", "countdown", 0, 60);
-    const int match = ReadInt(timers, "timers", "match", 1, 3600);
-    const int pause = ReadInt(timers, "timers", "pause", 0, 3600);
-    if (pause >= match) {
-        throw ContentFault{"timers.pause", "the pause must come before the match ends"};
-    }
-    const int resume = ReadInt(timers, "timers", "resume", 0, 60);
-    const int repair = ReadInt(timers, "timers", "repair", 1, 3600);
+}  // namespace
+
+MatchTimers ReadTimers(const nlohmann::json& timers, const std::string& place,
+                       ContentAssets& assets, const std::string& assetPrefix, bool every) {
     MatchTimers read;
-    read.countdown = &Seconds(assets, "countdown seconds", countdown);
-    read.match = &Seconds(assets, "match seconds", match);
-    read.pause = &Seconds(assets, "pause seconds", pause);
-    read.resume = &Seconds(assets, "resume seconds", resume);
-    read.repair = &Seconds(assets, "repair seconds", repair);
+    for (const TimerField& field : kTimerFields) {
+        if (!every && timers.is_object() && !timers.contains(field.key)) continue;
+        const int seconds = ReadInt(timers, place, field.key, field.minimum, field.maximum);
+        IntValue& value = assets.staged.Create<IntValue>(assetPrefix + field.asset);
+        value.SetValue(seconds);
+        read.*field.member = &value;
+    }
     return read;
 }
+
+void CheckPauseBeforeEnd(const MatchTimers& timers, const std::string& place) {
+    if (timers.pause && timers.match && timers.pause->Value() >= timers.match->Value()) {
+        throw ContentFault{place, "the pause must come before the match ends"};
+    }
+}
+
+namespace {
 
 MatchChannels ReadChannels(const nlohmann::json& doc, ContentAssets& assets) {
     const nlohmann::json& channels = ReadObject(doc, "", "channels");
@@ -71,7 +85,8 @@ MatchChannels ReadChannels(const nlohmann::json& doc, ContentAssets& assets) {
 
 MatchContent ReadMatchFile(const nlohmann::json& doc, ContentAssets& assets) {
     MatchContent content;
-    content.timers = ReadTimers(doc, assets);
+    content.timers = ReadTimers(ReadObject(doc, "", "timers"), "timers", assets, "", true);
+    CheckPauseBeforeEnd(content.timers, "timers.pause");
     content.goVisibleSeconds = ReadFloat(doc, "", "goVisibleSeconds", 0.0f, 10.0f);
     content.channels = ReadChannels(doc, assets);
     return content;

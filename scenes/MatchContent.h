@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace ma {
 
@@ -46,6 +47,14 @@ struct MatchContent {
     float goVisibleSeconds = 0.5f;
     MatchChannels channels;
 };
+
+// A "timers" object at `place`: every timer (match.json's), or only those it holds (a location's
+// own), each a shared value named `assetPrefix` + "match seconds" and so on.
+MatchTimers ReadTimers(const nlohmann::json& timers, const std::string& place,
+                       ContentAssets& assets, const std::string& assetPrefix, bool every);
+
+// The single pause must fall inside the match; a fault is reported at `place`.
+void CheckPauseBeforeEnd(const MatchTimers& timers, const std::string& place);
 
 // match.json, but for its "hud" (see HudContent).
 MatchContent ReadMatchFile(const nlohmann::json& doc, ContentAssets& assets);

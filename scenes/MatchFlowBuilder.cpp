@@ -32,10 +32,10 @@ CustomTimer::Timer& AddTimer(Scene& scene, const std::string& name, IntValue* se
 
 }  // namespace
 
-MatchFlowSetup MatchFlowSetupFrom(const GameContent& content) {
+MatchFlowSetup MatchFlowSetupFrom(const GameContent& content, const LocationLayout& layout) {
     MatchFlowSetup setup;
     setup.channels = content.match.channels;
-    setup.timers = content.match.timers;
+    setup.timers = TimersOf(layout, content.match);
     setup.goVisibleSeconds = content.match.goVisibleSeconds;
     setup.pauseAlert = content.hud.pauseAlert;
     return setup;

@@ -22,6 +22,7 @@ class Scene;
 class SceneObject;
 class Text;
 struct GameContent;
+struct LocationLayout;
 
 // Everything BuildMatchFlow reads.
 struct MatchFlowSetup {
@@ -32,7 +33,7 @@ struct MatchFlowSetup {
     PauseAlertMotion pauseAlert;
 };
 
-MatchFlowSetup MatchFlowSetupFrom(const GameContent& content);
+MatchFlowSetup MatchFlowSetupFrom(const GameContent& content, const LocationLayout& layout);
 
 struct BuiltPauseAlert {
     PauseAlertView* view = nullptr;

@@ -366,6 +366,38 @@ TEST_F(ContentLoaderTest, FaultsNameFileAndPlaceAndBuildNothing) {
          "menu.json: frameCounter.targetFPS: must be a whole number between 1 and 1000 (is 0)"},
         {"match.json", [](json& d) { d["hud"]["collectibleInfo"]["barRefreshSeconds"] = 0; },
          "match.json: hud.collectibleInfo.barRefreshSeconds: must be between 0.01 and 10 (is 0)"},
+        // The ambient world's ground plan and a location's own timers.
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][3]["next"] = 99; },
+         "city.json: traffic.waypoints[3].next: 99 is not a waypoint (there are 16)"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][2]["link"] = 2; },
+         "city.json: traffic.waypoints[2]: leads to itself"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][0]["next"] = 2; },
+         "city.json: traffic.waypoints[0].next: waypoint 2 does not have this one as its "
+         "previous"},
+        {"city.json", [](json& d) { d["traffic"]["waypoints"][1]["position"] = {0, 0, 70}; },
+         "city.json: traffic.waypoints[1].position: lies outside the map"},
+        {"city.json", [](json& d) { d["traffic"]["spawnPoints"][0] = 16; },
+         "city.json: traffic.spawnPoints[0]: 16 is not a waypoint (there are 16)"},
+        {"city.json", [](json& d) { d.erase("traffic"); }, "city.json: traffic: is missing"},
+        {"city.json",
+         [](json&
+                d) { d["carTracks"][0]["points"] = json::array({d["carTracks"][0]["points"][0]}); },
+         "city.json: carTracks[0].points: needs at least 2 entries"},
+        {"city.json", [](json& d) { d["carTracks"][0].erase("looped"); },
+         "city.json: carTracks[0].looped: is missing"},
+        {"city.json", [](json& d) { d["army"]["spawnPoints"][2] = {90, 0, 0}; },
+         "city.json: army.spawnPoints[2]: lies outside the map"},
+        {"city.json", [](json& d) { d["timers"] = {{"match", 0}}; },
+         "city.json: timers.match: must be a whole number between 1 and 3600 (is 0)"},
+        // match.json pauses at 45 s.
+        {"harbor.json", [](json& d) { d["timers"] = {{"match", 40}}; },
+         "harbor.json: timers.match: the pause must come before the match ends"},
+        {"riverside.json", [](json& d) { d["timers"]["pause"] = 120; },
+         "riverside.json: timers.pause: the pause must come before the match ends"},
+        {"capital.json", [](json& d) { d["props"][4000]["kind"] = "ufo"; },
+         "capital.json: props[4000].kind: \"ufo\" is not a kind of collectibles.json"},
+        {"riverside.json", [](json& d) { d["bots"]["list"][1]["type"] = "dragon"; },
+         "riverside.json: bots.list[1].type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -443,9 +475,9 @@ TEST_F(ContentLoaderTest, LocationNamesNeverLeaveTheContentFolder) {
     EXPECT_EQ(LocationFile("/c", std::string(64, 'a')),
               fs::path("/c/" + std::string(64, 'a') + ".json"));
     const fs::path content = CopyContent();
-    std::ofstream(content / "scenes.json")
-        << R"({"scenes": [{"buildIndex": 0, "name": "Menu", "kind": "menu"},
-                          {"buildIndex": 1, "name": "../city", "kind": "location"}]})";
+    json scenes = json::parse(std::ifstream(content / "scenes.json"));
+    scenes["scenes"][1]["name"] = "../city";
+    std::ofstream(content / "scenes.json") << scenes.dump();
     EXPECT_FALSE(RegisterGameScenes(engine, content));
     ASSERT_EQ(sink.entries().size(), 1u);
     EXPECT_NE(sink.entries()[0].message.find("location \"../city\""), std::string::npos);
