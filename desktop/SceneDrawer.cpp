@@ -72,6 +72,32 @@ glm::mat4 ModelOf(const Transform& transform, Vector3 boundsCenter, Vector3 boun
     return glm::scale(m, {boundsSize.x, boundsSize.y, boundsSize.z});
 }
 
+// The six planes (a, b, c, d: inside where a x + b y + c z + d >= 0) of the view volume of a
+// column-major view-projection matrix.
+void FrustumPlanes(const float m[16], float planes[6][4]) {
+    for (int i = 0; i < 3; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            float* plane = planes[i * 2 + side];
+            const float sign = side == 0 ? 1.0f : -1.0f;
+            for (int c = 0; c < 4; ++c) plane[c] = m[c * 4 + 3] + sign * m[c * 4 + i];
+        }
+    }
+}
+
+// Whether the sphere around the instance's solid may touch the view volume.
+bool MaySee(const float planes[6][4], const SolidInstance& instance) {
+    const float* m = instance.model;
+    const float radius = 0.87f * std::sqrt(std::max({m[0] * m[0] + m[1] * m[1] + m[2] * m[2],
+                                                     m[4] * m[4] + m[5] * m[5] + m[6] * m[6],
+                                                     m[8] * m[8] + m[9] * m[9] + m[10] * m[10]}));
+    for (int i = 0; i < 6; ++i) {
+        const float* p = planes[i];
+        const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        if (p[0] * m[12] + p[1] * m[13] + p[2] * m[14] + p[3] < -radius * length) return false;
+    }
+    return true;
+}
+
 Color Tint(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -148,9 +174,14 @@ void SceneDrawer::Draw(const Camera& camera, int width, int height,
                        const std::vector<SolidInstance>& extra) {
     opaque_.clear();
     seeThrough_.clear();
+    float viewProjection[16];
+    ViewProjection(camera, width, height, viewProjection);
+    float planes[6][4];
+    FrustumPlanes(viewProjection, planes);
     SolidInstance instance;
-    auto sort = [this](const SolidInstance& i) {
-        (i.color.a < 1.0f ? seeThrough_ : opaque_).push_back(i);
+    // What the camera cannot see costs the rasteriser nothing.
+    auto sort = [this, &planes](const SolidInstance& i) {
+        if (MaySee(planes, i)) (i.color.a < 1.0f ? seeThrough_ : opaque_).push_back(i);
     };
     for (Renderer* renderer : renderers) {
         if (InstanceOf(*renderer, instance)) sort(instance);
@@ -168,8 +199,6 @@ void SceneDrawer::Draw(const Camera& camera, int width, int height,
         seeThrough_.begin(), seeThrough_.end(),
         [&](const SolidInstance& a, const SolidInstance& b) { return distance(a) > distance(b); });
 
-    float viewProjection[16];
-    ViewProjection(camera, width, height, viewProjection);
     program_->Use();
     glUniformMatrix4fv(program_->Uniform("viewProjection"), 1, GL_FALSE, viewProjection);
     const Vector3 sun = SunDirection();
