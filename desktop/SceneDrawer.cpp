@@ -60,6 +60,8 @@ void main() {
 
 constexpr Color kNoMaterial{0.72f, 0.72f, 0.72f, 1.0f};
 constexpr int kFloatsPerInstance = 20;
+constexpr const char* kRingArc = "_Arc1";
+constexpr float kRingEmptyAlpha = 0.3f;
 
 glm::mat4 ModelOf(const Transform& transform, Vector3 boundsCenter, Vector3 boundsSize) {
     const Vector3 p = transform.position();
@@ -143,7 +145,7 @@ void SceneDrawer::ViewProjection(const Camera& camera, int width, int height, fl
     std::copy_n(glm::value_ptr(viewProjection), 16, out);
 }
 
-bool SceneDrawer::InstanceOf(Renderer& renderer, SolidInstance& out) {
+void SceneDrawer::AppendInstances(Renderer& renderer, std::vector<SolidInstance>& out) {
     const Material* material = renderer.sharedMaterial();
     Color color = material ? material->color() : kNoMaterial;
     if (renderer.HasPropertyBlock()) {
@@ -152,6 +154,7 @@ bool SceneDrawer::InstanceOf(Renderer& renderer, SolidInstance& out) {
         if (block.HasColor("_Color")) color = block.GetColor("_Color");
     }
     Solid solid = Solid::Box;
+    bool ring = false;
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer)) {
         solid = SolidOf(mesh->sharedMesh().shape);
     } else if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
@@ -159,14 +162,31 @@ bool SceneDrawer::InstanceOf(Renderer& renderer, SolidInstance& out) {
     } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
         solid = Solid::Disc;
         color = Tint(sprite->color(), material ? material->color() : Color::white());
+        ring = material && material->HasFloat(kRingArc);
     }
-    if (color.a <= 0.0f) return false;
+    if (color.a <= 0.0f) return;
     const glm::mat4 model =
         ModelOf(renderer.transform(), renderer.boundsCenter, renderer.boundsSize);
-    std::copy_n(glm::value_ptr(model), 16, out.model);
-    out.color = color;
-    out.solid = solid;
-    return true;
+    SolidInstance instance;
+    instance.color = color;
+    instance.solid = solid;
+    if (!ring) {
+        std::copy_n(glm::value_ptr(model), 16, instance.model);
+        out.push_back(instance);
+        return;
+    }
+    const float arc = std::clamp(material->GetFloat(kRingArc), 0.0f, 360.0f);
+    const int filled = static_cast<int>(std::lround((360.0f - arc) / kRingSegmentDegrees));
+    instance.solid = Solid::RingSegment;
+    for (int i = 0; i < kRingSegments; ++i) {
+        // Segment i covers the i-th step clockwise from the top.
+        const float start = 90.0f - static_cast<float>(i + 1) * kRingSegmentDegrees;
+        const glm::mat4 segment =
+            glm::rotate(model, glm::radians(start), glm::vec3(0.0f, 0.0f, 1.0f));
+        std::copy_n(glm::value_ptr(segment), 16, instance.model);
+        instance.color = i < filled ? color : color.WithAlpha(color.a * kRingEmptyAlpha);
+        out.push_back(instance);
+    }
 }
 
 void SceneDrawer::Draw(const Camera& camera, int width, int height,
@@ -178,13 +198,14 @@ void SceneDrawer::Draw(const Camera& camera, int width, int height,
     ViewProjection(camera, width, height, viewProjection);
     float planes[6][4];
     FrustumPlanes(viewProjection, planes);
-    SolidInstance instance;
     // What the camera cannot see costs the rasteriser nothing.
     auto sort = [this, &planes](const SolidInstance& i) {
         if (MaySee(planes, i)) (i.color.a < 1.0f ? seeThrough_ : opaque_).push_back(i);
     };
     for (Renderer* renderer : renderers) {
-        if (InstanceOf(*renderer, instance)) sort(instance);
+        instances_.clear();
+        AppendInstances(*renderer, instances_);
+        for (const SolidInstance& i : instances_) sort(i);
     }
     for (const SolidInstance& i : extra) sort(i);
     // Batches of one solid each.

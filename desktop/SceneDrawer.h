@@ -25,7 +25,9 @@ struct SolidInstance {
 
 // Draws the 3D view: every live renderer as its mesh's solid filling its bounds, in its
 // material's colour and alpha (the renderer's property block's "_Color" over it), lit simply;
-// opaque ones first, then see-through ones from far to near. Seen by the main camera.
+// opaque ones first, then see-through ones from far to near. Seen by the main camera. A sprite
+// whose material has the ring shader's arc ("_Arc1": 360 for an empty ring, 0 for a full one) is
+// a ring, filled clockwise from the top over the arc's share and faint elsewhere.
 class SceneDrawer {
 public:
     SceneDrawer();
@@ -35,8 +37,8 @@ public:
 
     // Column-major view-projection of the camera for a viewport of width × height pixels.
     static void ViewProjection(const Camera& camera, int width, int height, float out[16]);
-    // What a renderer draws (false: nothing, e.g. a sprite without colour).
-    static bool InstanceOf(Renderer& renderer, SolidInstance& out);
+    // What a renderer draws: one solid, the segments of a ring, or nothing (no colour).
+    static void AppendInstances(Renderer& renderer, std::vector<SolidInstance>& out);
 
     void Draw(const Camera& camera, int width, int height, const std::vector<Renderer*>& renderers,
               const std::vector<SolidInstance>& extra);
@@ -51,6 +53,7 @@ private:
     std::vector<SolidInstance> opaque_;
     std::vector<SolidInstance> seeThrough_;
     std::vector<float> upload_;
+    std::vector<SolidInstance> instances_;
 };
 
 }  // namespace ma::desktop

@@ -125,6 +125,15 @@ void AddDisc(Vertices& v) {
     }
 }
 
+void AddRingSegment(Vertices& v) {
+    constexpr float inner = 0.36f, outer = 0.5f;
+    const float a0 = 0.0f, a1 = kRingSegmentDegrees * kPi / 180.0f;
+    auto at = [](float r, float a) {
+        return Vertex{r * std::cos(a), r * std::sin(a), 0, 0, 0, -1};
+    };
+    Quad(v, at(inner, a0), at(outer, a0), at(outer, a1), at(inner, a1));
+}
+
 }  // namespace
 
 Solid SolidOf(MeshShape shape) {
@@ -146,7 +155,7 @@ Solid SolidOf(MeshShape shape) {
 ShapeMeshes::ShapeMeshes() {
     Vertices all;
     const std::array<void (*)(Vertices&), kSolidCount> builders = {
-        AddBox, AddCylinder, AddSphere, AddCapsule, AddPlane, AddDisc};
+        AddBox, AddCylinder, AddSphere, AddCapsule, AddPlane, AddDisc, AddRingSegment};
     for (int i = 0; i < kSolidCount; ++i) {
         const int first = static_cast<int>(all.size());
         builders[static_cast<std::size_t>(i)](all);

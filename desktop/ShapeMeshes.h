@@ -7,9 +7,13 @@
 namespace ma::desktop {
 
 // The solids the 3D view draws, each filling the unit box around the origin (the plane lies in
-// it at y = 0), plus a disc in the x-y plane for sprites. One vertex buffer holds them all.
-enum class Solid { Box, Cylinder, Sphere, Capsule, Plane, Disc };
-constexpr int kSolidCount = 6;
+// it at y = 0), plus a disc in the x-y plane for sprites and one of the segments a ring sprite
+// is drawn in (kRingSegmentDegrees of a ring from the x axis towards y). One vertex buffer holds
+// them all.
+enum class Solid { Box, Cylinder, Sphere, Capsule, Plane, Disc, RingSegment };
+constexpr int kSolidCount = 7;
+constexpr int kRingSegments = 36;
+constexpr float kRingSegmentDegrees = 360.0f / kRingSegments;
 
 Solid SolidOf(MeshShape shape);
 
