@@ -81,11 +81,7 @@ int Play(Engine& engine, const WindowOptions& options, WindowSession& session) {
     const auto start = Clock::now();
     auto last = start;
     for (;;) {
-        const WindowSession::Requests requests = session.PumpEvents();
-        if (requests.quit) break;
-        if (requests.leaveToMenu && engine.activeScene().buildIndex() != kMenuBuildIndex) {
-            engine.LoadScene(kMenuBuildIndex);
-        }
+        if (session.PumpEvents().quit) break;
         const auto now = Clock::now();
         const Micros delta =
             std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();

@@ -19,6 +19,7 @@ namespace ma::desktop {
 namespace {
 
 // What the camera sees where nothing is drawn: the ground it looks down on.
+constexpr int kMenuBuildIndex = 0;
 constexpr float kGround[3] = {0.56f, 0.60f, 0.56f};
 
 Micros Since(std::chrono::steady_clock::time_point start) {
@@ -70,7 +71,11 @@ WindowSession::Requests WindowSession::PumpEvents(bool mouseIsPointer) {
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) requests.quit = true;
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE) requests.leaveToMenu = true;
+                if (event.key.keysym.sym == SDLK_ESCAPE &&
+                    engine_.activeScene().buildIndex() != kMenuBuildIndex) {
+                    engine_.LoadScene(kMenuBuildIndex);
+                    requests.leftToMenu = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 position = toScreen(event.motion.x, event.motion.y);

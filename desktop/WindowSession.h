@@ -33,7 +33,8 @@ public:
     // What the window asked for since the last PumpEvents.
     struct Requests {
         bool quit = false;
-        bool leaveToMenu = false;
+        // Escape in a location: the menu loads at the end of the next frame.
+        bool leftToMenu = false;
     };
     // Where a frame's time went, in microseconds.
     struct FrameTimes {
@@ -47,7 +48,7 @@ public:
     WindowSession& operator=(const WindowSession&) = delete;
 
     // Reads the window's events; with `mouseIsPointer` the mouse's state goes to the engine's
-    // pointer (off while the autopilot holds it).
+    // pointer (off while the autopilot holds it). Escape leaves a location for the menu.
     Requests PumpEvents(bool mouseIsPointer = true);
     // Gives the engine the window's screen size and the canvases their scale factor.
     void FitScreen();
