@@ -1,5 +1,9 @@
 #include "scenes/PropsBuilder.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "collectibles/DestroyableIntoParts.h"
 #include "collectibles/DestroyableObjectPart.h"
 #include "collectibles/DestroyableObjectRepair.h"
@@ -83,6 +87,8 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
                                   IntValue* repairSeconds) {
     std::vector<BuiltProp> built;
     built.reserve(props.size());
+    // Each kind's looks, found once: the store is searched by name.
+    std::map<std::string, std::pair<const Look*, const Look*>, std::less<>> looks;
     for (std::size_t i = 0; i < props.size(); ++i) {
         const PropPlacement& placement = props[i];
         PropSetup setup;
@@ -92,9 +98,14 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
         setup.size = placement.size;
         setup.destroyStyle = placement.destroyStyle;
         setup.repairSeconds = repairSeconds;
-        const AssetStore& assets = scene.engine().assets();
-        setup.look = FindLook(assets, placement.kind);
-        setup.pieceLook = FindLook(assets, placement.kind + " piece");
+        auto [kindLooks, found] = looks.try_emplace(placement.kind);
+        if (found) {
+            const AssetStore& assets = scene.engine().assets();
+            kindLooks->second = {FindLook(assets, placement.kind),
+                                 FindLook(assets, placement.kind + " piece")};
+        }
+        setup.look = kindLooks->second.first;
+        setup.pieceLook = kindLooks->second.second;
         built.push_back(BuildProp(scene, setup));
     }
     return built;
