@@ -100,12 +100,14 @@ void MonstersManager::ChangeBotsModels() {
 }
 
 void MonstersManager::PlaceMonsters() {
+    ExpectCreated("PlaceMonsters");
     if (MonsterPositionerBehaviour* positioner = _monsterPositioner.get()) {
         positioner->PlaceMonsters();
     }
 }
 
 void MonstersManager::CreateMarkers() {
+    ExpectCreated("CreateMarkers");
     Schedule(kMarkersDelaySeconds, [this] { CreateMarkersAfterDelay(); });
 }
 
@@ -134,6 +136,7 @@ bool MonstersManager::IsRespawning(const BotBehaviour& bot) const {
 }
 
 void MonstersManager::RespawnDiedBots() {
+    ExpectCreated("RespawnDiedBots");
     if (_isRespawning) return;
     _isRespawning = true;
     for (const Ref<BotBehaviour>& ref : _bots) {

@@ -12,6 +12,52 @@ using nlohmann::json;
 
 struct NestedTooDeep {};
 
+// The library's document builder with a bound on nesting, checked as each object or array
+// opens. Its parser with a callback would do the same, but looks through the whole enclosing
+// array each time a value in it ends: quadratic in a layout of thousands of props.
+class BoundedDomParser {
+public:
+    explicit BoundedDomParser(json& document) : dom_(document, true) {}
+    bool null() { return dom_.null(); }
+    bool boolean(bool value) { return dom_.boolean(value); }
+    bool number_integer(json::number_integer_t value) { return dom_.number_integer(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return dom_.number_unsigned(value); }
+    bool number_float(json::number_float_t value, const json::string_t& text) {
+        return dom_.number_float(value, text);
+    }
+    bool string(json::string_t& value) { return dom_.string(value); }
+    bool binary(json::binary_t& value) { return dom_.binary(value); }
+    bool start_object(std::size_t elements) {
+        Open();
+        return dom_.start_object(elements);
+    }
+    bool key(json::string_t& value) { return dom_.key(value); }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t elements) {
+        Open();
+        return dom_.start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    template <typename Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& fault) {
+        return dom_.parse_error(position, token, fault);
+    }
+
+private:
+    void Open() {
+        if (depth_ >= kMaxJsonDepth) throw NestedTooDeep{};
+        ++depth_;
+    }
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    int depth_ = 0;
+};
+
 // The parser's messages end with the token it stopped at, in single quotes ("...; last read:
 // 'tok'", "number overflow parsing 'tok'"), which can be a whole string of the document.
 std::string CutQuotedToken(std::string message) {
@@ -34,14 +80,11 @@ std::string CutQuotedToken(std::string message) {
 }  // namespace
 
 std::optional<std::string> ParseJson(std::string_view text, nlohmann::json& document) {
-    const json::parser_callback_t bound = [](int depth, json::parse_event_t event, json&) {
-        const bool opens =
-            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= kMaxJsonDepth) throw NestedTooDeep{};
-        return true;
-    };
     try {
-        document = json::parse(text.begin(), text.end(), bound);
+        json parsed;
+        BoundedDomParser builder(parsed);
+        json::sax_parse(text.begin(), text.end(), &builder);
+        document = std::move(parsed);
         return std::nullopt;
     } catch (const NestedTooDeep&) {
         return "values are nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";

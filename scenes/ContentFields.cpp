@@ -15,6 +15,38 @@ namespace ma {
 
 namespace {
 
+// Where a value is in its document, spelled out only for a fault: a layout reads thousands of
+// values that are sound.
+class Place {
+public:
+    static Place Whole(const std::string& place) { return Place(&place, nullptr, {}, 0, kWhole); }
+    static Place Key(const std::string& place, std::string_view key) {
+        return Place(&place, nullptr, key, 0, kKey);
+    }
+    static Place Index(const std::string& place, std::size_t index) {
+        return Place(&place, nullptr, {}, index, kIndex);
+    }
+    // Element `index` of the value at this place.
+    Place At(std::size_t index) const { return Place(nullptr, this, {}, index, kIndex); }
+    std::string str() const {
+        const std::string base = parent_ ? parent_->str() : *base_;
+        if (kind_ == kKey) return PlaceOf(base, key_);
+        if (kind_ == kIndex) return PlaceOf(base, index_);
+        return base;
+    }
+
+private:
+    enum Kind { kWhole, kKey, kIndex };
+    Place(const std::string* base, const Place* parent, std::string_view key, std::size_t index,
+          Kind kind)
+        : base_(base), parent_(parent), key_(key), index_(index), kind_(kind) {}
+    const std::string* base_;
+    const Place* parent_;
+    std::string_view key_;
+    std::size_t index_;
+    Kind kind_;
+};
+
 // The shortest text that reads back as the same number, without an exponent where that stays
 // short: 1000001 and 1e6f are 1000001 and 1000000, 0.05f is 0.05, 1e39 is 1e+39.
 std::string NumberText(float value) {
@@ -30,37 +62,74 @@ std::string Between(float minimum, float maximum, const nlohmann::json& value) {
 }
 
 // The number as it is stored: a float, if it is a number that fits one, within the bounds.
-float CheckedFloat(const nlohmann::json& value, const std::string& place, float minimum,
-                   float maximum) {
+float CheckedFloat(const nlohmann::json& value, const Place& place, float minimum, float maximum) {
     if (!value.is_number()) {
-        throw ContentFault{place, "must be a number (is " + DescribeJson(value) + ")"};
+        throw ContentFault{place.str(), "must be a number (is " + DescribeJson(value) + ")"};
     }
     const double number = value.get<double>();
     // Beyond the float range the conversion itself would be undefined.
     if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
-        throw ContentFault{place, Between(minimum, maximum, value)};
+        throw ContentFault{place.str(), Between(minimum, maximum, value)};
     }
     const float stored = static_cast<float>(number);
     if (!(stored >= minimum && stored <= maximum)) {
-        throw ContentFault{place, Between(minimum, maximum, value)};
+        throw ContentFault{place.str(), Between(minimum, maximum, value)};
     }
     return stored;
 }
 
-std::string CheckedText(const nlohmann::json& value, const std::string& place) {
+std::string CheckedText(const nlohmann::json& value, const Place& place) {
     if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        throw ContentFault{place, "must be a non-empty text (is " + DescribeJson(value) + ")"};
+        throw ContentFault{place.str(),
+                           "must be a non-empty text (is " + DescribeJson(value) + ")"};
     }
     return value.get<std::string>();
 }
 
-Color CheckedColor(const nlohmann::json& value, const std::string& place) {
+int CheckedIntAt(const nlohmann::json& value, const Place& place, int minimum, int maximum) {
+    const auto outOfRange = [&] {
+        return ContentFault{place.str(),
+                            "must be a whole number between " + std::to_string(minimum) + " and " +
+                                std::to_string(maximum) + " (is " + DescribeJson(value) + ")"};
+    };
+    // Read wide, so that a huge value is reported instead of wrapping.
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
+        throw outOfRange();
+    }
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number < minimum || number > maximum) throw outOfRange();
+        return static_cast<int>(number);
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (number != std::floor(number) || number < minimum || number > maximum)
+            throw outOfRange();
+        return static_cast<int>(number);
+    }
+    throw outOfRange();
+}
+
+Vector3 CheckedVector3(const nlohmann::json& value, const Place& place, float minimum,
+                       float maximum) {
+    if (!value.is_array() || value.size() != 3) {
+        throw ContentFault{place.str(), "must be an array of three numbers [x, y, z]"};
+    }
+    float xyz[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        xyz[i] = CheckedFloat(value[i], place.At(i), minimum, maximum);
+    }
+    return {xyz[0], xyz[1], xyz[2]};
+}
+
+Color CheckedColor(const nlohmann::json& value, const Place& place) {
     if (!value.is_array() || value.size() < 3 || value.size() > 4) {
-        throw ContentFault{place, "must be an array [r, g, b] or [r, g, b, a]"};
+        throw ContentFault{place.str(), "must be an array [r, g, b] or [r, g, b, a]"};
     }
     float rgba[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < value.size(); ++i) {
-        rgba[i] = CheckedFloat(value[i], PlaceOf(place, i), 0.0f, 1.0f);
+        rgba[i] = CheckedFloat(value[i], place.At(i), 0.0f, 1.0f);
     }
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
@@ -146,44 +215,25 @@ const nlohmann::json& ReadArray(const nlohmann::json& object, const std::string&
 
 float ReadFloat(const nlohmann::json& object, const std::string& place, std::string_view key,
                 float minimum, float maximum) {
-    return CheckedFloat(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
+    return CheckedFloat(ReadMember(object, place, key), Place::Key(place, key), minimum, maximum);
 }
 
 int ReadInt(const nlohmann::json& object, const std::string& place, std::string_view key,
             int minimum, int maximum) {
-    return CheckedInt(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
+    return CheckedIntAt(ReadMember(object, place, key), Place::Key(place, key), minimum, maximum);
 }
 
 int ReadInt(const nlohmann::json& array, const std::string& place, std::size_t index, int minimum,
             int maximum) {
-    return CheckedInt(array.at(index), PlaceOf(place, index), minimum, maximum);
+    return CheckedIntAt(array.at(index), Place::Index(place, index), minimum, maximum);
 }
 
 int CheckedInt(const nlohmann::json& value, const std::string& place, int minimum, int maximum) {
-    const std::string range = "must be a whole number between " + std::to_string(minimum) +
-                              " and " + std::to_string(maximum) + " (is " + DescribeJson(value) +
-                              ")";
-    // Read wide, so that a huge value is reported instead of wrapping.
-    if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > std::uint64_t{std::numeric_limits<std::int64_t>::max()}) {
-        throw ContentFault{place, range};
-    }
-    if (value.is_number_integer()) {
-        const std::int64_t number = value.get<std::int64_t>();
-        if (number < minimum || number > maximum) throw ContentFault{place, range};
-        return static_cast<int>(number);
-    }
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (number != std::floor(number) || number < minimum || number > maximum)
-            throw ContentFault{place, range};
-        return static_cast<int>(number);
-    }
-    throw ContentFault{place, range};
+    return CheckedIntAt(value, Place::Whole(place), minimum, maximum);
 }
 
 std::string ReadText(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    return CheckedText(ReadMember(object, place, key), PlaceOf(place, key));
+    return CheckedText(ReadMember(object, place, key), Place::Key(place, key));
 }
 
 std::string ReadString(const nlohmann::json& object, const std::string& place,
@@ -201,30 +251,14 @@ bool ReadBool(const nlohmann::json& object, const std::string& place, std::strin
     return value.get<bool>();
 }
 
-namespace {
-
-Vector3 CheckedVector3(const nlohmann::json& value, const std::string& here, float minimum,
-                       float maximum) {
-    if (!value.is_array() || value.size() != 3) {
-        throw ContentFault{here, "must be an array of three numbers [x, y, z]"};
-    }
-    float xyz[3];
-    for (std::size_t i = 0; i < 3; ++i) {
-        xyz[i] = CheckedFloat(value[i], PlaceOf(here, i), minimum, maximum);
-    }
-    return {xyz[0], xyz[1], xyz[2]};
-}
-
-}  // namespace
-
 Vector3 ReadVector3(const nlohmann::json& object, const std::string& place, std::string_view key,
                     float minimum, float maximum) {
-    return CheckedVector3(ReadMember(object, place, key), PlaceOf(place, key), minimum, maximum);
+    return CheckedVector3(ReadMember(object, place, key), Place::Key(place, key), minimum, maximum);
 }
 
 Vector3 ReadVector3(const nlohmann::json& array, const std::string& place, std::size_t index,
                     float minimum, float maximum) {
-    return CheckedVector3(array.at(index), PlaceOf(place, index), minimum, maximum);
+    return CheckedVector3(array.at(index), Place::Index(place, index), minimum, maximum);
 }
 
 void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::string& place,
@@ -242,15 +276,15 @@ void ClaimSavedKey(ContentAssets& assets, const std::string& key, const std::str
 }
 
 Color ReadColor(const nlohmann::json& object, const std::string& place, std::string_view key) {
-    return CheckedColor(ReadMember(object, place, key), PlaceOf(place, key));
+    return CheckedColor(ReadMember(object, place, key), Place::Key(place, key));
 }
 
 std::string ReadText(const nlohmann::json& array, const std::string& place, std::size_t index) {
-    return CheckedText(array.at(index), PlaceOf(place, index));
+    return CheckedText(array.at(index), Place::Index(place, index));
 }
 
 Color ReadColor(const nlohmann::json& array, const std::string& place, std::size_t index) {
-    return CheckedColor(array.at(index), PlaceOf(place, index));
+    return CheckedColor(array.at(index), Place::Index(place, index));
 }
 
 }  // namespace ma

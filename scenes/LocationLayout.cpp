@@ -108,7 +108,8 @@ SpawnPoints ReadSpawns(const nlohmann::json& doc, const std::string& name, const
 std::optional<std::size_t> ReadWaypointIndex(const nlohmann::json& waypoint,
                                              const std::string& place, std::string_view key,
                                              std::size_t count) {
-    if (!waypoint.contains(key) || waypoint.at(std::string(key)).is_null()) return std::nullopt;
+    const auto member = waypoint.find(key);
+    if (member == waypoint.end() || member->is_null()) return std::nullopt;
     const int index = ReadInt(waypoint, place, key, 0, kContentMaxInt);
     if (static_cast<std::size_t>(index) >= count) {
         throw ContentFault{

@@ -11,13 +11,15 @@ namespace ma {
 
 namespace {
 
-// Canvas units from the centre of the 1080 x 1920 screen. The skins take the middle: the flat
-// pages reach from -200 to 600, the 3D stage's models from about -420 to 250.
-constexpr Vector2 kRankPosition{0.0f, 740.0f};
-constexpr Vector2 kSkinBonusPosition{0.0f, -500.0f};
-constexpr Vector2 kSizeUpPosition{0.0f, -640.0f};
+// Canvas units from the centre of the 1080 x 1920 screen. The top edge holds the settings
+// switch, the frame counter and the coins, the bottom edge the upgrade shop (up to -680). The
+// skins take the middle: the flat pages reach from -250 to 550, the 3D stage's models from about
+// -155 to 380.
+constexpr Vector2 kRankPosition{0.0f, 690.0f};
+constexpr Vector2 kSkinBonusPosition{0.0f, -320.0f};
+constexpr Vector2 kSizeUpPosition{0.0f, -460.0f};
 constexpr Vector2 kOfferSize{360.0f, 110.0f};
-constexpr Vector2 kPlayPosition{0.0f, -800.0f};
+constexpr Vector2 kPlayPosition{0.0f, -600.0f};
 constexpr Vector2 kPlaySize{420.0f, 140.0f};
 constexpr Vector2 kCollectPosition{0.0f, -80.0f};
 constexpr Vector2 kCollectSize{360.0f, 110.0f};

@@ -19,10 +19,11 @@ namespace ma {
 
 namespace {
 
-// In front of the stage's first page, looking at it.
+// In front of the stage's first page, looking at it: the models stand in the middle of the
+// screen, between the rank above them and the offers below.
 Camera& BuildMenuCamera(Scene& scene) {
     SceneObject& camera = scene.CreateObject("menu camera");
-    camera.transform().SetPosition({0.0f, 1.5f, -6.0f});
+    camera.transform().SetPosition({0.0f, 0.7f, -7.5f});
     return camera.AddComponent<Camera>();
 }
 

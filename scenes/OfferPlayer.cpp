@@ -4,9 +4,11 @@
 
 #include "ads/TavrineIntegration.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "scenes/RewardedOffer.h"
 #include "scenes/ScreenExit.h"
 
@@ -58,9 +60,34 @@ OfferPlayer::Seen* OfferPlayer::Find(const RewardedOffer& offer) {
     return nullptr;
 }
 
+template <typename T>
+std::vector<T*> OfferPlayer::OnCanvases() {
+    std::vector<const Scene*> scenes;
+    for (const auto& scene : engine_.scenes()) scenes.push_back(scene.get());
+    const bool lost = std::any_of(canvases_.begin(), canvases_.end(),
+                                  [](const Ref<Canvas>& canvas) { return !canvas; });
+    if (scenes != canvasScenes_ || lost) {
+        canvasScenes_ = std::move(scenes);
+        canvases_.clear();
+        for (const auto& scene : engine_.scenes()) {
+            for (SceneObject* root : scene->roots()) {
+                if (Canvas* canvas = root->GetComponent<Canvas>()) canvases_.emplace_back(canvas);
+            }
+        }
+    }
+    std::vector<T*> found;
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (!canvas->object().activeInHierarchy()) continue;
+        for (T* component : canvas->object().GetComponentsInChildren<T>()) {
+            found.push_back(component);
+        }
+    }
+    return found;
+}
+
 void OfferPlayer::BeforeFrame() {
     std::erase_if(seen_, [](const Seen& seen) { return !seen.offer; });
-    for (RewardedOffer* offer : engine_.FindComponents<RewardedOffer>()) {
+    for (RewardedOffer* offer : OnCanvases<RewardedOffer>()) {
         const bool onScreen =
             Live(offer->_watch) || GrownIn(offer->_decline) || Live(offer->_proceed);
         Seen* seen = Find(*offer);
@@ -81,7 +108,7 @@ void OfferPlayer::BeforeFrame() {
 
 void OfferPlayer::LeaveScreens() {
     const Micros now = engine_.time().unscaledTimeMicros();
-    for (ScreenExit* exit : engine_.FindComponents<ScreenExit>()) {
+    for (ScreenExit* exit : OnCanvases<ScreenExit>()) {
         const auto seen = std::find_if(exits_.begin(), exits_.end(),
                                        [exit](const SeenExit& s) { return s.exit == exit; });
         if (!Live(exit->_continue)) {

@@ -8,8 +8,10 @@
 
 namespace ma {
 
+class Canvas;
 class Engine;
 class RewardedOffer;
+class Scene;
 class ScreenExit;
 
 // What the headless player does with the rewarded offers it meets.
@@ -63,11 +65,17 @@ private:
     void Play(RewardedOffer& offer, Seen& seen);
     Seen* Find(const RewardedOffer& offer);
     void LeaveScreens();
+    // Offers and the screens that end a match are UI: only the canvases are searched, not a
+    // city's thousands of props; the canvases are looked up again when the scenes change.
+    template <typename T>
+    std::vector<T*> OnCanvases();
 
     Engine& engine_;
     OfferChoice choice_;
     std::vector<Seen> seen_;
     std::vector<SeenExit> exits_;
+    std::vector<const Scene*> canvasScenes_;
+    std::vector<Ref<Canvas>> canvases_;
     Counts counts_;
     bool adOpen_ = false;
     ListenerToken opened_;

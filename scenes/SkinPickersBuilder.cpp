@@ -39,8 +39,9 @@ namespace ma {
 
 namespace {
 
-// The flat pages sit this far above the screen's centre, clear of the play button.
-constexpr float kFlatPagesRaise = 200.0f;
+// The flat pages sit this far above the screen's centre, between the rank above them and the
+// offers and the play button below.
+constexpr float kFlatPagesRaise = 150.0f;
 constexpr Vector2 kIconSize{160.0f, 160.0f};
 constexpr Vector2 kProgressSize{300.0f, 80.0f};
 constexpr float kProgressBelowCentre = -300.0f;

@@ -6,6 +6,7 @@
 
 #include "ads/TavrineSettings.h"
 #include "bots/BotType.h"
+#include "foundations/IntValue.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 #include "match/SpawnPointsPreset.h"
@@ -119,6 +120,25 @@ std::string CheckLoaded(const GameContent& content) {
             check("a bot's patrol radius", bot.patrol.radius);
             check("a bot's patrol rate", bot.patrol.updatePointRate);
         }
+        for (const TrafficWaypoint& waypoint : layout.traffic.waypoints) {
+            check("a waypoint", waypoint.position);
+            for (const auto& index : {waypoint.next, waypoint.previous, waypoint.link}) {
+                if (index && *index >= layout.traffic.waypoints.size())
+                    return "a waypoint leads to waypoint " + std::to_string(*index);
+            }
+        }
+        for (const std::size_t index : layout.traffic.spawnPoints) {
+            if (index >= layout.traffic.waypoints.size())
+                return "cars enter at waypoint " + std::to_string(index);
+        }
+        for (const CarTrack& track : layout.carTracks) {
+            if (track.points.size() < 2) return "a car track of one point";
+            for (const Vector3 point : track.points) check("a car track point", point);
+        }
+        for (const Vector3 point : layout.army.spawnPoints) check("an army spawn point", point);
+        const MatchTimers timers = TimersOf(layout, content.match);
+        if (timers.pause->Value() >= timers.match->Value())
+            return "a location pauses after its match ends";
         check("the camera offset", layout.camera.offset);
         check("the camera angles", layout.camera.angles);
         check("the camera smoothing", layout.camera.smoothing);
@@ -213,12 +233,11 @@ Outcome Run(const fs::path& folder, const std::string& file, int buildIndex,
     return outcome;
 }
 
-FuzzTarget ContentTarget(const fs::path& scratch, const std::string& name,
-                         const std::string& file) {
+FuzzTarget ContentTarget(const fs::path& scratch, const std::string& name, const std::string& file,
+                         int buildIndex) {
     // The shipped content, of which this target changes one file.
     const fs::path folder = scratch / name;
     fs::copy(DefaultSceneListFile().parent_path(), folder, fs::copy_options::recursive);
-    const int buildIndex = file == "menu.json" ? 0 : 1;
     return {name, {ReadBytes(folder / file)}, [folder, file, buildIndex](std::string_view input) {
                 return Run(folder, file, buildIndex, input);
             }};
@@ -244,7 +263,9 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"roster", "roster.json"},
                                                           {"ranks", "ranks.json"},
                                                           {"looks", "looks.json"}})
-        targets.push_back(ContentTarget(scratch, name, file));
+        targets.push_back(ContentTarget(scratch, name, file, file == "menu.json" ? 0 : 1));
+    // A generated location, with the generator's ground plan and timers of its own.
+    targets.push_back(ContentTarget(scratch, "generated-location", "harbor.json", 2));
     return targets;
 }
 

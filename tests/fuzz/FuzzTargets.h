@@ -18,7 +18,7 @@ FuzzTarget PreferencesTarget(const std::filesystem::path& scratch);
 FuzzTarget SceneListTarget(const std::filesystem::path& scratch);
 
 // One per content file kind (levels, monster, collectibles, upgrades, match, location, services,
-// skins, rewards, menu): the shipped content with that one file changed, loaded as the game
+// skins, rewards, menu), and one for a generated location (harbor.json): the shipped content with that one file changed, loaded as the game
 // loads it. What loads must hold only finite numbers, and its location (the menu, for the menu
 // file) must play a few seconds with every object still at a finite place and size.
 std::vector<FuzzTarget> ContentTargets(const std::filesystem::path& scratch);

@@ -179,8 +179,6 @@ TEST_F(RosterTest, TiedMonstersStandInRosterOrderOnTheStandingsTheCrownAndTheRes
 }
 
 // The roster's order reaches the positioner as well: placed by roster index, entry i stands on
-// point i.
-// The roster's order reaches the positioner as well: placed by roster index, entry i stands on
 // point i, and comes back to it.
 TEST_F(RosterTest, PlacedByRosterIndexEachMonsterStandsOnItsOwnPointAndComesBackToIt) {
     SpawnRow(Placement::ByRosterIndex, 7);

@@ -40,8 +40,8 @@ protected:
     int changes = 0;
 };
 
-// The flat pages: 600 canvas units (and pixels) wide, the current one centred 200 above the
-// screen's centre, clear of the buttons there.
+// The flat pages: 600 canvas units (and pixels) wide, the current one centred 150 above the
+// screen's centre, clear of the buttons below.
 class FlatSwiperTest : public SwiperTest {
 protected:
     FlatSwiperTest() {
@@ -82,7 +82,7 @@ TEST_F(FlatSwiperTest, AReleasedDragGlidesToThePageItReached) {
         Settle();
         // Raised when the glide ends, also when it went back to the same page.
         EXPECT_EQ(changes, before + 1);
-        EXPECT_EQ(strip->anchoredPosition(), Vector2(-kWidth * (row.landsOn - 1), 200));
+        EXPECT_EQ(strip->anchoredPosition(), Vector2(-kWidth * (row.landsOn - 1), 150));
     }
 }
 
@@ -134,10 +134,9 @@ protected:
     }
     float StripX() const { return swiper->transform().position().x; }
 
-    // Beside the first model, on the stage's backdrop; and on the first model, below the
-    // buttons at the screen's centre.
+    // Beside the first model, on the stage's backdrop; and on the first model, halfway up.
     static constexpr Vector2 kBackdrop{1000.0f, 960.0f};
-    static constexpr Vector2 kModel{540.0f, 700.0f};
+    static constexpr Vector2 kModel{540.0f, 1070.0f};
     PageSwiper3D* swiper = nullptr;
 };
 

@@ -341,8 +341,7 @@ TEST_F(MatchSkinTest, ASkinUnlockedSinceThePlayerLastSawAPickerIsPutOn) {
     EXPECT_EQ(Stored("last_visible_unlock_model_id"), 3);
 }
 
-// The 3D stage: the first page faces the menu camera; a model stands below the buttons at the
-// screen's centre.
+// The 3D stage: the first page faces the menu camera; its model stands in the screen's middle.
 class SkinStageTest : public SkinPickersTest {
 protected:
     BuiltMenu& VisitStage() {
@@ -359,7 +358,8 @@ protected:
         const Animator& animator = ModelAnimator(page);
         return animator.PlayCount("Tap1") + animator.PlayCount("Tap2") + animator.PlayCount("Tap3");
     }
-    static constexpr Vector2 kModel{540.0f, 700.0f};
+    // On the first model, halfway up.
+    static constexpr Vector2 kModel{540.0f, 1070.0f};
 };
 
 TEST_F(SkinStageTest, LockedSkinsStandInBottlesThatDrainAsTheyAreEarned) {

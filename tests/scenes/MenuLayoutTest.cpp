@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundations/UIPanel.h"
+#include "menus/FPS_counter.h"
 #include "menus/PageSwiper.h"
 #include "platform/Camera.h"
 #include "platform/Rect.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "progression/BalancePresenter.h"
 #include "progression/MonsterModelView3D.h"
 #include "progression/RankView.h"
 #include "scenes/MenuScene.h"
@@ -21,7 +23,8 @@
 #include "support/TestContent.h"
 
 // The menu's controls as the game lays them out on the phone's screen, in both skin pickers:
-// each on the screen, none over another or over the skins.
+// each on the screen, none over another or over the skins. The windows that open over the menu
+// (the coins earned while away, the privacy window) are left out.
 namespace ma::test {
 namespace {
 
@@ -77,6 +80,13 @@ TEST_F(MenuLayoutTest, EveryControlHasItsOwnPlaceOnTheScreen) {
             {"bigger start", OnScreen(menu.ads.sizeUp.press->object())},
             {"play", OnScreen(menu.start->object())},
         };
+        for (const BuiltUpgradeButton& upgrade : menu.shop.buttons) {
+            places.emplace_back(upgrade.button->object().name(),
+                                OnScreen(upgrade.button->object()));
+        }
+        places.emplace_back("coins", OnScreen(menu.shop.balance->object()));
+        places.emplace_back("vibration", OnScreen(menu.settings.vibration.button->object()));
+        places.emplace_back("frame counter", OnScreen(menu.settings.frameCounter->object()));
         if (menu.skinStage.previous) {
             places.emplace_back("previous", OnScreen(menu.skinStage.previous->object()));
             places.emplace_back("next", OnScreen(menu.skinStage.next->object()));
