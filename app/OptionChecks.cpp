@@ -14,7 +14,7 @@ namespace {
 
 std::string NumberText(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
     return std::string(text, end);
 }
 
@@ -78,6 +78,11 @@ CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const Numbe
 
 CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const NumberRule& rule,
                              int& value, const std::string& description) {
+    return AddChecked(app, name, rule, value, description);
+}
+
+CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const NumberRule& rule,
+                             std::optional<std::uint64_t>& value, const std::string& description) {
     return AddChecked(app, name, rule, value, description);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,7 @@ CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const Numbe
                              double& value, const std::string& description);
 CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const NumberRule& rule,
                              int& value, const std::string& description);
+CLI::Option* AddNumberOption(CLI::App& app, const std::string& name, const NumberRule& rule,
+                             std::optional<std::uint64_t>& value, const std::string& description);
 
 }  // namespace ma::cli

@@ -35,9 +35,10 @@ public:
     // 1-based, by points only (the dead ranked like the living); 0 without a player in the
     // roster.
     int GetPlayerPosition() const;
+    // The roster ranked by points, top first; the dead below the living unless `deadLikeAlive`.
+    std::vector<ma::MonsterController*> GetSortedMonstersPositions(bool deadLikeAlive) const;
 
 private:
-    std::vector<ma::MonsterController*> GetSortedMonstersPositions(bool deadLikeAlive) const;
     ma::Color BackgroundOf(const ma::MonsterController& monster) const;
 
     std::vector<ma::Ref<ma::MonsterController>> _monsters;

@@ -14,9 +14,12 @@ Engine::Engine() : Engine(EngineSettings{}) {}
 
 Engine::Engine(const EngineSettings& settings)
     : scheduler_(time_),
-      preferences_(settings.preferencesFile
-                       ? std::make_unique<Preferences>(log_, *settings.preferencesFile)
-                       : std::make_unique<Preferences>(log_, Preferences::InMemory{})),
+      preferences_(!settings.preferencesFile
+                       ? std::make_unique<Preferences>(log_, Preferences::InMemory{})
+                   : settings.preferencesReadOnly
+                       ? std::make_unique<Preferences>(log_, *settings.preferencesFile,
+                                                       Preferences::ReadOnly{})
+                       : std::make_unique<Preferences>(log_, *settings.preferencesFile)),
       random_(settings.randomSeed),
       physics_(std::make_unique<Physics>(*this)),
       tweens_(std::make_unique<TweenEngine>(&log_)),
@@ -24,7 +27,10 @@ Engine::Engine(const EngineSettings& settings)
       cameraSystem_(std::make_unique<CameraSystem>(*this)),
       persistent_(std::make_unique<Scene>(*this, "Persistent", -1)),
       sceneLoadSeconds_(settings.sceneLoadSeconds),
-      maximumFrame_(std::max<Micros>(ToMicros(settings.maximumFrameSeconds), 0)) {}
+      maximumFrame_(std::max<Micros>(ToMicros(settings.maximumFrameSeconds), 0)),
+      simulatedClock_(settings.simulatedClockStart.has_value()) {
+    if (settings.simulatedClockStart) clock_.Set(*settings.simulatedClockStart);
+}
 
 Engine::~Engine() {
     // Scenes go first, while every service their components may touch still exists; teardown
@@ -138,6 +144,7 @@ void Engine::StepMicros(Micros realDelta) {
     input_.BeginFrame();
     time_.unscaledDelta_ = realDelta;
     time_.unscaledTime_ += realDelta;
+    if (simulatedClock_) clock_.Advance(static_cast<double>(realDelta) / 1e6);
     const Micros limited = maximumFrame_ > 0 ? std::min(realDelta, maximumFrame_) : realDelta;
     const Micros scaled =
         static_cast<Micros>(static_cast<double>(limited) * time_.timeScale_ + 0.5);

@@ -36,6 +36,8 @@ class TweenEngine;
 struct EngineSettings {
     // Where preferences are kept; none: in memory only (tests that don't care about the file).
     std::optional<std::filesystem::path> preferencesFile;
+    // The file is read but never written (Preferences::ReadOnly).
+    bool preferencesReadOnly = false;
     std::uint64_t randomSeed = 20261222;
     // How long an asynchronous scene load takes, in real seconds, before it may activate.
     float sceneLoadSeconds = 0.1f;
@@ -43,6 +45,9 @@ struct EngineSettings {
     // both by this much times the time scale, while real time advances in full. 0: no limit
     // (time is exact). A front end that runs on the wall clock sets it against stalls.
     float maximumFrameSeconds = 0;
+    // Set: the local clock (and the UTC time read from it) starts at this moment and advances
+    // with the frames' real time only, so a run does not depend on when it happens.
+    std::optional<DateTime> simulatedClockStart;
 };
 
 // The engine layer's root: the loaded scenes, the clocks and the frame loop, and the services
@@ -214,6 +219,7 @@ private:
     std::vector<std::shared_ptr<SceneLoadOperation>> loads_;
     float sceneLoadSeconds_;
     Micros maximumFrame_;
+    bool simulatedClock_ = false;
 };
 
 }  // namespace ma

@@ -268,6 +268,11 @@ Preferences::Preferences(Log& log, std::filesystem::path file) : log_(log), file
 
 Preferences::Preferences(Log& log, InMemory) : log_(log) {}
 
+Preferences::Preferences(Log& log, std::filesystem::path file, ReadOnly)
+    : log_(log), file_(std::move(file)), readOnly_(true) {
+    if (!file_.empty()) Load();
+}
+
 std::optional<std::filesystem::path> Preferences::DefaultFile(Log& log) {
     const auto variable = [](const char* name) -> std::string {
         const char* value = std::getenv(name);
@@ -383,57 +388,84 @@ bool Preferences::Store(std::string_view key, Value value) {
     return WriteFile();
 }
 
-void Preferences::Load() {
-    const fs::path folder = FolderOf(file_);
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        FallBackToMemory("cannot create the folder " + folder.string() + " (" + error.message() +
-                         ")");
-        return;
-    }
-    IgnoreFileSizeSignal();
-    if (const auto target = SaveTarget(file_)) {
-        if (const int removed = RemoveStaleTemporaries(*target); removed > 0)
-            log_.Info("preferences: removed " + std::to_string(removed) +
-                      " temporary file(s) left by saves that were cut off");
-    }
+namespace {
 
-    FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_CLOEXEC));
+// The whole file, or the problem that kept it from being read; nothing and no problem when it
+// does not exist.
+std::optional<std::string> ReadWholeFile(const fs::path& file, std::string& text, bool& exists) {
+    exists = false;
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return;
-        FallBackToMemory("cannot read " + file_.string() + " (" + OsError(errno) + ")");
-        return;
+        if (errno == ENOENT) return std::nullopt;
+        return "cannot read " + file.string() + " (" + OsError(errno) + ")";
     }
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        FallBackToMemory("cannot read " + file_.string() + " (not a regular file)");
-        return;
+        return "cannot read " + file.string() + " (not a regular file)";
     }
-    std::string text;
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            FallBackToMemory("cannot read " + file_.string() + " (" + OsError(errno) + ")");
-            return;
+            return "cannot read " + file.string() + " (" + OsError(errno) + ")";
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }
+    exists = true;
+    return std::nullopt;
+}
 
+}  // namespace
+
+std::optional<std::string> Preferences::FindDamage(const std::filesystem::path& file) {
+    std::string text;
+    bool exists = false;
+    if (ReadWholeFile(file, text, exists) || !exists) return std::nullopt;
     json document;
-    if (const auto problem = ParseJson(text, document)) {
-        MoveAsideDamaged(*problem);
-        return;
-    }
+    if (auto problem = ParseJson(text, document)) return problem;
     decltype(values_) loaded;
-    if (const auto problem = Decode(document, loaded)) {
-        MoveAsideDamaged(*problem);
+    return Decode(document, loaded);
+}
+
+void Preferences::Load() {
+    if (!readOnly_) {
+        const fs::path folder = FolderOf(file_);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) {
+            FallBackToMemory("cannot create the folder " + folder.string() + " (" +
+                             error.message() + ")");
+            return;
+        }
+        IgnoreFileSizeSignal();
+        if (const auto target = SaveTarget(file_)) {
+            if (const int removed = RemoveStaleTemporaries(*target); removed > 0)
+                log_.Info("preferences: removed " + std::to_string(removed) +
+                          " temporary file(s) left by saves that were cut off");
+        }
+    }
+
+    std::string text;
+    bool exists = false;
+    if (const auto problem = ReadWholeFile(file_, text, exists)) {
+        FallBackToMemory(*problem);
         return;
     }
-    values_ = std::move(loaded);
+    if (!exists) return;
+    json document;
+    std::optional<std::string> problem = ParseJson(text, document);
+    decltype(values_) loaded;
+    if (!problem) problem = Decode(document, loaded);
+    if (!problem) {
+        values_ = std::move(loaded);
+    } else if (readOnly_) {
+        log_.Error("preferences: " + file_.string() + " is damaged (" + *problem +
+                   "); left as it is; starting from defaults");
+    } else {
+        MoveAsideDamaged(*problem);
+    }
 }
 
 void Preferences::MoveAsideDamaged(const std::string& problem) {
@@ -464,7 +496,7 @@ void Preferences::FallBackToMemory(const std::string& problem) {
 }
 
 bool Preferences::WriteFile() {
-    if (!persistent()) {
+    if (!persistent() || readOnly_) {
         unsaved_ = false;
         return true;
     }

@@ -46,6 +46,11 @@ public:
     Preferences(Log& log, std::filesystem::path file);
     // Nothing is read or written; for tests that don't care about the file.
     Preferences(Log& log, InMemory);
+    // Reads `file` as the constructor above does, but never writes, creates or moves anything:
+    // changes stay in memory and a damaged file is reported and left where it is. For looking at
+    // a saved profile without touching it.
+    struct ReadOnly {};
+    Preferences(Log& log, std::filesystem::path file, ReadOnly);
 
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -75,6 +80,11 @@ public:
     // XDG_DATA_HOME is ignored with a warning, as the XDG rules say.
     static std::optional<std::filesystem::path> DefaultFile(Log& log);
 
+    // Why `file` could not be loaded as preferences (it is not JSON, is truncated, has the wrong
+    // structure or an entry of the wrong type), or nothing when it loads or does not exist. Reads
+    // only; a file that cannot be read at all is left to the store's own reporting.
+    static std::optional<std::string> FindDamage(const std::filesystem::path& file);
+
     // Empty when the store is in memory only.
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const { return !file_.empty(); }
@@ -93,6 +103,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool unsaved_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace ma

@@ -65,19 +65,22 @@ void GameMode::LocationComplete() {
     SetCompletedLocations(PositionOf(UnlockedSceneBuildIndex()) + 1);
 }
 
-std::int32_t GameMode::GetSceneBuildIndex() {
+std::int32_t GameMode::NextSceneBuildIndex() const {
     // The content gives every mode a location; without one there is nothing to play.
     if (_scenesBuildIndex.empty()) return -1;
-    std::int32_t buildIndex = UnlockedSceneBuildIndex();
-    if (buildIndex == -1) {
-        // A last played location that is not in the list gives the first one.
-        const float next = static_cast<float>(PositionOf(LastPlayedSceneBuildIndex()) + 1);
-        const auto position =
-            static_cast<std::size_t>(Repeat(next, static_cast<float>(_scenesBuildIndex.size())));
-        // Repeat may give the length itself; the list goes round.
-        buildIndex = _scenesBuildIndex[position % _scenesBuildIndex.size()];
-    }
-    SetLastPlayedSceneBuildIndex(buildIndex);
+    const std::int32_t buildIndex = UnlockedSceneBuildIndex();
+    if (buildIndex != -1) return buildIndex;
+    // A last played location that is not in the list gives the first one.
+    const float next = static_cast<float>(PositionOf(LastPlayedSceneBuildIndex()) + 1);
+    const auto position =
+        static_cast<std::size_t>(Repeat(next, static_cast<float>(_scenesBuildIndex.size())));
+    // Repeat may give the length itself; the list goes round.
+    return _scenesBuildIndex[position % _scenesBuildIndex.size()];
+}
+
+std::int32_t GameMode::GetSceneBuildIndex() {
+    const std::int32_t buildIndex = NextSceneBuildIndex();
+    if (buildIndex != -1) SetLastPlayedSceneBuildIndex(buildIndex);
     return buildIndex;
 }
 

@@ -46,6 +46,8 @@ public:
     // The location of the next match, remembered as the last played: the first one not yet
     // complete, or, once all are, the one after the last played, round the list.
     std::int32_t GetSceneBuildIndex();
+    // The location GetSceneBuildIndex would give now, without remembering it; -1 without any.
+    std::int32_t NextSceneBuildIndex() const;
     bool IsAllLocationsUnlocked() const;
 
     std::string LocationIdKey() const { return _name + std::string(kLocationIdSuffix); }
@@ -57,10 +59,11 @@ public:
     // A mode prints as its type's name, as the match start's log line shows it.
     static constexpr std::string_view kTextForm = "GameMode";
 
-private:
     // The completed locations, 0 to the list's length; a missing key is created with 0. A stored
     // count outside that range (a list made shorter, an edited file) is reported and clamped.
     std::int32_t CompletedLocations() const;
+
+private:
     // Ignores values outside [0, list length].
     void SetCompletedLocations(std::int32_t value);
     // Ignores negative values.

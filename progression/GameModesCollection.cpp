@@ -19,6 +19,14 @@ std::int32_t GameModesCollection::IndexOf(const GameMode& mode) const {
     return -1;
 }
 
+GameMode* GameModesCollection::FindByName(std::string_view name) {
+    if (_tutorial.Name() == name) return &_tutorial;
+    for (GameMode& mode : _gameModes) {
+        if (mode.Name() == name) return &mode;
+    }
+    return nullptr;
+}
+
 GameMode& GameModesCollection::PickedGameMode() {
     if (!IsTutorialCompleted()) return _tutorial;
     if (!preferences_.HasKey(PICKED_GAMEMODE_INDEX)) {

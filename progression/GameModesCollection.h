@@ -42,6 +42,8 @@ public:
 
     // The position in GameModes(), or -1.
     std::int32_t IndexOf(const GameMode& mode) const;
+    // The tutorial or the selectable mode of that name; null when none has it.
+    GameMode* FindByName(std::string_view name);
 
 private:
     static constexpr std::int32_t kDefaultIndex = 1;

@@ -5,6 +5,7 @@
 #include "match/SceneLoader.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/GameModeStarter.h"
@@ -12,6 +13,7 @@
 #include "progression/RecordsManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/OfferPanelBuilder.h"
+#include "scenes/ScreenExit.h"
 #include "scenes/UiParts.h"
 
 namespace ma {
@@ -37,6 +39,7 @@ BuiltIncomeWindow BuildIncomeWindow(Scene& scene, const MenuProgressSetup& setup
     TextPresenter& text = AddUiText(amount);
     built.amountText = text._textField.get();
     built.collect = &BuildButton(scene, window, "income collect", "COLLECT");
+    root.AddComponent<ScreenExit>()._continue = built.collect;
 
     built.income = &root.AddComponent<PassiveIncomeUpgrade>();
     built.income->_upgradeSO = setup.passiveIncome;

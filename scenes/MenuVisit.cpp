@@ -105,7 +105,7 @@ MenuVisitReport VisitMenu(Engine& engine, int menuBuildIndex, const MenuVisitCho
     for (const std::string& name : choices.purchases) {
         report.purchases.push_back(Buy(engine, name, frameSeconds));
     }
-    engine.UnloadScene(menu);
+    if (choices.leave) engine.UnloadScene(menu);
     return report;
 }
 

@@ -16,6 +16,8 @@ struct MenuVisitChoices {
     bool acceptPrivacy = true;
     // Upgrades to buy with coins, by name, in order; a name twice buys twice.
     std::vector<std::string> purchases;
+    // Leaves the menu afterwards (it is unloaded); otherwise the menu stays for play to start.
+    bool leave = true;
 };
 
 // What came of it.
@@ -38,8 +40,8 @@ std::optional<std::string> FirstUnsoldUpgrade(const GameContent& content,
 // the menu's own controls: the privacy window, then the shop's buttons, each pressed only when
 // the wallet can pay for its upgrade. A press lands where the control is on the screen, so
 // nothing reaches the shop while the privacy window stands in front of it. The player then
-// leaves: the menu is unloaded, unless the privacy window was left closed (the game stands
-// still there).
+// leaves, if the choices say so: the menu is unloaded, unless the privacy window was left closed
+// (the game stands still there).
 MenuVisitReport VisitMenu(Engine& engine, int menuBuildIndex, const MenuVisitChoices& choices,
                           float frameSeconds = 0.02f);
 

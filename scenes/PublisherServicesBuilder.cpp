@@ -30,7 +30,7 @@ TavrineIntegration& BuildLocalPublisherServices(Engine& engine, const ServicesCo
     setup.settings = content.settings;
     setup.adService = std::make_unique<SimulatedAdNetwork>(engine.time(), std::move(network));
     setup.analytics = std::make_unique<JsonLinesAnalytics>(
-        options.analyticsFile, engine.time(), engine.log(), content.analyticsStartUpSeconds);
+        options.analyticsFile, engine.time(), engine.clock(), engine.log(), content.analyticsStartUpSeconds);
     return BuildPublisherServices(engine, std::move(setup));
 }
 

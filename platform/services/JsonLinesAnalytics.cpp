@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -29,11 +30,25 @@ nlohmann::ordered_json ParameterJson(const AnalyticsParameter& parameter) {
     return entry;
 }
 
+// "2026-06-01T09:00:03.420Z".
+std::string UtcTimestamp(const DateTime& utc) {
+    char text[32];
+    const auto millis = static_cast<int>(utc.Ticks() % DateTime::kTicksPerSecond / 10'000);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.Year(), utc.Month(),
+                  utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), millis);
+    return text;
+}
+
 }  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::optional<std::filesystem::path> file,
-                                       const GameTime& clock, Log& log, float startupSeconds)
-    : file_(std::move(file)), clock_(clock), log_(log), startupMicros_(ToMicros(startupSeconds)) {}
+                                       const GameTime& clock, const LocalClock& wallClock, Log& log,
+                                       float startupSeconds)
+    : file_(std::move(file)),
+      clock_(clock),
+      wallClock_(wallClock),
+      log_(log),
+      startupMicros_(ToMicros(startupSeconds)) {}
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {
     if (stream_) std::fclose(stream_);
@@ -93,6 +108,7 @@ void JsonLinesAnalytics::Write(const std::string& name,
                                const std::vector<AnalyticsParameter>& parameters) {
     nlohmann::ordered_json line;
     line["event"] = name;
+    line["timestamp"] = UtcTimestamp(wallClock_.UtcNow());
     line["parameters"] = nlohmann::ordered_json::array();
     for (const AnalyticsParameter& parameter : parameters) {
         line["parameters"].push_back(ParameterJson(parameter));

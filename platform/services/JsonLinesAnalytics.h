@@ -13,13 +13,16 @@
 namespace ma {
 
 class GameTime;
+class LocalClock;
 class Log;
 
 // The local analytics service: one JSON line per event, appended to a file and flushed at
 // once, so two runs add to one file and a crash loses at most the line being written:
-//   {"event":"level_start","parameters":[{"name":"level_id","type":"string","value":"1"},
-//    {"name":"time","type":"long","value":12}],"user_properties":{"screen":"menu"}}
-// (one line in the file). Parameter types are "string", "long" and "double"; the user
+//   {"event":"level_start","timestamp":"2026-06-01T09:00:03.420Z","parameters":[{"name":
+//    "level_id","type":"string","value":"1"},{"name":"time","type":"long","value":12}],
+//    "user_properties":{"screen":"menu"}}
+// (one line in the file). The timestamp is the moment of the event in UTC, by the device's
+// clock, to the millisecond. Parameter types are "string", "long" and "double"; the user
 // properties are those set before the event. It becomes ready `startupSeconds` of real time
 // after Initialize, by the engine's clock.
 class JsonLinesAnalytics : public AnalyticsService {
@@ -27,8 +30,8 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     // No file: the lines are kept in memory only (see lines()).
-    JsonLinesAnalytics(std::optional<std::filesystem::path> file, const GameTime& clock, Log& log,
-                       float startupSeconds);
+    JsonLinesAnalytics(std::optional<std::filesystem::path> file, const GameTime& clock,
+                       const LocalClock& wallClock, Log& log, float startupSeconds);
     ~JsonLinesAnalytics() override;
     JsonLinesAnalytics(const JsonLinesAnalytics&) = delete;
     JsonLinesAnalytics& operator=(const JsonLinesAnalytics&) = delete;
@@ -54,6 +57,7 @@ private:
 
     std::optional<std::filesystem::path> file_;
     const GameTime& clock_;
+    const LocalClock& wallClock_;
     Log& log_;
     Micros startupMicros_;
     std::optional<Micros> readyAt_;

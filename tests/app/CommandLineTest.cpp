@@ -127,30 +127,97 @@ protected:
     fs::path folder_;
 };
 
-TEST_F(ProgramTest, BadNumbersAreRefusedNamingTheOptionAndWhatItTakes) {
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The JSON objects a --json run prints, one a line.
+std::vector<nlohmann::json> Objects(const std::string& out) {
+    std::vector<nlohmann::json> objects;
+    for (const std::string& line : Lines(out)) {
+        objects.push_back(nlohmann::json::parse(line, nullptr, false));
+        EXPECT_TRUE(objects.back().is_object()) << line;
+    }
+    return objects;
+}
+
+TEST_F(ProgramTest, CommandsExplainThemselvesAndWrongCommandLinesExitWithTwo) {
+    const ProgramRun help = Start({"help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"play", "status", "scenes", "help"}) {
+        EXPECT_NE(help.out.find(std::string("\n  ") + command + " "), std::string::npos)
+            << help.out;
+    }
+    EXPECT_NE(help.out.find("Exit status: 0 done; 1 "), std::string::npos) << help.out;
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"play", "--help"}, {"help", "play"}}) {
+        const ProgramRun play = Start(asked);
+        EXPECT_EQ(play.exitCode, 0);
+        for (const char* option :
+             {"--mode", "--matches", "--location", "--seconds", "--realtime", "--no-save", "--ads",
+              "--seed", "--start-time", "--save-dir", "--json", "--decline-privacy", "--buy"}) {
+            EXPECT_NE(play.out.find(option), std::string::npos) << option << "\n" << play.out;
+        }
+    }
+
     struct Case {
         std::vector<std::string> args;
         std::string message;
     };
-    const std::string index = "--play: needs a build index, a whole number from 0 to 2147483647";
+    const std::string index =
+        "--location: needs a build index, a whole number from 0 to 2147483647";
     const std::string seconds = "--seconds: needs a number of seconds from 0 to 3600";
     const std::vector<Case> cases = {
-        {{"--seconds", "nan", "--play", "1", "--no-save"}, seconds + " (not \"nan\")"},
-        {{"--seconds", "inf", "--play", "1", "--no-save"}, seconds + " (not \"inf\")"},
-        {{"--play", "abc"}, index + " (not \"abc\")"},
-        {{"--play", "-1"}, index + " (not \"-1\")"},
-        {{"--play", "4294967297"}, index + " (not \"4294967297\")"},
+        {{"play", "--seconds", "nan", "--no-save"}, seconds + " (not \"nan\")"},
+        {{"play", "--seconds", "inf", "--no-save"}, seconds + " (not \"inf\")"},
+        {{"play", "--location", "abc"}, index + " (not \"abc\")"},
+        {{"play", "--location", "4294967297"}, index + " (not \"4294967297\")"},
+        {{"play", "--matches", "0"},
+         "--matches: needs a number of matches, a whole number from 1 to 100000 (not \"0\")"},
+        {{"status", "--start-time", "2026-13-01T00:00:00"},
+         "--start-time: needs a moment in UTC as YYYY-MM-DDTHH:MM:SS, such as "
+         "2026-01-01T12:00:00 (not \"2026-13-01T00:00:00\")"},
+        {{"play", "--ads", "later"}, "--ads: later not in {watch,skip,fail}"},
+        {{"play", "--no-save", "--mode", "Tutorial"},
+         "play: --mode: no game mode \"Tutorial\" to pick (the modes: Arena, Classic, "
+         "Destruction; the tutorial comes first by itself)"},
+        {{"play", "--no-save", "--location", "0"},
+         "play: --location: 0 is the menu, not a location; `monster-arena scenes` lists them"},
+        {{"help", "shop"}, "help: no command \"shop\" (the commands: play, status, scenes)"},
+        {{"fly"}, "The following argument was not expected: fly"},
+        {{}, "A command is needed."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args[1]);
+        SCOPED_TRACE(testing::PrintToString(c.args));
         const ProgramRun run = Start(c.args);
-        EXPECT_NE(run.exitCode, 0);
-        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.message) << run.err;
-        EXPECT_EQ(run.out.find("played"), std::string::npos) << run.out;
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("match 1"), std::string::npos) << run.out;
     }
+    EXPECT_FALSE(fs::exists(folder_ / "data" / "preferences.json"));
 }
 
-TEST_F(ProgramTest, PlayReadsTheScenesOfTheListItIsGiven) {
+TEST_F(ProgramTest, ScenesListsTheBuildAndPlayReadsTheListItIsGiven) {
+    // The shipped list, as the file has it.
+    const nlohmann::json shipped =
+        nlohmann::json::parse(std::ifstream(fs::path(MA_CONTENT_DIR) / "scenes.json"));
+    std::string text = "scenes:\n";
+    nlohmann::ordered_json json = {{"scenes", nlohmann::ordered_json::array()}};
+    for (const nlohmann::json& scene : shipped["scenes"]) {
+        text += "  " + std::to_string(scene["buildIndex"].get<int>()) + "  " +
+                scene["name"].get<std::string>() + " (" + scene["kind"].get<std::string>() + ")\n";
+        json["scenes"].push_back({{"buildIndex", scene["buildIndex"]},
+                                  {"name", scene["name"]},
+                                  {"kind", scene["kind"]}});
+    }
+    const ProgramRun listed = Start({"scenes"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.out, text);
+    EXPECT_EQ(Start({"scenes", "--json"}).out, json.dump() + "\n");
+
     const fs::path content = folder_ / "content";
     fs::copy(MA_CONTENT_DIR, content);
     // Next to the shipped list (the city at 1), a list of the user's with the city at 2, and the
@@ -164,203 +231,281 @@ TEST_F(ProgramTest, PlayReadsTheScenesOfTheListItIsGiven) {
     std::ofstream(content / "modes.json") << modes.dump(2);
     const std::string list = (content / "mine.json").string();
 
-    const ProgramRun played =
-        Start({"--scenes", list, "--play", "2", "--seconds", "0.1", "--no-save"});
+    // Each match left after a tenth of a second for the menu, and the location again.
+    const ProgramRun played = Start({"play", "--scenes", list, "--location", "2", "--seconds",
+                                     "0.1", "--matches", "2", "--no-save"});
     EXPECT_EQ(played.exitCode, 0) << played.err;
-    EXPECT_NE(played.out.find("played 0.1 s of scene 2"), std::string::npos) << played.out;
-    const ProgramRun missing =
-        Start({"--scenes", list, "--play", "1", "--seconds", "0.1", "--no-save"});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.err, "no scene with build index 1\n");
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The count the program prints after "analytics events: ".
-int AnalyticsEvents(const std::string& out) {
-    const std::string label = "analytics events: ";
-    const auto at = out.find(label);
-    return at == std::string::npos ? -1 : std::stoi(out.substr(at + label.size()));
-}
-
-TEST_F(ProgramTest, TwoRunsAppendTheirAnalyticsLinesToOneFileInTheDataFolder) {
-    const fs::path file = folder_ / "data" / "analytics.jsonl";
-    const std::vector<std::string> args = {"--play", "1", "--seconds", "110", "--ads", "watch"};
-    const ProgramRun first = Start(args);
-    ASSERT_EQ(first.exitCode, 0) << first.err;
-    const std::vector<std::string> afterFirst = Lines(ReadFile(file));
-    EXPECT_EQ(static_cast<int>(afterFirst.size()), AnalyticsEvents(first.out)) << first.out;
-    ASSERT_FALSE(afterFirst.empty());
-
-    const ProgramRun second = Start(args);
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    const std::vector<std::string> afterSecond = Lines(ReadFile(file));
-    ASSERT_EQ(afterSecond.size(), afterFirst.size() + AnalyticsEvents(second.out));
-    EXPECT_TRUE(std::equal(afterFirst.begin(), afterFirst.end(), afterSecond.begin()));
-    for (const std::string& line : afterSecond) {
-        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        ASSERT_TRUE(event.is_object()) << line;
-        EXPECT_TRUE(event["event"].is_string()) << line;
-        EXPECT_TRUE(event["parameters"].is_array()) << line;
-        EXPECT_TRUE(event["user_properties"].is_object()) << line;
+    for (const char* match : {"match 1", "match 2"}) {
+        EXPECT_NE(played.out.find(std::string(match) +
+                                  ": Tutorial at City (scene 2)\n  left after 0 s of play"),
+                  std::string::npos)
+            << played.out;
     }
-    EXPECT_NE(first.out.find("appended to " + file.string()), std::string::npos) << first.out;
+    const ProgramRun missing =
+        Start({"play", "--scenes", list, "--location", "1", "--seconds", "0.1", "--no-save"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err,
+              "play: --location: 1 is no scene of the scene list; `monster-arena "
+              "scenes` lists them\n");
+}
+
+// A new profile: the privacy window, then the tutorial; the match's end in text, then the next
+// run goes on from what was saved, in the mode it names.
+TEST_F(ProgramTest, PlayShowsEachMatchsEndAndTheNextRunGoesOnFromTheSavedProfile) {
+    const ProgramRun first = Start({"play", "--seed", "3", "--mode", "Arena"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<std::string> lines = Lines(first.out);
+    ASSERT_GE(lines.size(), 20u) << first.out;
+    EXPECT_EQ(lines[0],
+              "privacy policy read, agreed to and accepted "
+              "(https://www.example.com/monster-arena/privacy-policy)");
+    EXPECT_EQ(lines[1],
+              "the tutorial comes first: a new profile plays the Tutorial's locations "
+              "(0 of 1 won) before Arena");
+    EXPECT_EQ(lines[2], "match 1: Tutorial at City (scene 1)");
+    EXPECT_TRUE(lines[3].starts_with("  ended after ")) << lines[3];
+    EXPECT_EQ(lines[4], "  result board:");
+    // One row per finishing position of the five bots and the player, with the stars of
+    // ranks.json, by points.
+    const std::vector<std::string> stars = {"25", "15", "10", "5", "2", "0"};
+    int position = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::string& row = lines[5 + i];
+        EXPECT_TRUE(row.starts_with("    " + std::to_string(i + 1) + ". ")) << row;
+        EXPECT_TRUE(row.ends_with(" points, " + stars[i] + " stars")) << row;
+        if (row.find(". You: ") != std::string::npos) position = static_cast<int>(i) + 1;
+    }
+    ASSERT_GE(position, 1) << first.out;
+    const bool won = position == 1;
+    EXPECT_EQ(lines[11],
+              "  position " + std::to_string(position) + " of 6: " + (won ? "won" : "lost"));
+    EXPECT_TRUE(lines[12].starts_with("  points ")) << lines[12];
+    EXPECT_EQ(lines[13],
+              "  stars: 0 -> " + stars[position - 1] + " (+" + stars[position - 1] + ")");
+    EXPECT_TRUE(lines[14].starts_with("  rank: 1 -> ")) << lines[14];
+    EXPECT_TRUE(lines[15].starts_with("  coins: 0 -> ")) << lines[15];
+    EXPECT_TRUE(lines[16].starts_with("  skin progress: Chomper 0% -> ")) << lines[16];
+    EXPECT_TRUE(lines[17].starts_with("  record of Tutorial: 0 points -> ")) << lines[17];
+    EXPECT_EQ(lines[18],
+              std::string("  locations of Tutorial won: 0 -> ") + (won ? "1" : "0") + " of 1");
+    EXPECT_TRUE(lines[19].starts_with(won ? "  next match: Arena at "
+                                          : "  next match: Tutorial at City (scene 1)"))
+        << lines[19];
+    ASSERT_TRUE(won) << "the seeded autopilot lost the tutorial; pick another seed";
+
+    // The profile as saved, in one JSON object.
+    const ProgramRun status = Start({"status", "--json"});
+    ASSERT_EQ(status.exitCode, 0) << status.err;
+    const nlohmann::json profile = nlohmann::json::parse(status.out);
+    EXPECT_EQ(profile["profile"], (folder_ / "data" / "preferences.json").string());
+    EXPECT_EQ(profile["stars"], 25);
+    EXPECT_EQ(profile["pickedMode"], "Arena");
+    EXPECT_EQ(profile["tutorialCompleted"], true);
+    EXPECT_EQ(profile["matchNumber"], 2);
+    EXPECT_EQ(profile["modes"][0]["name"], "Tutorial");
+    EXPECT_EQ(profile["modes"][0]["won"], 1);
+    EXPECT_GT(profile["modes"][0]["record"].get<float>(), 0.0f);
+    EXPECT_EQ(profile["upgrades"][0]["name"], "Power");
+    EXPECT_EQ(profile["skins"][0]["unlocked"], true);
+
+    // The second run picks nothing: Arena, the saved choice, in JSON, one object per match. It
+    // starts three hours after the first began, so the passive income (60 coins an hour) pays
+    // for the time since the first run left, and the menu collects it before the match.
+    const ProgramRun second = Start(
+        {"play", "--seed", "4", "--matches", "2", "--json", "--start-time", "2026-01-01T15:00:00"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<nlohmann::json> matches = Objects(second.out);
+    ASSERT_EQ(matches.size(), 2u) << second.out;
+    EXPECT_EQ(matches[0]["match"], 1);
+    EXPECT_EQ(matches[0]["mode"], "Arena");
+    EXPECT_EQ(matches[0]["stars"]["before"], 25);
+    const int income = matches[0]["income"];
+    EXPECT_GE(income, 170);
+    EXPECT_LE(income, 180);
+    EXPECT_EQ(matches[0]["coins"]["before"], profile["coins"].get<int>() + income);
+    EXPECT_EQ(matches[1]["income"], 0) << "collected: the next exit is recorded when it leaves";
+    EXPECT_EQ(matches[0]["matchNumber"]["before"], 2);
+    EXPECT_EQ(matches[0]["record"]["kind"], "kills");
+    EXPECT_EQ(matches[1]["stars"]["before"], matches[0]["stars"]["after"]);
+    EXPECT_EQ(matches[1]["coins"]["before"], matches[0]["coins"]["after"]);
+    for (const nlohmann::json& match : matches) {
+        EXPECT_EQ(match["ended"], true);
+        EXPECT_EQ(match["won"], match["position"] == 1);
+        EXPECT_EQ(match["stars"]["after"].get<int>() - match["stars"]["before"].get<int>(),
+                  match["stars"]["paid"].get<int>());
+        EXPECT_EQ(match["coins"]["after"].get<int>() - match["coins"]["before"].get<int>(),
+                  static_cast<int>(match["player"]["points"].get<float>()) / 2);
+    }
+    // Looking changes nothing.
+    const std::string after = ReadFile(folder_ / "data" / "preferences.json");
+    Start({"status"});
+    EXPECT_EQ(ReadFile(folder_ / "data" / "preferences.json"), after);
+}
+
+// The same seed, content and options: the same output, analytics lines and saved profile, byte
+// for byte, in two folders of their own; the lines carry the simulated clock's moments.
+TEST_F(ProgramTest, TwoRunsWithTheSameSeedGiveTheSameOutputAnalyticsAndProfile) {
+    std::vector<std::string> outs;
+    std::vector<std::string> analytics;
+    std::vector<std::string> profiles;
+    for (const char* name : {"one", "two"}) {
+        const fs::path dir = folder_ / name;
+        const ProgramRun run = Start({"play", "--seed", "11", "--matches", "2", "--ads", "watch",
+                                      "--save-dir", dir.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        outs.push_back(run.out + run.err);
+        analytics.push_back(ReadFile(dir / "analytics.jsonl"));
+        profiles.push_back(ReadFile(dir / "preferences.json"));
+    }
+    EXPECT_EQ(outs[0], outs[1]);
+    EXPECT_EQ(analytics[0], analytics[1]);
+    EXPECT_EQ(profiles[0], profiles[1]);
+    EXPECT_FALSE(fs::exists(folder_ / "data")) << "--save-dir is where the profile lives";
+    const std::vector<std::string> lines = Lines(analytics[0]);
+    ASSERT_FALSE(lines.empty());
+    int starts = 0;
+    std::string last;
+    for (const std::string& line : lines) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        const std::string moment = event["timestamp"];
+        EXPECT_TRUE(moment.starts_with("2026-01-01T12:")) << line;
+        EXPECT_GE(moment, last) << line;
+        last = moment;
+        if (event["event"] == "level_start") ++starts;
+    }
+    EXPECT_EQ(starts, 2);
+    // Another start time moves every moment.
+    const ProgramRun later = Start({"play", "--seed", "11", "--start-time", "2027-03-04T05:06:07",
+                                    "--save-dir", (folder_ / "three").string()});
+    ASSERT_EQ(later.exitCode, 0) << later.err;
+    const nlohmann::json first =
+        nlohmann::json::parse(Lines(ReadFile(folder_ / "three" / "analytics.jsonl"))[0]);
+    EXPECT_TRUE(first["timestamp"].get<std::string>().starts_with("2027-03-04T05:06:")) << first;
 }
 
 TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     struct Case {
         std::string choice;
-        std::string offers;
+        int offers, watchPressed, declined, shown;
     };
-    // Time is up at 96 s: the extra-time offer. Watched, the match goes on. Skipped or not to
-    // be had, the result board follows, then the coins window, whose multiplier is one more
-    // offer (collecting declines it), then the unlock screen; the match's points complete the
-    // first skin to earn, so the player continues to the menu (with an interstitial on the way,
-    // when one loads). The menu offers the skin bonus on the page of the skin being earned only,
-    // and the headless player does not swipe there.
+    // Time is up: the extra-time offer. Watched, the match goes on and the bonus of the
+    // unlock screen and the coins are offered later. Skipped or not to be had, the result
+    // board follows, then the coins window, whose multiplier is one more offer (collecting
+    // declines it), then the unlock screen.
     const std::vector<Case> cases = {
-        {"watch", "rewarded offers: 1 (watch pressed 1, declined 0), advertisements shown: 1"},
-        {"skip", "rewarded offers: 3 (watch pressed 0, declined 2), advertisements shown: 1"},
-        {"fail", "rewarded offers: 3 (watch pressed 2, declined 2), advertisements shown: 0"},
+        {"skip", 3, 0, 2, 1},
+        {"fail", 3, 2, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
-        const ProgramRun run =
-            Start({"--play", "1", "--seconds", "110", "--no-save", "--ads", c.choice});
+        const ProgramRun run = Start(
+            {"play", "--seed", "1", "--location", "1", "--no-save", "--json", "--ads", c.choice});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find(c.offers), std::string::npos) << run.out;
+        const std::vector<nlohmann::json> matches = Objects(run.out);
+        ASSERT_EQ(matches.size(), 1u);
+        const nlohmann::json& offers = matches[0]["offers"];
+        EXPECT_EQ(offers["offers"], c.offers) << offers;
+        EXPECT_EQ(offers["watchPressed"], c.watchPressed) << offers;
+        EXPECT_EQ(offers["declined"], c.declined) << offers;
+        EXPECT_EQ(offers["advertisementsShown"], c.shown) << offers;
     }
-    const ProgramRun refused = Start({"--play", "1", "--no-save", "--ads", "later"});
-    EXPECT_NE(refused.exitCode, 0);
-    EXPECT_NE(refused.err.find("--ads"), std::string::npos) << refused.err;
-}
-
-// What --play prints at its end: the result board, the player's place, the rank and stars.
-struct PlayedMatch {
-    std::vector<std::string> board;
-    std::string place;
-    std::string rank;
-    std::vector<float> botPoints;
-};
-
-PlayedMatch ReadPlayed(const std::string& out) {
-    PlayedMatch played;
-    bool inBoard = false;
-    for (const std::string& line : Lines(out)) {
-        if (line == "  result board (position. points - nickname: stars paid):") {
-            inBoard = true;
-            continue;
-        }
-        if (inBoard && line.starts_with("    ")) {
-            played.board.push_back(line);
-            continue;
-        }
-        inBoard = false;
-        if (line.starts_with("  player position: ")) played.place = line;
-        if (line.starts_with("  rank after the match: ")) played.rank = line;
-        if (line.starts_with("  bot ")) {
-            // "  bot Gnasher: 225.1 points, 0 kills, 1 deaths"
-            const std::size_t colon = line.find(": ");
-            if (colon == std::string::npos) continue;
-            played.botPoints.push_back(std::stof(line.substr(colon + 2)));
-            EXPECT_NE(line.find(" kills, "), std::string::npos) << line;
-            EXPECT_TRUE(line.ends_with(" deaths")) << line;
-        }
-    }
-    return played;
-}
-
-// The stars the program says the match paid and the stars it says the player has.
-int StarsPaid(const PlayedMatch& played) {
-    const std::string label = "stars paid: ";
-    const auto at = played.place.find(label);
-    return at == std::string::npos ? -1 : std::stoi(played.place.substr(at + label.size()));
-}
-int StarsHeld(const PlayedMatch& played) {
-    const std::string label = ", stars: ";
-    const auto at = played.rank.find(label);
-    return at == std::string::npos ? -1 : std::stoi(played.rank.substr(at + label.size()));
-}
-
-TEST_F(ProgramTest, PlayEndsWithTheResultBoardTheRankAndWhatEachBotDid) {
-    const ProgramRun run = Start({"--play", "1", "--seconds", "120", "--no-save"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const PlayedMatch played = ReadPlayed(run.out);
-    // One row per finishing position of the five bots and the player, with the stars of
-    // ranks.json: "    1. 3673 - Wobblejaw: 25 stars".
-    ASSERT_EQ(played.board.size(), 6u) << run.out;
-    const std::vector<std::string> stars = {"25", "15", "10", "5", "2", "0"};
-    float above = 1e9f;
-    for (std::size_t i = 0; i < played.board.size(); ++i) {
-        const std::string& row = played.board[i];
-        EXPECT_TRUE(row.starts_with("    " + std::to_string(i + 1) + ". ")) << row;
-        EXPECT_TRUE(row.ends_with(": " + stars[i] + " stars")) << row;
-        const float points = std::stof(row.substr(row.find(". ") + 2));
-        EXPECT_LE(points, above) << row;
-        above = points;
-    }
-    // The player's row pays what the match paid; nothing was saved before.
-    ASSERT_FALSE(played.place.empty()) << run.out;
-    const int position = std::stoi(played.place.substr(played.place.find(": ") + 2));
-    EXPECT_NE(played.board[position - 1].find(" - You: "), std::string::npos) << run.out;
-    EXPECT_EQ(std::to_string(StarsPaid(played)), stars[position - 1]) << played.place;
-    EXPECT_EQ(StarsHeld(played), StarsPaid(played)) << played.rank;
-    EXPECT_NE(played.place.find(position == 1 ? "(won)" : "(lost)"), std::string::npos);
-
-    ASSERT_EQ(played.botPoints.size(), 5u) << run.out;
-    // The bots start with at most the power upgrade's value, 3 points; in two minutes they have
-    // eaten, though one may have been eaten before it found anything.
-    const auto fed = std::count_if(played.botPoints.begin(), played.botPoints.end(),
-                                   [](float points) { return points > 3.0f; });
-    EXPECT_GE(fed, 4) << run.out;
+    const ProgramRun watched =
+        Start({"play", "--seed", "1", "--location", "1", "--no-save", "--json", "--ads", "watch"});
+    ASSERT_EQ(watched.exitCode, 0) << watched.err;
+    const nlohmann::json match = Objects(watched.out).at(0);
+    EXPECT_GE(match["offers"]["advertisementsShown"], 2) << match;
+    // Three deposits of half the points after the advertisement.
+    EXPECT_EQ(match["coins"]["after"].get<int>(),
+              3 * (static_cast<int>(match["player"]["points"].get<float>()) / 2))
+        << match;
 }
 
 // A fresh profile meets the privacy window in the menu first; the player passes it, or leaves
 // it closed and nothing is played. Upgrades are bought there while the coins last.
 TEST_F(ProgramTest, TheMenuComesFirstWithThePrivacyWindowAndTheShop) {
     const std::string policy = "(https://www.example.com/monster-arena/privacy-policy)";
-    const ProgramRun declined = Start({"--play", "1", "--seconds", "1", "--decline-privacy"});
+    const ProgramRun declined = Start({"play", "--seconds", "1", "--decline-privacy"});
     EXPECT_EQ(declined.exitCode, 1);
     EXPECT_NE(declined.err.find("privacy policy not accepted " + policy +
                                 ": the game stays paused behind the privacy window, so no match "
                                 "is played\n"),
               std::string::npos)
         << declined.err;
-    EXPECT_EQ(declined.out.find("played"), std::string::npos) << declined.out;
+    EXPECT_EQ(declined.out.find("match 1"), std::string::npos) << declined.out;
 
     // The saved profile gets coins.
     const fs::path saved = folder_ / "data" / "preferences.json";
     nlohmann::json profile = nlohmann::json::parse(ReadFile(saved));
     profile["values"]["wallet"] = {{"int", 200}};
     std::ofstream(saved) << profile.dump();
-    const ProgramRun bought =
-        Start({"--play", "1", "--seconds", "1", "--buy", "power,Power", "--buy", "speed"});
+    const ProgramRun bought = Start(
+        {"play", "--location", "1", "--seconds", "1", "--buy", "power,Power", "--buy", "speed"});
     ASSERT_EQ(bought.exitCode, 0) << bought.err;
     EXPECT_NE(bought.out.find("privacy policy read, agreed to and accepted " + policy + "\n" +
                               "bought Power level 2 for 75 coins, 125 left\n"
                               "bought Power level 3 for 100 coins, 25 left\n"
-                              "not bought Speed: it costs 60 coins, the wallet holds 25\n"
-                              "played 1 s of scene 1\n"),
+                              "not bought Speed: it costs 60 coins, the wallet holds 25\n"),
+              std::string::npos)
+        << bought.out;
+    EXPECT_NE(bought.out.find("match 1: Tutorial at City (scene 1)\n  left after 1 s of play"),
               std::string::npos)
         << bought.out;
 
     // Accepted for good: the window does not show again, so there is nothing to decline.
-    const ProgramRun again = Start({"--play", "1", "--seconds", "1", "--decline-privacy"});
+    const ProgramRun again =
+        Start({"play", "--location", "1", "--seconds", "1", "--decline-privacy"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(again.out.find("privacy policy"), std::string::npos) << again.out;
-    EXPECT_NE(again.out.find("played 1 s of scene 1"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("match 1: "), std::string::npos) << again.out;
 
-    const ProgramRun unsold = Start({"--play", "1", "--no-save", "--buy", "armour"});
+    const ProgramRun unsold = Start({"play", "--no-save", "--buy", "armour"});
     EXPECT_EQ(unsold.exitCode, 1);
     EXPECT_NE(
         unsold.err.find("--buy: the shop sells no upgrade \"armour\" (it sells Power, Speed)"),
         std::string::npos)
         << unsold.err;
+}
+
+// A damaged preferences file and broken content stop every command with a message naming the
+// file, the place and the problem, exit status 1, and nothing saved is changed or moved.
+TEST_F(ProgramTest, DamagedPreferencesAndBrokenContentStopWithoutTouchingTheSavedProfile) {
+    const fs::path data = folder_ / "data";
+    fs::create_directories(data);
+    const std::string damaged = R"({"format": 1, "values": {"wallet": {"int": 12}})";
+    std::ofstream(data / "preferences.json") << damaged;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"play"}, {"status"}, {"play", "--location", "1"}}) {
+        SCOPED_TRACE(args[0]);
+        const ProgramRun run = Start(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.starts_with("preferences: " + (data / "preferences.json").string() +
+                                        " is damaged ("))
+            << run.err;
+        EXPECT_NE(run.err.find("nothing was changed"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadFile(data / "preferences.json"), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
+
+    // A sound profile, and content whose mode names a scene the list does not have.
+    const std::string sound = R"({"format": 1, "values": {"wallet": {"int": 12}}})";
+    std::ofstream(data / "preferences.json") << sound;
+    const fs::path content = folder_ / "content";
+    fs::copy(MA_CONTENT_DIR, content);
+    nlohmann::json modes = nlohmann::json::parse(std::ifstream(content / "modes.json"));
+    modes["modes"][1]["locations"] = {7};
+    std::ofstream(content / "modes.json") << modes.dump(2);
+    const std::string list = (content / "scenes.json").string();
+    for (const char* command : {"play", "status"}) {
+        SCOPED_TRACE(command);
+        const ProgramRun run = Start({command, "--scenes", list});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("modes.json"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("7"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadFile(data / "preferences.json"), sound);
+    EXPECT_FALSE(fs::exists(data / "analytics.jsonl"));
 }
 
 // The stars and the rank live in the preferences file: the next run of the program goes on
@@ -371,28 +516,28 @@ TEST_F(ProgramTest, StarsAndRankOutliveTheProgram) {
     // Two stars short of the second rank, which begins at 30.
     std::ofstream(file) << R"({"format": 1, "values": {
         "player_stars_amount": {"int": 28}, "player_previous_stars_amount": {"int": 28},
-        "player_current_rank_id": {"int": 0}}})";
-    const std::vector<std::string> args = {"--play", "1", "--seconds", "120"};
-    const ProgramRun first = Start(args);
+        "player_current_rank_id": {"int": 0}, "privacy_policy_agree": {"string": "True"}}})";
+    const ProgramRun first = Start({"play", "--seed", "2", "--json"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const PlayedMatch one = ReadPlayed(first.out);
-    ASSERT_GE(StarsPaid(one), 2) << first.out;
-    EXPECT_EQ(StarsHeld(one), 28 + StarsPaid(one)) << one.rank;
-    EXPECT_TRUE(one.rank.starts_with("  rank after the match: 2,")) << one.rank;
+    const nlohmann::json one = Objects(first.out).at(0);
+    ASSERT_GE(one["stars"]["paid"].get<int>(), 2) << one;
+    EXPECT_EQ(one["stars"]["after"].get<int>(), 28 + one["stars"]["paid"].get<int>());
+    EXPECT_EQ(one["rank"]["before"], 1);
+    EXPECT_EQ(one["rank"]["after"], 2);
     const auto saved = [&file](const char* key) {
         const nlohmann::json doc = nlohmann::json::parse(ReadFile(file), nullptr, false);
         return doc["values"][key]["int"].get<int>();
     };
-    EXPECT_EQ(saved("player_stars_amount"), StarsHeld(one));
-    EXPECT_EQ(saved("player_previous_stars_amount"), StarsHeld(one)) << "the panel showed it all";
+    EXPECT_EQ(saved("player_stars_amount"), one["stars"]["after"]);
+    EXPECT_EQ(saved("player_previous_stars_amount"), one["stars"]["after"])
+        << "the panel showed it all";
     EXPECT_EQ(saved("player_current_rank_id"), 1);
 
-    const ProgramRun second = Start(args);
+    const ProgramRun second = Start({"play", "--seed", "3", "--json"});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    const PlayedMatch two = ReadPlayed(second.out);
-    EXPECT_EQ(StarsHeld(two), StarsHeld(one) + StarsPaid(two)) << second.out;
-    EXPECT_EQ(saved("player_stars_amount"), StarsHeld(two));
-    EXPECT_GE(saved("player_current_rank_id"), 1);
+    const nlohmann::json two = Objects(second.out).at(0);
+    EXPECT_EQ(two["stars"]["before"], one["stars"]["after"]);
+    EXPECT_EQ(saved("player_stars_amount"), two["stars"]["after"]);
 }
 
 }  // namespace

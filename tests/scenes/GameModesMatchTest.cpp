@@ -19,11 +19,16 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "progression/GameModesCollection.h"
+#include "progression/LeaderboardStarsPrice.h"
+#include "progression/MonsterModel.h"
+#include "progression/PlayerSkinsInfo.h"
+#include "progression/RanksCollection.h"
 #include "progression/WalletSO.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 #include "scenes/OfferPlayer.h"
+#include "scenes/PlaySession.h"
 #include "scenes/WiringTable.h"
 #include "support/RecordingServices.h"
 #include "support/TestAssets.h"
@@ -202,6 +207,90 @@ TEST_F(GameModesMatchTest, MatchesFollowTheModesLocationsAndASecondRunGoesOnFrom
     // After the win in the city, the town.
     EXPECT_EQ(second.StartPlay(), "Town");
     EXPECT_THAT(Problems(second.engine.logged()), Each(std::string("Ad was not redy!")));
+}
+
+// A whole match of each selectable mode, played from the menu by the autopilot on a profile that
+// has finished the tutorial, through the real scenes: the result by position, the stars of that
+// position, the mode's own record, the reports, the coins, the skin's progress, the next location.
+TEST(GameModesWholeMatchTest, EachModesMatchEndsByPositionAndPaysWhatItShould) {
+    int wins = 0;
+    for (const std::string name : {"Arena", "Classic", "Destruction"}) {
+        SCOPED_TRACE(name);
+        const fs::path dir = TwoLocationContent("whole-" + name);
+        ProgramRun run(dir);
+        ASSERT_TRUE(run.content);
+        const GameContent& content = *run.content;
+        AcceptPrivacyPolicy(run.engine);
+        run.saved().SetInt("Tutorial_location_id", 1);
+        run.engine.BuildScene(0);
+        GameMode& mode = *run.modes().FindByName(name);
+        ASSERT_TRUE(PickGameModeInMenu(run.engine, content, mode, {}));
+        ASSERT_EQ(&run.modes().PickedGameMode(), &mode);
+        RanksCollection& ranks = *content.ranks.ranks;
+        const int stars = ranks.StarsAmount();
+        const int coins = content.progression.wallet->Balance();
+        MonsterModel& earning = *content.skins.skinsInfo->UnlockModel();
+        const float skinPoints = earning.CollectedPoints();
+
+        MatchPlay play;
+        play.maximumSeconds = 300.0f;
+        const PlaySummary match = PlayMatch(run.engine, content, play);
+        ASSERT_TRUE(match.matchEnded);
+        ASSERT_TRUE(match.backInMenu);
+        EXPECT_EQ(match.location, "City");
+        EXPECT_EQ(match.gameMode, name);
+        ASSERT_EQ(match.resultBoard.size(), 6u);
+        const int position = match.playerPosition;
+        ASSERT_GE(position, 1);
+        EXPECT_TRUE(match.resultBoard[static_cast<std::size_t>(position - 1)].player);
+        const bool won = position == 1;
+        wins += won ? 1 : 0;
+
+        // The board's position decides, and the end report says so with the mode and the
+        // reason; the match number grows with a win only.
+        const std::vector<std::string> reports = Reports(run.services.analytics);
+        ASSERT_EQ(reports.size(), 2u);
+        EXPECT_THAT(reports[0], HasSubstr("level_start(level_id=\"1\", time="));
+        EXPECT_THAT(reports[0], HasSubstr(", skin=\"Gobbler\", type=\"" + name + "\")"));
+        EXPECT_THAT(reports[1], HasSubstr("level_end(level_id=\"1\", result=\"" +
+                                          std::string(won ? "win" : "lose") + "\", time="));
+        const std::string reason = match.end == MatchEnd::Time         ? ", reason=\"time\""
+                                   : match.end == MatchEnd::PlayerDied ? ", reason=\"death\""
+                                                                       : "";
+        EXPECT_THAT(reports[1], HasSubstr(reason + ", type=\"" + name + "\", fps_avg="));
+        EXPECT_EQ(run.saved().GetInt("level_id", 1), won ? 2 : 1);
+
+        // The stars of the position, added to the total.
+        const auto& prices = content.ranks.starsPrice->StarsPrices();
+        EXPECT_EQ(match.starsPaid, prices[static_cast<std::size_t>(position - 1)].Price());
+        EXPECT_EQ(ranks.StarsAmount(), stars + match.starsPaid);
+
+        // The record counts what the mode counts, and only this mode's changes.
+        const float record = run.saved().GetFloat(mode.RecordKey(), -1.0f);
+        if (name == "Arena") {
+            EXPECT_EQ(record, static_cast<float>(match.kills));
+        } else if (name == "Classic") {
+            EXPECT_EQ(record, match.points);
+        } else {
+            EXPECT_GT(record, 0.0f);
+            EXPECT_LE(record, 100.0f);
+        }
+        for (const GameMode& other : run.modes().GameModes()) {
+            if (&other == &mode) continue;
+            EXPECT_EQ(run.saved().GetFloat(other.RecordKey(), 0.0f), 0.0f) << other.Name();
+        }
+
+        // Half the points in coins, once (the multiplier was declined); the points go to the
+        // skin being earned.
+        EXPECT_EQ(content.progression.wallet->Balance(),
+                  coins + static_cast<int>(match.points) / 2);
+        EXPECT_GT(earning.CollectedPoints(), skinPoints);
+
+        // A win completes the city, so the town is next; a loss plays the city again.
+        EXPECT_EQ(mode.NextSceneBuildIndex(), won ? kTown : kCity);
+        fs::remove_all(dir);
+    }
+    EXPECT_GE(wins, 1) << "the autopilot won no match: nothing shows the next location";
 }
 
 }  // namespace
