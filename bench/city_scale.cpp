@@ -1,13 +1,13 @@
 // The frame cost of a whole match against the size of the city. Today's City location is tiled
-// side by side (the same props at the same density) to about 55, 500, 5,000 and 50,000 props and
+// side by side (the same props at the same density) to about 120, 500, 5,000 and 50,000 props and
 // built with the shipped builders: the location with its player, and nine more monsters from the
 // monster builder. Ten monsters then roam the city for 60 s of play after the countdown, each
 // heading for seeded waypoints: the player steered by a held finger as a player would, the others
 // through their movers' direction.
 //
-// Reported per size: the build time (and per prop), the first frame, the 50th and 99th
-// percentile and the longest frame of the match, the real-time factor (game seconds per second of
-// frame time) and the teardown time.
+// Reported per size: the build time (and per prop), the first frame, the frame in which the
+// finger goes down, the 50th and 99th percentile and the longest frame of the match, the
+// real-time factor (game seconds per second of frame time) and the teardown time.
 
 #include <benchmark/benchmark.h>
 
@@ -162,7 +162,9 @@ void BM_CityMatch(benchmark::State& state) {
             engine->Step(kFrameSeconds);
         }
         engine->input().Press(fingerDown);
+        const auto pressStart = Clock::now();
         engine->Step(kFrameSeconds);
+        const double pressFrame = Seconds(Clock::now() - pressStart);
 
         const int frames = static_cast<int>(kMatchSeconds / kFrameSeconds + 0.5f);
         std::vector<double> times;
@@ -197,6 +199,7 @@ void BM_CityMatch(benchmark::State& state) {
         state.counters["build_ms"] = build * 1e3;
         state.counters["build_us_per_prop"] = build * 1e6 / props;
         state.counters["first_frame_us"] = Seconds(firstEnd - buildEnd) * 1e6;
+        state.counters["press_frame_us"] = pressFrame * 1e6;
         state.counters["p50_us"] = percentile(0.50);
         state.counters["p99_us"] = percentile(0.99);
         state.counters["max_us"] = times.back() * 1e6;
@@ -206,12 +209,12 @@ void BM_CityMatch(benchmark::State& state) {
     }
 }
 
-// 1×1, 3×3, 9×10 and 30×30 tiles of 55 props: 55, 495, 4,950 and 49,500 props.
+// 1×1, 2×2, 6×7 and 20×20 tiles of today's 123 props: 123, 492, 5,166 and 49,200 props.
 BENCHMARK(BM_CityMatch)
     ->Args({1, 1})
-    ->Args({3, 3})
-    ->Args({9, 10})
-    ->Args({30, 30})
+    ->Args({2, 2})
+    ->Args({6, 7})
+    ->Args({20, 20})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -17,18 +17,21 @@
 // The step benchmark alternates blocks of 50 steps between the two worlds; the query benchmark
 // alternates batches of overlap-sphere queries (Box2D: QueryAABB, then an exact shape test). The
 // order flips from block to block (ours first, then Box2D first), so that neither world always
-// runs on the caches the other left. Each reports both times per unit and their ratio, and fails
+// runs on the caches the other left. Each reports both times per unit, the ratio of the totals
+// and that of the median blocks (which a block that lost the processor hardly moves), and fails
 // (non-zero exit) when the two worlds disagree by more than 1% on the number of
 // mouth-versus-prop trigger begin/end events, or on the number of props the queries found.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -337,10 +340,39 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// The times of each world's blocks, in the order they ran; even blocks ran ours first.
+struct BlockTimes {
+    std::vector<double> ours;
+    std::vector<double> theirs;
+
+    double ourTotal() const { return std::accumulate(ours.begin(), ours.end(), 0.0); }
+    double theirTotal() const { return std::accumulate(theirs.begin(), theirs.end(), 0.0); }
+    // The median block of each world: on a shared machine a block that lost the processor for a
+    // while moves a total but hardly a median. `first` 0 takes every block; 1 those that ran ours
+    // first; 2 those that ran Box2D first.
+    double MedianRatio(int first = 0) const {
+        return Median(Of(ours, first)) / Median(Of(theirs, first));
+    }
+
+private:
+    static std::vector<double> Of(const std::vector<double>& v, int first) {
+        if (first == 0) return v;
+        std::vector<double> some;
+        for (std::size_t i = first == 1 ? 0 : 1; i < v.size(); i += 2) some.push_back(v[i]);
+        return some;
+    }
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        const auto middle = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+        std::nth_element(v.begin(), middle, v.end());
+        return *middle;
+    }
+};
+
 // Times one block of each world, in the order `oursFirst` says, and flips the order for the
-// next block. Returns our time and adds theirs to `theirSeconds`.
+// next block. Returns our time.
 template <class Ours, class Theirs>
-double TimeBoth(bool& oursFirst, Ours&& ours, Theirs&& theirs, double& theirSeconds) {
+double TimeBoth(bool& oursFirst, Ours&& ours, Theirs&& theirs, BlockTimes& times) {
     auto timed = [](auto&& run) {
         const auto t0 = Clock::now();
         run();
@@ -349,13 +381,25 @@ double TimeBoth(bool& oursFirst, Ours&& ours, Theirs&& theirs, double& theirSeco
     double our = 0;
     if (oursFirst) {
         our = timed(ours);
-        theirSeconds += timed(theirs);
+        times.theirs.push_back(timed(theirs));
     } else {
-        theirSeconds += timed(theirs);
+        times.theirs.push_back(timed(theirs));
         our = timed(ours);
     }
+    times.ours.push_back(our);
     oursFirst = !oursFirst;
     return our;
+}
+
+// Each world's time per unit, the ratio of the totals and that of the median blocks.
+void ReportTimes(benchmark::State& state, const BlockTimes& times, double units, const char* ours,
+                 const char* theirs) {
+    state.counters[ours] = times.ourTotal() / units * 1e6;
+    state.counters[theirs] = times.theirTotal() / units * 1e6;
+    state.counters["ratio"] = times.ourTotal() / times.theirTotal();
+    state.counters["median_ratio"] = times.MedianRatio();
+    state.counters["median_ratio_ours_first"] = times.MedianRatio(1);
+    state.counters["median_ratio_box2d_first"] = times.MedianRatio(2);
 }
 
 bool Agree(long long ours, long long theirs) {
@@ -384,8 +428,7 @@ void BM_StepTenMonsters(benchmark::State& state) {
     ours->Step(*plan, 0);
     theirs->Step(*plan, 0);
 
-    double ourSeconds = 0;
-    double theirSeconds = 0;
+    BlockTimes times;
     bool oursFirst = true;
     for (auto _ : state) {
         plan->Fill(paths, kStepsPerBlock);
@@ -397,16 +440,13 @@ void BM_StepTenMonsters(benchmark::State& state) {
             [&] {
                 for (int i = 0; i < kStepsPerBlock; ++i) theirs->Step(*plan, i);
             },
-            theirSeconds);
-        ourSeconds += our;
+            times);
         state.SetIterationTime(our);
     }
     theirs->Flush();
 
     const double steps = static_cast<double>(state.iterations()) * kStepsPerBlock;
-    state.counters["ours_us_per_step"] = ourSeconds / steps * 1e6;
-    state.counters["box2d_us_per_step"] = theirSeconds / steps * 1e6;
-    state.counters["ratio"] = ourSeconds / theirSeconds;
+    ReportTimes(state, times, steps, "ours_us_per_step", "box2d_us_per_step");
     state.counters["ours_trigger_events"] = static_cast<double>(ours->triggerEvents);
     state.counters["box2d_trigger_events"] = static_cast<double>(theirs->listener.triggerEvents);
     if (ours->triggerEvents == 0 || !Agree(ours->triggerEvents, theirs->listener.triggerEvents)) {
@@ -449,8 +489,7 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
     OverlapCounter counter;
     counter.probe.m_radius = kQueryRadius;
     long long ourFound = 0;
-    double ourSeconds = 0;
-    double theirSeconds = 0;
+    BlockTimes times;
     std::size_t next = 0;
     bool oursFirst = true;
     for (auto _ : state) {
@@ -472,16 +511,13 @@ void BM_OverlapSphereQueries(benchmark::State& state) {
                 theirs->world.QueryAABB(&counter, box);
             }
         };
-        const double our = TimeBoth(oursFirst, runOurs, runTheirs, theirSeconds);
+        const double our = TimeBoth(oursFirst, runOurs, runTheirs, times);
         next = (next + kQueriesPerBatch) % centers.size();
-        ourSeconds += our;
         state.SetIterationTime(our);
     }
 
     const double queries = static_cast<double>(state.iterations()) * kQueriesPerBatch;
-    state.counters["ours_us_per_query"] = ourSeconds / queries * 1e6;
-    state.counters["box2d_us_per_query"] = theirSeconds / queries * 1e6;
-    state.counters["ratio"] = ourSeconds / theirSeconds;
+    ReportTimes(state, times, queries, "ours_us_per_query", "box2d_us_per_query");
     state.counters["ours_found"] = static_cast<double>(ourFound);
     state.counters["box2d_found"] = static_cast<double>(counter.found);
     if (ourFound == 0 || !Agree(ourFound, counter.found)) {

@@ -113,7 +113,8 @@ private:
     // While SceneObject::AddComponent attaches it.
     bool adding_ = false;
     int listIndex_[3] = {-1, -1, -1};
-    int scheduledEntries_ = 0;
+    // The first of the scheduler's entries it owns (0: none); they are linked from there.
+    std::uint32_t scheduledHead_ = 0;
 };
 
 }  // namespace ma

@@ -7,7 +7,8 @@
 namespace ma {
 
 // The live components that want one kind of per-frame call, in the order they became live.
-// Removal during a walk leaves a hole that is closed after the walk.
+// A removal leaves a hole; holes are closed after a walk, or once they are half the list, so
+// that a removal costs the same however long the list is.
 class HookList {
 public:
     explicit HookList(int slot) : slot_(slot) {}
@@ -23,7 +24,7 @@ public:
         items_[static_cast<std::size_t>(index)] = nullptr;
         c.listIndex_[slot_] = -1;
         ++holes_;
-        if (walking_ == 0) Compact();
+        if (walking_ == 0 && holes_ * 2 > items_.size()) Compact();
     }
     // Calls f on each component that was in the list when the walk began and is still in it.
     template <class F>

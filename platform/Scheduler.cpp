@@ -54,15 +54,31 @@ std::uint32_t Scheduler::Allocate(Component& owner) {
     e.generation = generation;
     e.owner = &owner;
     e.live = true;
-    ++owner.scheduledEntries_;
+    e.ownerNext = owner.scheduledHead_;
+    if (owner.scheduledHead_ != 0) entries_[owner.scheduledHead_].ownerPrevious = slot;
+    owner.scheduledHead_ = slot;
     return slot;
+}
+
+void Scheduler::Disown(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    if (!e.owner) return;
+    if (e.ownerPrevious != 0) {
+        entries_[e.ownerPrevious].ownerNext = e.ownerNext;
+    } else {
+        e.owner->scheduledHead_ = e.ownerNext;
+    }
+    if (e.ownerNext != 0) entries_[e.ownerNext].ownerPrevious = e.ownerPrevious;
+    e.owner = nullptr;
+    e.ownerPrevious = 0;
+    e.ownerNext = 0;
 }
 
 void Scheduler::Free(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (!e.live) return;
     e.live = false;
-    if (e.owner) --e.owner->scheduledEntries_;
+    Disown(slot);
     (e.isRoutine ? activeRoutines_ : activeCalls_)--;
     ++e.generation;
     const Routine::Handle root = e.root;
@@ -147,8 +163,7 @@ void Scheduler::RequestStop(std::uint32_t slot) {
     if (e.running) {
         // It ends when its run returns; the owner may be gone by then.
         e.stopRequested = true;
-        if (e.owner) --e.owner->scheduledEntries_;
-        e.owner = nullptr;
+        Disown(slot);
     } else {
         Free(slot);
     }
@@ -213,13 +228,30 @@ void Scheduler::RunCall(std::uint32_t slot) {
     Push(slot);
 }
 
+// The owner's entries of the kinds asked for, as they are now, stopped in slot order (a stop may
+// run destructors that schedule more work).
 void Scheduler::ForEachOwned(const Component& owner, bool routines, bool calls) {
-    if (owner.scheduledEntries_ == 0) return;
-    for (std::uint32_t slot = 1; slot < entries_.size(); ++slot) {
+    constexpr std::size_t kFew = 16;
+    std::uint32_t few[kFew];
+    std::vector<std::uint32_t> many;
+    std::size_t count = 0;
+    for (std::uint32_t slot = owner.scheduledHead_; slot != 0; slot = entries_[slot].ownerNext) {
         const Entry& e = entries_[slot];
-        if (e.live && e.owner == &owner && ((e.isRoutine && routines) || (!e.isRoutine && calls))) {
-            RequestStop(slot);
+        if (!((e.isRoutine && routines) || (!e.isRoutine && calls))) continue;
+        if (count < kFew) {
+            few[count] = slot;
+        } else {
+            if (many.empty()) many.assign(few, few + kFew);
+            many.push_back(slot);
         }
+        ++count;
+    }
+    if (count == 0) return;
+    std::uint32_t* const slots = count <= kFew ? few : many.data();
+    std::sort(slots, slots + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Entry& e = entries_[slots[i]];
+        if (e.live && e.owner == &owner) RequestStop(slots[i]);
     }
 }
 

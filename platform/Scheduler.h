@@ -66,6 +66,9 @@ public:
 private:
     struct Entry {
         Component* owner = nullptr;
+        // The owner's other entries, before and after this one (0: none).
+        std::uint32_t ownerPrevious = 0;
+        std::uint32_t ownerNext = 0;
         std::uint32_t generation = 1;
         bool live = false;
         bool isRoutine = false;
@@ -96,6 +99,8 @@ private:
     };
 
     std::uint32_t Allocate(Component& owner);
+    // Takes the entry out of its owner's list and forgets the owner.
+    void Disown(std::uint32_t slot);
     void Free(std::uint32_t slot);
     void Enqueue(std::uint32_t slot);
     void Push(std::uint32_t slot);

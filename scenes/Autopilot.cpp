@@ -102,13 +102,12 @@ Vector3 Autopilot::ChooseDirection(const MonsterController& player) {
     for (const Ref<PointsCollectible>& ref : food_) {
         const PointsCollectible* food = ref.get();
         if (!food || !food->object().activeInHierarchy() || food->IsDestroyed()) continue;
-        if (!counter->IsAbleToCollect(*food)) continue;
+        const PointsCollectibleInfo* info = food->CollectibleInfo();
         const Vector3 at = Flat(food->transform().position());
         const float distance = (at - here).magnitude();
-        const PointsCollectibleInfo* info = food->CollectibleInfo();
-        const float points = info ? info->Points() : 0.0f;
-        const float meal = points / (distance + kReachMetres * size);
-        if (meal > bestMeal) bestMeal = meal, target = at;
+        const float meal = (info ? info->Points() : 0.0f) / (distance + kReachMetres * size);
+        // The cheap measures first: most of a big city is no better than the meal in hand.
+        if (meal > bestMeal && counter->IsAbleToCollect(*food)) bestMeal = meal, target = at;
     }
     if (bestMeal > 0.0f) return (target - here).normalized();
     return Vector3{std::cos(roamAngle_), 0.0f, std::sin(roamAngle_)};

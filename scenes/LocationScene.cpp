@@ -102,7 +102,7 @@ BuiltLocation BuildLocationScene(Scene& scene, const GameContent& content,
     built.payout = BuildPayout(scene, PayoutSetupFrom(content), canvas);
     built.mode = BuildGameMode(scene, GameModeSetupFrom(content), canvas,
                                *built.payout.panel.content, built.player.monster);
-    const ResultsSetup results = ResultsSetupFrom(content);
+    const ResultsSetup results = ResultsSetupFrom(content, layout);
     built.results =
         BuildResultBoard(scene, results, canvas, *built.flow.reporter, *built.standings.board);
     built.rank = BuildRankPanel(scene, results, canvas, false);

@@ -70,20 +70,20 @@ void ReadResultBoard(const LevelResultBoard& board, const MonsterController* pla
     const LeaderboardSystem::Leaderboard* standings = board._leaderboard.get();
     const std::vector<MonsterController*> ranked =
         standings ? standings->GetSortedMonstersPositions(true) : std::vector<MonsterController*>{};
-    for (std::size_t i = 0; i < board._boardCells.size(); ++i) {
+    // Rows beyond the roster (a location with fewer monsters than the board has rows) show no
+    // one.
+    for (std::size_t i = 0; i < board._boardCells.size() && i < ranked.size(); ++i) {
         const ResultBoardCell* cell = board._boardCells[i].get();
-        if (!cell) continue;
+        if (!cell || !ranked[i]) continue;
         const auto* stars = dynamic_cast<const TextPresenter*>(cell->_starsReward.get());
         const Text* starsText = stars ? stars->_textField.get() : nullptr;
         ResultRow row;
         row.position = static_cast<int>(i) + 1;
         row.standing = TextOf(cell->_leaderboardCell.get());
         row.stars = starsText ? starsText->text() : std::string();
-        if (i < ranked.size() && ranked[i]) {
-            row.nickname = NickNameOf(*ranked[i]);
-            row.points = PointsOf(*ranked[i]);
-            row.player = ranked[i] == player;
-        }
+        row.nickname = NickNameOf(*ranked[i]);
+        row.points = PointsOf(*ranked[i]);
+        row.player = ranked[i] == player;
         summary.resultBoard.push_back(row);
     }
     if (standings) summary.playerPosition = standings->GetPlayerPosition();

@@ -1,5 +1,6 @@
 #include "scenes/ResultsBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundations/TextPresenter.h"
@@ -19,6 +20,7 @@
 #include "progression/ResultBoardCell.h"
 #include "progression/StarsSender.h"
 #include "scenes/GameContent.h"
+#include "scenes/LocationLayout.h"
 #include "scenes/OfferPanelBuilder.h"
 #include "scenes/ScreenExit.h"
 #include "scenes/UiParts.h"
@@ -98,6 +100,10 @@ ResultsSetup ResultsSetupFrom(const GameContent& content) {
     return {content.ranks};
 }
 
+ResultsSetup ResultsSetupFrom(const GameContent& content, const LocationLayout& layout) {
+    return {content.ranks, static_cast<int>(layout.bots.bots.size()) + 1};
+}
+
 BuiltRankPanel BuildRankPanel(Scene& scene, const ResultsSetup& setup, SceneObject& canvas,
                               bool showOnStart) {
     BuiltRankPanel built;
@@ -148,7 +154,10 @@ BuiltResultBoard BuildResultBoard(Scene& scene, const ResultsSetup& setup, Scene
     built.board->_conditionReporter = &reporter;
     built.board->_starsPrice = setup.ranks.starsPrice;
     built.board->_leaderboard = built.standings;
-    for (int i = 0; i < setup.ranks.resultBoard.rows; ++i) {
+    // A row per finishing position: a location with fewer monsters shows no empty rows.
+    const int rows = setup.positions > 0 ? std::min(setup.positions, setup.ranks.resultBoard.rows)
+                                         : setup.ranks.resultBoard.rows;
+    for (int i = 0; i < rows; ++i) {
         ResultBoardCell& row = BuildRow(scene, content, i);
         built.rows.push_back(&row);
         built.board->_boardCells.emplace_back(&row);

@@ -24,13 +24,19 @@ class StarsSender;
 class Text;
 class UIPanel;
 struct GameContent;
+struct LocationLayout;
 
 // Everything the results' builders read.
 struct ResultsSetup {
     RanksContent ranks;
+    // The finishing positions of the location, one row each; 0: as many as ranks.json's board
+    // has rows.
+    int positions = 0;
 };
 
 ResultsSetup ResultsSetupFrom(const GameContent& content);
+// For a match in `layout`: its bots and the player.
+ResultsSetup ResultsSetupFrom(const GameContent& content, const LocationLayout& layout);
 
 // The rank panel: the rank's icon, number and stars, and the bar of progress toward the next
 // rank. It shows the stars won since it was last shown each time its panel opens.

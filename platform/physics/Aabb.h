@@ -76,4 +76,68 @@ private:
 #endif
 };
 
+// Four boxes coordinate by coordinate, so that one box is tested against all four at once. Room
+// that holds no box is NaN: it overlaps nothing.
+struct alignas(16) AabbQuad {
+    float minX[4], minY[4], minZ[4], maxX[4], maxY[4], maxZ[4];
+
+    static AabbQuad Vacant() {
+        AabbQuad q;
+        constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+        for (int i = 0; i < 4; ++i) {
+            q.minX[i] = q.minY[i] = q.minZ[i] = q.maxX[i] = q.maxY[i] = q.maxZ[i] = kNaN;
+        }
+        return q;
+    }
+    void Set(int i, const Aabb& b) {
+        minX[i] = b.min.x;
+        minY[i] = b.min.y;
+        minZ[i] = b.min.z;
+        maxX[i] = b.max.x;
+        maxY[i] = b.max.y;
+        maxZ[i] = b.max.z;
+    }
+};
+
+// One box tested against quads: bit i of the answer is set where box i of the quad overlaps it,
+// as Aabb::Overlaps says.
+class AabbQuadProbe {
+public:
+#if defined(__SSE2__)
+    explicit AabbQuadProbe(const Aabb& area)
+        : minX_(_mm_set1_ps(area.min.x)),
+          minY_(_mm_set1_ps(area.min.y)),
+          minZ_(_mm_set1_ps(area.min.z)),
+          maxX_(_mm_set1_ps(area.max.x)),
+          maxY_(_mm_set1_ps(area.max.y)),
+          maxZ_(_mm_set1_ps(area.max.z)) {}
+
+    unsigned Overlapping(const AabbQuad& q) const {
+        __m128 m = _mm_and_ps(_mm_cmple_ps(_mm_load_ps(q.minX), maxX_),
+                              _mm_cmple_ps(minX_, _mm_load_ps(q.maxX)));
+        m = _mm_and_ps(m, _mm_and_ps(_mm_cmple_ps(_mm_load_ps(q.minZ), maxZ_),
+                                     _mm_cmple_ps(minZ_, _mm_load_ps(q.maxZ))));
+        m = _mm_and_ps(m, _mm_and_ps(_mm_cmple_ps(_mm_load_ps(q.minY), maxY_),
+                                     _mm_cmple_ps(minY_, _mm_load_ps(q.maxY))));
+        return static_cast<unsigned>(_mm_movemask_ps(m));
+    }
+
+private:
+    __m128 minX_, minY_, minZ_, maxX_, maxY_, maxZ_;
+#else
+    explicit AabbQuadProbe(const Aabb& area) : area_(area) {}
+    unsigned Overlapping(const AabbQuad& q) const {
+        unsigned bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Aabb b{{q.minX[i], q.minY[i], q.minZ[i]}, {q.maxX[i], q.maxY[i], q.maxZ[i]}};
+            bits |= static_cast<unsigned>(b.Overlaps(area_)) << i;
+        }
+        return bits;
+    }
+
+private:
+    Aabb area_;
+#endif
+};
+
 }  // namespace ma

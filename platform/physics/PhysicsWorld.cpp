@@ -40,8 +40,11 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
     const std::uint32_t bitA = 1u << layerA;
     const std::uint32_t bitB = 1u << layerB;
-    // Pairs that rest on both sides are only looked for again where something changed.
-    if (!ignore && GetIgnoreLayerCollision(layerA, layerB)) MarkLayersFresh(bitA | bitB);
+    if (ignore == GetIgnoreLayerCollision(layerA, layerB)) return;
+    // Pairs that rest on both sides are only looked for again where something changed; the
+    // neighbour lists leave out the pairs that are ignored.
+    if (!ignore) MarkLayersFresh(bitA | bitB);
+    ForgetNeighbours();
     if (ignore) {
         ignoredLayers_[layerA] |= bitB;
         ignoredLayers_[layerB] |= bitA;
@@ -252,6 +255,11 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     BodyRecord* b = Find(id);
     if (!b || b->kinematic == kinematic) return;
     b->kinematic = kinematic;
+    // Its colliders pair otherwise with what is near them.
+    for (std::uint32_t slot : b->colliders) {
+        colliders_[slot].neighbourRevision = 0;
+        Refresh(slot);
+    }
     if (kinematic) {
         b->velocity = {};
         b->angularVelocity = {};
@@ -271,10 +279,15 @@ void PhysicsWorld::SetDetectCollisions(BodyId id, bool detect) {
     if (!b || b->detectCollisions == detect) return;
     b->detectCollisions = detect;
     if (!detect) ForgetBodyContacts(*b);
+    for (std::uint32_t slot : b->colliders) Refresh(slot);
     if (!b->awake) {
-        // The lists around it keep only colliders that detect.
+        // The grid keeps whether they detect; the lists around it keep only those that do.
         for (std::uint32_t slot : b->colliders) {
-            if (colliders_[slot].inGrid) GridChanged(colliders_[slot].bounds);
+            const ColliderRecord& c = colliders_[slot];
+            if (c.inGrid) {
+                grid_.Update(slot, c.bounds, GridShapeOf(slot));
+                GridChanged(c.bounds);
+            }
             if (detect) MarkFresh(slot);
         }
     }
@@ -369,7 +382,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderSettings& s, std::uint32_t bo
     c.rotation = s.rotation.normalized();
     c.staticPosition = parentPosition;
     c.staticRotation = parentRotation.normalized();
-    c.neighbours.clear();
+    c.neighbourBounds.clear();
     c.nearby.clear();
     c.neighbourRevision = 0;
     c.fresh = false;
@@ -396,7 +409,7 @@ void PhysicsWorld::ReleaseCollider(std::uint32_t slot) {
     Unfile(slot);
     c.alive = false;
     c.fresh = false;
-    c.neighbours = {};
+    c.neighbourBounds = {};
     c.nearby = {};
     c.generation = NextGeneration(c.generation);
     freeColliders_.push_back(slot);
@@ -439,7 +452,7 @@ void PhysicsWorld::StaticChanged(std::uint32_t slot, const Aabb& oldBounds) {
     const ColliderRecord& c = colliders_[slot];
     grid_.Remove(slot, oldBounds);
     GridChanged(oldBounds);
-    grid_.Insert(slot, c.bounds);
+    grid_.Insert(GridEntryOf(slot), GridShapeOf(slot));
     GridChanged(c.bounds);
     MarkFresh(slot);
 }
@@ -461,7 +474,10 @@ void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
     // A static collider stays in the grid while disabled; one of a body leaves it.
     if (c->body != kNoBody) Unfile(id.index);
     c->enabled = enabled;
-    if (c->inGrid) GridChanged(c->bounds);
+    if (c->inGrid) {
+        grid_.Update(id.index, c->bounds, GridShapeOf(id.index));
+        GridChanged(c->bounds);
+    }
     if (!enabled) {
         tracker_.Forget(id.index);
         return;
@@ -485,6 +501,8 @@ void PhysicsWorld::SetTrigger(ColliderId id, bool trigger) {
     const bool inGrid = c->inGrid;
     if (inGrid) UnfileFromGrid(id.index);
     c->trigger = trigger;
+    c->neighbourRevision = 0;
+    Refresh(id.index);
     if (inGrid) FileInGrid(id.index);
     MarkFresh(id.index);
 }
@@ -500,8 +518,12 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
     const bool awake = c->awakeIndex != kNotListed;
     if (awake) CountAwake(c->layer, -1);
     c->layer = static_cast<std::uint8_t>(layer);
+    c->neighbourRevision = 0;
     if (awake) CountAwake(c->layer, 1);
-    if (c->inGrid) GridChanged(c->bounds);
+    if (c->inGrid) {
+        grid_.Update(id.index, c->bounds, GridShapeOf(id.index));
+        GridChanged(c->bounds);
+    }
     MarkFresh(id.index);
 }
 

@@ -19,7 +19,7 @@ struct WorldShape;
 // The physics of one scene, standalone: rigid bodies, colliders attached to them or standing on
 // their own (static), a layer collision matrix, contact reports and queries. Shaped for the game's
 // map: a few moving bodies among up to a hundred thousand props that rest. Static colliders and
-// the colliders of resting bodies sit in a uniform grid and are looked at only where a moving
+// the colliders of resting bodies sit in loose grids and are looked at only where a moving
 // collider or a query reaches them, so a step costs in proportion to what moves and what it
 // meets, the same on a small map as on a large one of the same density.
 //
@@ -171,6 +171,9 @@ private:
     struct ColliderRecord;
     struct Neighbour;
     enum class PairKind : std::uint8_t { None, Trigger, Collision };
+    // How an awake collider meets the grid's colliders: not at all (its body detects nothing),
+    // only through triggers (a solid one on a kinematic body), or in every way.
+    enum class Meets : std::uint8_t { Nothing, Triggers, Everything };
 
     BodyRecord* Find(BodyId id);
     const BodyRecord* Find(BodyId id) const;
@@ -200,12 +203,20 @@ private:
     void File(std::uint32_t slot);
     void Unfile(std::uint32_t slot);
     void FileInGrid(std::uint32_t slot);
+    // The collider as the grid keeps it.
+    GridEntry GridEntryOf(std::uint32_t slot) const;
+    GridShape GridShapeOf(std::uint32_t slot) const;
     void UnfileFromGrid(std::uint32_t slot);
     void AddAwake(std::uint32_t slot);
+    Meets MeetsOf(const ColliderRecord& c) const;
+    // The awake collider's entry follows a change of its flags or its body's.
+    void Refresh(std::uint32_t slot);
     void RemoveAwake(std::uint32_t slot);
     void CountAwake(int layer, int change);
     // Something in the grid changed within `area`: the neighbour lists that cover it are stale.
     void GridChanged(const Aabb& area);
+    // Every neighbour list is stale.
+    void ForgetNeighbours();
     // A collider in the grid that may have started touching others there: the next step looks.
     void MarkFresh(std::uint32_t slot);
     void MarkLayersFresh(std::uint32_t layers);
@@ -216,9 +227,17 @@ private:
     // Whether any dynamic body that detects collisions moved.
     bool Integrate(float dt);
     void Separate();
+    // Lists, for each awake collider of a dynamic body, the awake colliders it is to be pushed
+    // out of (or apart from) in this step: those whose bounds overlap its own as the step's
+    // separation begins.
+    void FindSeparationPartners();
     bool SeparateCollider(std::uint32_t bodySlot, std::uint32_t colliderSlot);
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
     void PushApart(std::uint32_t bodyA, std::uint32_t bodyB, Vector3 normal, float depth);
+    // The pairs of awake colliders on different bodies whose bounds overlap, as indices into
+    // awakeBoxes_, the one lower along x first. Few are swept along x (which keeps the awake
+    // list sorted by it), many paired through cells.
+    void PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs);
     void FindContacts();
     // Touches of pairs that rest on both sides carry on from the last step, checked again.
     void CarryRestingTouches();
@@ -232,11 +251,18 @@ private:
     PairKind Classify(std::uint32_t bodyA, int layerA, bool triggerA, std::uint32_t bodyB,
                       int layerB, bool triggerB) const;
     PairKind Classify(const ColliderRecord& a, const ColliderRecord& b) const;
-    Neighbour NeighbourOf(std::uint32_t slot) const;
-    // The pair of the collider in `slot` with `other`, of the kind Classify gave, if it touches.
-    void AddTouch(std::uint32_t slot, const Neighbour& other, PairKind kind);
+    // The pair of the collider in `slot` with the awake one in `other`, of the kind Classify
+    // gave, if it touches.
+    void AddTouch(std::uint32_t slot, std::uint32_t other, PairKind kind);
     static bool TriggerTouches(const WorldShape& a, const WorldShape& b);
-    void AddTriggerTouch(std::uint32_t slot, const Neighbour& other);
+    static bool TriggerTouches(const WorldShape& a, const GridShape& b);
+    // A touch of the two in this step, its ids and user data filled in.
+    ContactTracker::Touch& AddTouchRecord(std::uint32_t slot, std::uint32_t other,
+                                          std::uint32_t otherGeneration, bool trigger);
+    void AddTriggerTouch(std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration);
+    // The collision of the collider in `slot` with the one in `other`, placed as `otherWorld`.
+    void AddCollisionTouch(std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration,
+                           const WorldShape& otherWorld);
     bool Accepts(const ColliderRecord& c, std::uint32_t layerMask, QueryTriggers triggers) const;
     std::uint32_t NextStamp() const;
 
@@ -258,6 +284,7 @@ private:
         Aabb bounds;
         std::uint32_t slot;
         std::uint32_t body;
+        Meets meets;
     };
     std::vector<std::uint32_t> awake_;
     std::vector<AwakeBox> awakeBoxes_;
@@ -277,6 +304,18 @@ private:
     AwakePairs awakePairs_;
     std::vector<Aabb> awakeBounds_;
     std::vector<AwakePairs::Pair> awakePairList_;
+    // The separation partners of awake collider i: awakeBoxes_ indices
+    // partners_[partnerStart_[i]] to partners_[partnerStart_[i + 1]], in slot order.
+    std::vector<AwakePairs::Pair> partnerPairs_;
+    std::vector<std::uint32_t> partnerStart_;
+    std::vector<std::uint32_t> partners_;
+    // Where a neighbour list is gathered before it is put in order.
+    struct Gathered {
+        GridEntry entry;
+        const GridShape* shape;
+        PairKind kind;
+    };
+    std::vector<Gathered> gathered_;
     ContactTracker tracker_;
     std::vector<ContactEvent> events_;
     std::vector<BodyId> moved_;

@@ -6,15 +6,9 @@
 #include "platform/physics/PhysicsWorldRecords.h"
 #include "platform/physics/ShapeCollision.h"
 #include "platform/physics/ShapeRaycast.h"
+#include "platform/physics/SphereOverlap.h"
 
 namespace ma {
-
-namespace {
-
-// Beyond this many colliders their records no longer stay in the cache between queries.
-constexpr std::size_t kPrefetchedRecords = 4096;
-
-}  // namespace
 
 std::uint32_t PhysicsWorld::NextStamp() const {
     if (++stamp_ == 0) {
@@ -37,30 +31,22 @@ std::size_t PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::uint3
     if (!physics_math::IsFinite(center) || !std::isfinite(radius)) return 0;
     radius = std::abs(radius);
     const Aabb area = Aabb::Around(center, radius);
-    const ColliderRecord* records = colliders_.data();
-    auto consider = [&](std::uint32_t slot) {
-        const ColliderRecord& c = records[slot];
-        if (Accepts(c, layerMask, triggers) && SphereOverlaps(center, radius, c.world)) {
-            results.push_back({slot, c.generation});
+    // The grid keeps what the test needs beside each entry; the records are read only for the
+    // few awake colliders.
+    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
+        if (s.enabled && ((layerMask >> s.layer) & 1u) &&
+            !(s.trigger && triggers == QueryTriggers::Ignore) &&
+            SphereOverlaps(center, radius, s)) {
+            results.push_back({e.collider, e.generation});
         }
-    };
-    auto visit = [&](const StaticGrid::Entry* const* found, int count) {
-        for (int i = 0; i < count; ++i) consider(found[i]->collider);
-    };
-    if (colliderCount_ > kPrefetchedRecords) {
-        // In a large world a candidate's record is fetched as soon as it is found, while the
-        // grid reads on; in a small one the records are at hand anyway.
-        grid_.Query(area, visit, [&](const StaticGrid::Entry& e) {
-            const char* record = reinterpret_cast<const char*>(records + e.collider);
-            __builtin_prefetch(record);
-            __builtin_prefetch(record + 64);
-        });
-    } else {
-        grid_.Query(area, visit);
-    }
+    });
     if (layerMask & awakeLayers_) {
         for (const AwakeBox& box : awakeBoxes_) {
-            if (box.bounds.Overlaps(area)) consider(box.slot);
+            if (!box.bounds.Overlaps(area)) continue;
+            const ColliderRecord& c = colliders_[box.slot];
+            if (Accepts(c, layerMask, triggers) && SphereOverlaps(center, radius, c.world)) {
+                results.push_back({box.slot, c.generation});
+            }
         }
     }
     // Few are found: an insertion sort by slot.

@@ -43,18 +43,17 @@ struct PhysicsWorld::BodyRecord {
     std::vector<std::uint32_t> colliders;
 };
 
-// What an awake collider keeps of a collider in the grid near it, so that a step reads its own
-// short list rather than records all over memory. Whatever of it changes either files the
-// collider anew or marks the lists around it stale. Disabled colliders and those of bodies that
-// detect nothing are left out: they touch nothing.
+// What an awake collider keeps of a collider in the grid near it, copied from the grid (which
+// keeps it beside the entry, so that gathering reads no records), so that a step reads its own
+// short list rather than memory all over the map. Whatever of it changes either files the
+// collider anew or marks the lists around it stale, and so does whatever changes how the two
+// pair. Those that cannot pair with it are left out: disabled colliders, those of bodies that
+// detect nothing, and those the two's kinds or layers keep apart.
 struct PhysicsWorld::Neighbour {
-    WorldShape world;
-    std::uint64_t userData = 0;
+    GridShape shape;
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
-    std::uint32_t body = kNoBody;  // a resting (so kinematic) body, or none
-    std::uint8_t layer = 0;
-    bool trigger = false;
+    PairKind kind = PairKind::None;
 };
 
 // Not moving, and not about to: a kinematic body without speed or a pending move.
@@ -90,9 +89,10 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     Vector3 staticPosition;
     Quaternion staticRotation;
     // Colliders on bodies: the colliders of the grid near them, gathered for an area around the
-    // collider and reused while the collider stays inside that area. The bounds (and slot) of
-    // each are scanned; the rest is looked at for the few that overlap.
-    std::vector<StaticGrid::Entry> neighbours;
+    // collider and reused while the collider stays inside that area, in slot order. Their
+    // bounds are scanned four at a time (neighbour i's in quad i / 4); the rest is looked at for
+    // the few that overlap.
+    std::vector<AabbQuad> neighbourBounds;
     std::vector<Neighbour> nearby;
     Aabb neighbourArea;
     std::uint32_t neighbourRevision = 0;

@@ -76,7 +76,7 @@ void PhysicsWorld::Unfile(std::uint32_t slot) {
 
 void PhysicsWorld::FileInGrid(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
-    grid_.Insert(slot, c.bounds);
+    grid_.Insert(GridEntryOf(slot), GridShapeOf(slot));
     c.inGrid = true;
     const std::size_t trigger = c.trigger ? 1 : 0;
     gridTriggers_ += trigger;
@@ -85,6 +85,16 @@ void PhysicsWorld::FileInGrid(std::uint32_t slot) {
         restingTriggers_ += trigger;
     }
     GridChanged(c.bounds);
+}
+
+GridEntry PhysicsWorld::GridEntryOf(std::uint32_t slot) const {
+    const ColliderRecord& c = colliders_[slot];
+    return {c.bounds, slot, c.generation};
+}
+
+GridShape PhysicsWorld::GridShapeOf(std::uint32_t slot) const {
+    const ColliderRecord& c = colliders_[slot];
+    return GridShape::Of(c.world, c.layer, c.enabled, c.trigger, Detects(c));
 }
 
 void PhysicsWorld::UnfileFromGrid(std::uint32_t slot) {
@@ -106,8 +116,19 @@ void PhysicsWorld::AddAwake(std::uint32_t slot) {
     // Whatever it gathered before it rested may be out of date.
     c.neighbourRevision = 0;
     awake_.push_back(slot);
-    awakeBoxes_.push_back({c.bounds, slot, c.body});
+    awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c)});
     CountAwake(c.layer, 1);
+}
+
+PhysicsWorld::Meets PhysicsWorld::MeetsOf(const ColliderRecord& c) const {
+    const BodyRecord& body = bodies_[c.body];
+    if (!body.detectCollisions) return Meets::Nothing;
+    return c.trigger || !body.kinematic ? Meets::Everything : Meets::Triggers;
+}
+
+void PhysicsWorld::Refresh(std::uint32_t slot) {
+    const ColliderRecord& c = colliders_[slot];
+    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].meets = MeetsOf(c);
 }
 
 void PhysicsWorld::RemoveAwake(std::uint32_t slot) {
@@ -132,10 +153,14 @@ void PhysicsWorld::CountAwake(int layer, int change) {
     }
 }
 
+void PhysicsWorld::ForgetNeighbours() {
+    // Revision 0 marks a neighbour list never gathered.
+    if (++gridRevision_ == 0) gridRevision_ = 1;
+}
+
 void PhysicsWorld::GridChanged(const Aabb& area) {
     if (awake_.size() > kTargetedStaleLists) {
-        // Revision 0 marks a neighbour list never gathered.
-        if (++gridRevision_ == 0) gridRevision_ = 1;
+        ForgetNeighbours();
         return;
     }
     for (std::uint32_t slot : awake_) {

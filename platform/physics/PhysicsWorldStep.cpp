@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -100,6 +101,7 @@ bool PhysicsWorld::Integrate(float dt) {
 
 void PhysicsWorld::Separate() {
     const std::vector<std::uint32_t>& awake = SortedAwakeBodies();
+    FindSeparationPartners();
     for (int iteration = 0; iteration < std::max(1, settings_.solverIterations); ++iteration) {
         bool pushed = false;
         for (std::uint32_t slot : awake) {
@@ -115,6 +117,45 @@ void PhysicsWorld::Separate() {
     }
 }
 
+void PhysicsWorld::FindSeparationPartners() {
+    PairAwakeColliders(partnerPairs_);
+    // Oriented from the collider that is pushed to its partner: a dynamic body is pushed out of
+    // a kinematic one, and a pair of dynamic bodies is pushed apart on the turn of the lower
+    // body slot. Then ordered by owner and partner's slot.
+    std::size_t kept = 0;
+    for (const AwakePairs::Pair& p : partnerPairs_) {
+        const AwakeBox& a = awakeBoxes_[p.first];
+        const AwakeBox& b = awakeBoxes_[p.second];
+        const ColliderRecord& ca = colliders_[a.slot];
+        const ColliderRecord& cb = colliders_[b.slot];
+        if (ca.trigger || cb.trigger || ((ignoredLayers_[ca.layer] >> cb.layer) & 1u)) continue;
+        const BodyRecord& ba = bodies_[a.body];
+        const BodyRecord& bb = bodies_[b.body];
+        if (!ba.detectCollisions || !bb.detectCollisions) continue;
+        if (!ba.kinematic && (bb.kinematic || a.body < b.body)) {
+            partnerPairs_[kept++] = p;
+        } else if (!bb.kinematic && (ba.kinematic || b.body < a.body)) {
+            partnerPairs_[kept++] = {p.second, p.first};
+        }
+    }
+    partnerPairs_.resize(kept);
+    const AwakeBox* boxes = awakeBoxes_.data();
+    std::sort(partnerPairs_.begin(), partnerPairs_.end(),
+              [boxes](const AwakePairs::Pair& l, const AwakePairs::Pair& r) {
+                  if (l.first != r.first) return l.first < r.first;
+                  return boxes[l.second].slot < boxes[r.second].slot;
+              });
+    partnerStart_.assign(awakeBoxes_.size() + 1, 0);
+    partners_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        ++partnerStart_[partnerPairs_[i].first + 1];
+        partners_[i] = partnerPairs_[i].second;
+    }
+    for (std::size_t i = 0; i + 1 < partnerStart_.size(); ++i) {
+        partnerStart_[i + 1] += partnerStart_[i];
+    }
+}
+
 bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) {
     bool pushed = false;
     ContactManifold m;
@@ -127,27 +168,30 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
     }
     GatherNeighbours(slot);
     const ColliderRecord& c = colliders_[slot];
-    // In the grid: static colliders and resting (so kinematic) bodies.
-    for (std::size_t i = 0; i < c.neighbours.size(); ++i) {
-        if (!c.neighbours[i].bounds.Overlaps(c.bounds)) continue;
-        const Neighbour& s = c.nearby[i];
-        if (s.trigger || ((ignoredLayers_[c.layer] >> s.layer) & 1u)) continue;
-        if (Collide(c.world, s.world, &m)) {
+    // In the grid: static colliders and resting (so kinematic) bodies, in slot order, each
+    // looked at with the bounds the pushes before it left.
+    for (std::size_t q = 0; q < c.neighbourBounds.size(); ++q) {
+        AabbQuadProbe probe(c.bounds);
+        unsigned todo = 0xFu;
+        for (;;) {
+            const unsigned bits = probe.Overlapping(c.neighbourBounds[q]) & todo;
+            if (bits == 0) break;
+            const auto bit = static_cast<unsigned>(std::countr_zero(bits));
+            todo &= ~((2u << bit) - 1u);
+            const Neighbour& s = c.nearby[q * 4 + bit];
+            if (s.kind != PairKind::Collision || !Collide(c.world, s.shape.World(), &m)) continue;
             PushOut(bodySlot, m.normal, m.depth);
+            probe = AabbQuadProbe(c.bounds);
             pushed = true;
         }
     }
-    for (const AwakeBox& box : awakeBoxes_) {
-        if (box.body == bodySlot || !box.bounds.Overlaps(c.bounds)) continue;
+    const std::uint32_t index = c.awakeIndex;
+    for (std::uint32_t k = partnerStart_[index]; k < partnerStart_[index + 1]; ++k) {
+        const AwakeBox& box = awakeBoxes_[partners_[k]];
+        if (!box.bounds.Overlaps(c.bounds)) continue;
         const ColliderRecord& o = colliders_[box.slot];
-        if (o.trigger) continue;
-        if ((ignoredLayers_[c.layer] >> o.layer) & 1u) continue;
-        const BodyRecord& ob = bodies_[o.body];
-        if (!ob.detectCollisions) continue;
-        // A pair of dynamic bodies is handled once, on the turn of the lower slot.
-        if (!ob.kinematic && o.body < bodySlot) continue;
         if (!Collide(c.world, o.world, &m)) continue;
-        if (ob.kinematic) {
+        if (bodies_[o.body].kinematic) {
             PushOut(bodySlot, m.normal, m.depth);
         } else {
             PushApart(bodySlot, o.body, m.normal, m.depth);
@@ -197,48 +241,92 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     if (NeighboursFit(c)) return;
     const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
-    c.neighbours.clear();
-    c.nearby.clear();
-    grid_.Query(area, [&](const StaticGrid::Entry* const* found, int count) {
-        for (int i = 0; i < count; ++i) {
-            const std::uint32_t other = found[i]->collider;
-            const ColliderRecord& o = colliders_[other];
-            if (!o.enabled || !Detects(o)) continue;
-            c.neighbours.push_back(*found[i]);
-            c.nearby.push_back(NeighbourOf(other));
-        }
-    });
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
+    // An awake collider never shares a body with one in the grid, whose body (if any) rests,
+    // so is kinematic: the grid's own flags tell how the two pair.
+    auto kindOf = [&](const GridShape& s) {
+        if (!s.enabled || !s.detects) return PairKind::None;
+        return Classify(c.body, c.layer, c.trigger, kNoBody, s.layer, s.trigger);
+    };
+    std::vector<AabbQuad>& quads = c.neighbourBounds;
+    std::vector<Neighbour>& nearby = c.nearby;
+    quads.clear();
+    nearby.clear();
+    auto keep = [&](const GridEntry& e, const GridShape& s, PairKind kind) {
+        const std::size_t i = nearby.size();
+        if (i % 4 == 0) quads.push_back(AabbQuad::Vacant());
+        quads.back().Set(static_cast<int>(i % 4), e.bounds);
+        nearby.push_back({s, e.collider, e.generation, kind});
+    };
+    if (bodies_[c.body].kinematic) {
+        // Nothing done with them hangs on their order: they go straight into the lists.
+        grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
+            const PairKind kind = kindOf(s);
+            if (kind != PairKind::None) keep(e, s, kind);
+        });
+        return;
+    }
+    // A dynamic body is pushed out of them in slot order, so that what a step does with them
+    // never hangs on how the grid lays out.
+    gathered_.clear();
+    grid_.Query(area, [&](const StaticGrid::Entry& e, const GridShape& s) {
+        const PairKind kind = kindOf(s);
+        if (kind != PairKind::None) gathered_.push_back({e, &s, kind});
+    });
+    std::sort(gathered_.begin(), gathered_.end(), [](const Gathered& l, const Gathered& r) {
+        return l.entry.collider < r.entry.collider;
+    });
+    for (const Gathered& g : gathered_) keep(g.entry, *g.shape, g.kind);
 }
 
-void PhysicsWorld::TouchStatics(std::uint32_t slot) {
+inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
+    // Only the answer is wanted: a sphere on either side is tested straight away.
+    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
+    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.radius, a);
+    return Collide(a, b, nullptr);
+}
+
+// The same answer for `b` as kept by the grid.
+inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b) {
+    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
+    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.halfExtents.x, a);
+    return Collide(a, b.World(), nullptr);
+}
+
+inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(std::uint32_t slot, std::uint32_t other,
+                                                           std::uint32_t otherGeneration,
+                                                           bool trigger) {
+    ContactTracker::Touch& touch = tracker_.Add();
+    touch.a = {slot, colliders_[slot].generation};
+    touch.b = {other, otherGeneration};
+    touch.trigger = trigger;
+    touch.userDataA = colliders_[slot].userData;
+    touch.userDataB = colliders_[other].userData;
+    return touch;
+}
+
+inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, std::uint32_t other,
+                                          std::uint32_t otherGeneration) {
+    AddTouchRecord(slot, other, otherGeneration, true);
+}
+
+[[gnu::always_inline]] inline void PhysicsWorld::TouchStatics(std::uint32_t slot) {
     const ColliderRecord* records = colliders_.data();
     if (!NeighboursFit(records[slot])) GatherNeighbours(slot);
     const ColliderRecord& c = records[slot];
-    const AabbProbe bounds(c.bounds);
-    const StaticGrid::Entry* const first = c.neighbours.data();
-    const StaticGrid::Entry* next = first;
-    const StaticGrid::Entry* const end = next + c.neighbours.size();
+    // The neighbours whose bounds overlap are picked out four at a time, without a branch per
+    // neighbour (which would be hard to predict); only those are looked at closely.
+    const AabbQuadProbe probe(c.bounds);
     const Neighbour* const nearby = c.nearby.data();
-    // The neighbours whose bounds overlap are picked out without a branch per neighbour (which
-    // would be hard to predict), a few dozen at a time; only those are looked at closely.
-    constexpr std::ptrdiff_t kBatch = 32;
-    std::uint32_t overlapping[kBatch];
-    while (next < end) {
-        const StaticGrid::Entry* const stop = next + std::min(kBatch, end - next);
-        int count = 0;
-        for (; next < stop; ++next) {
-            overlapping[count] = static_cast<std::uint32_t>(next - first);
-            count += static_cast<int>(bounds.Overlaps(next->bounds));
-        }
-        for (int i = 0; i < count; ++i) {
-            const Neighbour& s = nearby[overlapping[i]];
-            const PairKind kind = Classify(c.body, c.layer, c.trigger, s.body, s.layer, s.trigger);
-            if (kind == PairKind::Trigger) {
-                if (TriggerTouches(c.world, s.world)) AddTriggerTouch(slot, s);
-            } else if (kind == PairKind::Collision) {
-                AddTouch(slot, s, kind);
+    const std::size_t quads = c.neighbourBounds.size();
+    for (std::size_t q = 0; q < quads; ++q) {
+        for (unsigned bits = probe.Overlapping(c.neighbourBounds[q]); bits != 0; bits &= bits - 1) {
+            const Neighbour& s = nearby[q * 4 + static_cast<unsigned>(std::countr_zero(bits))];
+            if (s.kind == PairKind::Trigger) {
+                if (TriggerTouches(c.world, s.shape)) AddTriggerTouch(slot, s.slot, s.generation);
+            } else {
+                AddCollisionTouch(slot, s.slot, s.generation, s.shape.World());
             }
         }
     }
@@ -261,51 +349,32 @@ PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& a,
     return Classify(a.body, a.layer, a.trigger, b.body, b.layer, b.trigger);
 }
 
-PhysicsWorld::Neighbour PhysicsWorld::NeighbourOf(std::uint32_t slot) const {
-    const ColliderRecord& c = colliders_[slot];
-    return {c.world, c.userData, slot, c.generation, c.body, c.layer, c.trigger};
-}
-
 bool PhysicsWorld::Detects(const ColliderRecord& c) const {
     return c.body == kNoBody || bodies_[c.body].detectCollisions;
 }
 
-void PhysicsWorld::AddTouch(std::uint32_t slot, const Neighbour& o, PairKind kind) {
+void PhysicsWorld::AddTouch(std::uint32_t slot, std::uint32_t other, PairKind kind) {
     const ColliderRecord& c = colliders_[slot];
+    const ColliderRecord& o = colliders_[other];
     if (kind == PairKind::Trigger) {
-        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(slot, o);
+        if (TriggerTouches(c.world, o.world)) AddTriggerTouch(slot, other, o.generation);
         return;
     }
+    AddCollisionTouch(slot, other, o.generation, o.world);
+}
+
+void PhysicsWorld::AddCollisionTouch(std::uint32_t slot, std::uint32_t other,
+                                     std::uint32_t otherGeneration, const WorldShape& otherWorld) {
+    const ColliderRecord& c = colliders_[slot];
     ContactManifold m;
-    if (!Collide(c.world, o.world, &m)) return;
-    ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, c.generation};
-    touch.b = {o.slot, o.generation};
-    touch.trigger = false;
-    touch.userDataA = c.userData;
-    touch.userDataB = o.userData;
+    if (!Collide(c.world, otherWorld, &m)) return;
+    const ColliderRecord& o = colliders_[other];
+    ContactTracker::Touch& touch = AddTouchRecord(slot, other, otherGeneration, false);
     touch.point = m.point;
     touch.normal = m.normal;
     touch.relativeVelocity = {};
     if (c.body != kNoBody) touch.relativeVelocity += bodies_[c.body].stepVelocity;
     if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
-}
-
-bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& b) {
-    // Only the answer is wanted: a sphere on either side is tested straight away.
-    if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
-    if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.radius, a);
-    return Collide(a, b, nullptr);
-}
-
-void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, const Neighbour& o) {
-    const ColliderRecord& c = colliders_[slot];
-    ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, c.generation};
-    touch.b = {o.slot, o.generation};
-    touch.trigger = true;
-    touch.userDataA = c.userData;
-    touch.userDataB = o.userData;
 }
 
 void PhysicsWorld::FindContacts() {
@@ -329,7 +398,7 @@ void PhysicsWorld::CarryRestingTouches() {
         if (!ca.enabled || !cb.enabled || !Detects(ca) || !Detects(cb)) return;
         // Without a dynamic body on either side only a trigger pair can touch.
         if (Classify(ca, cb) == PairKind::Trigger && TriggerTouches(ca.world, cb.world)) {
-            AddTriggerTouch(a.index, NeighbourOf(b.index));
+            AddTriggerTouch(a.index, b.index, cb.generation);
         }
     });
 }
@@ -339,14 +408,12 @@ void PhysicsWorld::TouchFresh() {
         ColliderRecord& c = colliders_[slot];
         c.fresh = false;
         if (!c.alive || !c.inGrid || !c.enabled || !Detects(c)) continue;
-        grid_.Query(c.bounds, [&](const StaticGrid::Entry* const* found, int count) {
-            for (int i = 0; i < count; ++i) {
-                const std::uint32_t otherSlot = found[i]->collider;
-                const ColliderRecord& o = colliders_[otherSlot];
-                if (otherSlot == slot || !o.enabled || !Detects(o)) continue;
-                if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
-                    AddTriggerTouch(slot, NeighbourOf(otherSlot));
-                }
+        grid_.Query(c.bounds, [&](const StaticGrid::Entry& e, const GridShape&) {
+            const std::uint32_t otherSlot = e.collider;
+            const ColliderRecord& o = colliders_[otherSlot];
+            if (otherSlot == slot || !o.enabled || !Detects(o)) return;
+            if (Classify(c, o) == PairKind::Trigger && TriggerTouches(c.world, o.world)) {
+                AddTriggerTouch(slot, otherSlot, o.generation);
             }
         });
     }
@@ -355,39 +422,42 @@ void PhysicsWorld::TouchFresh() {
 
 void PhysicsWorld::TouchAwakePairs() {
     ColliderRecord* const records = colliders_.data();
-    const BodyRecord* bodies = bodies_.data();
     const std::size_t count = awake_.size();
     AwakeBox* boxes = awakeBoxes_.data();
+    const Meets least = gridTriggers_ > 0 ? Meets::Triggers : Meets::Everything;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = boxes[i].slot;
-        const ColliderRecord& c = records[slot];
-        const BodyRecord& body = bodies[c.body];
-        if (!body.detectCollisions) continue;
-        // A solid collider on a kinematic body meets the grid's colliders only through triggers.
-        if (c.trigger || !body.kinematic || gridTriggers_ > 0) TouchStatics(slot);
+        if (boxes[i].meets >= least) TouchStatics(boxes[i].slot);
     }
-    auto pair = [&](const AwakeBox& c, const AwakeBox& o) {
-        if (!bodies[c.body].detectCollisions || !bodies[o.body].detectCollisions) return;
-        const PairKind kind = Classify(records[c.slot], records[o.slot]);
-        if (kind != PairKind::None) AddTouch(c.slot, NeighbourOf(o.slot), kind);
-    };
+    PairAwakeColliders(awakePairList_);
+    for (const AwakePairs::Pair& p : awakePairList_) {
+        const AwakeBox& a = boxes[p.first];
+        const AwakeBox& o = boxes[p.second];
+        if (a.meets == Meets::Nothing || o.meets == Meets::Nothing) continue;
+        const PairKind kind = Classify(records[a.slot], records[o.slot]);
+        if (kind != PairKind::None) AddTouch(a.slot, o.slot, kind);
+    }
+}
+
+void PhysicsWorld::PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs) {
+    ColliderRecord* const records = colliders_.data();
+    const std::size_t count = awake_.size();
+    AwakeBox* boxes = awakeBoxes_.data();
     if (count > kSweptAwakeColliders) {
-        // Many: through cells. The one lower along x goes first, as in the sweep.
         awakeBounds_.resize(count);
         for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = boxes[i].bounds;
-        awakePairs_.Find(awakeBounds_, awakePairList_);
-        for (const AwakePairs::Pair& p : awakePairList_) {
-            const AwakeBox& a = boxes[p.first];
-            const AwakeBox& b = boxes[p.second];
-            if (a.body == b.body) continue;
-            if (b.bounds.min.x < a.bounds.min.x) {
-                pair(b, a);
-            } else {
-                pair(a, b);
-            }
+        awakePairs_.Find(awakeBounds_, pairs);
+        std::size_t kept = 0;
+        for (const AwakePairs::Pair& p : pairs) {
+            if (boxes[p.first].body == boxes[p.second].body) continue;
+            // The one lower along x goes first, as in the sweep.
+            pairs[kept++] = boxes[p.second].bounds.min.x < boxes[p.first].bounds.min.x
+                                ? AwakePairs::Pair{p.second, p.first}
+                                : p;
         }
+        pairs.resize(kept);
         return;
     }
+    pairs.clear();
     // Insertion sort along x (the order of the last step barely changes), then a sweep.
     for (std::size_t i = 1; i < count; ++i) {
         if (!(boxes[i - 1].bounds.min.x > boxes[i].bounds.min.x)) continue;
@@ -407,7 +477,9 @@ void PhysicsWorld::TouchAwakePairs() {
         const AwakeBox& c = boxes[i];
         const float reach = c.bounds.max.x;
         for (std::size_t j = i + 1; j < count && boxes[j].bounds.min.x <= reach; ++j) {
-            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) pair(c, boxes[j]);
+            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) {
+                pairs.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
+            }
         }
     }
 }

@@ -280,18 +280,4 @@ bool Collide(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
     return true;
 }
 
-bool SphereOverlaps(Vector3 center, float radius, const WorldShape& shape) {
-    switch (shape.type) {
-        case ShapeType::Sphere:
-            return SpheresOverlap(center, radius, shape.center, shape.radius, nullptr);
-        case ShapeType::Box:
-            return SphereBox(center, radius, shape, nullptr);
-        case ShapeType::Capsule: {
-            const Vector3 q = physics_math::ClosestPointOnSegment(center, shape.p0(), shape.p1());
-            return SpheresOverlap(center, radius, q, shape.radius, nullptr);
-        }
-    }
-    return false;
-}
-
 }  // namespace ma

@@ -5,6 +5,14 @@
 
 namespace ma {
 
+void Canvas::OnCreate() {
+    engine().pointer().AddCanvas(*this);
+}
+
+void Canvas::OnDestroy() {
+    engine().pointer().RemoveCanvas(*this);
+}
+
 void Canvas::SetScaleFactor(float factor) {
     if (factor > 0.0f) scaleFactor_ = factor;
 }

@@ -25,6 +25,10 @@ public:
     // The screen point, in pixels, where the canvas's pivot sits.
     Vector2 pivotOnScreen() const;
 
+    // A canvas makes itself known to the pointer, which looks for UI only under canvases.
+    void OnCreate() override;
+    void OnDestroy() override;
+
 private:
     float scaleFactor_ = 1.0f;
 };

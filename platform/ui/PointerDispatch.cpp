@@ -1,10 +1,13 @@
 #include "platform/ui/PointerDispatch.h"
 
+#include <algorithm>
+
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
@@ -12,25 +15,73 @@
 namespace ma {
 
 namespace {
-void TopmostUnder(Engine& engine, Vector2 point, SceneObject*& hit) {
-    for (Image* g : engine.FindComponents<Image>()) {
-        if (!g->isActiveAndEnabled() || !g->raycastTarget()) continue;
-        auto* rect = g->object().GetComponent<RectTransform>();
-        Vector2 local;
-        if (!rect || !rect->ScreenPointToLocalPoint(point, local)) continue;
-        const Rect r = rect->rect();
-        if (local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y &&
-            local.y <= r.y + r.height) {
-            hit = &g->object();
-        }
-    }
+
+bool Under(const Image& image, Vector2 point) {
+    if (!image.isActiveAndEnabled() || !image.raycastTarget()) return false;
+    auto* rect = image.object().GetComponent<RectTransform>();
+    Vector2 local;
+    if (!rect || !rect->ScreenPointToLocalPoint(point, local)) return false;
+    const Rect r = rect->rect();
+    return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y &&
+           local.y <= r.y + r.height;
 }
+
+// Where an object stands in scene and hierarchy order: its scene's place among the loaded ones
+// (the persistent scene last), then its root's place and each sibling index down to it.
+std::vector<int> PlaceOf(const Engine& engine, const SceneObject& object) {
+    std::vector<int> place;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        place.push_back(t->GetSiblingIndex());
+    }
+    const auto& scenes = engine.scenes();
+    int scene = static_cast<int>(scenes.size());
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        if (scenes[i].get() == &object.scene()) scene = static_cast<int>(i);
+    }
+    place.push_back(scene);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 }  // namespace
 
+void PointerDispatch::AddCanvas(Canvas& canvas) {
+    canvases_.emplace_back(&canvas);
+}
+
+void PointerDispatch::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+bool PointerDispatch::Before(const SceneObject& a, const SceneObject& b) const {
+    return PlaceOf(engine_, a) < PlaceOf(engine_, b);
+}
+
+// Images count only under a canvas: each canvas not under another is walked, and of what each
+// finds under the point, the last in scene and hierarchy order is on top.
+SceneObject* PointerDispatch::TopmostImageUnder(Vector2 point) const {
+    SceneObject* topmost = nullptr;
+    for (const Ref<Canvas>& ref : canvases_) {
+        const Canvas* canvas = ref.get();
+        if (!canvas || !canvas->object().activeInHierarchy()) continue;
+        const SceneObject* parent = canvas->object().parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;
+        SceneObject* hit = nullptr;
+        canvas->object().Visit(false, [&](const SceneObject& o) {
+            for (const auto& c : o.components()) {
+                if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                    if (Under(*image, point)) hit = const_cast<SceneObject*>(&o);
+                }
+            }
+            return true;
+        });
+        if (hit && (!topmost || Before(*topmost, *hit))) topmost = hit;
+    }
+    return topmost;
+}
+
 SceneObject* PointerDispatch::HitTest(Vector2 point) const {
-    SceneObject* hit = nullptr;
-    TopmostUnder(engine_, point, hit);
-    if (hit) return hit;
+    if (SceneObject* hit = TopmostImageUnder(point)) return hit;
     if (Camera* camera = Camera::Main(engine_)) {
         Vector3 origin;
         Vector3 direction;

@@ -8,15 +8,18 @@
 
 namespace ma {
 
+class Canvas;
 class Engine;
 class PointerDragHandler;
 struct PointerEvent;
 
 // Turns the frame's pointer state into press, drag, drag end, release and click calls on the
-// handlers under the pointer: UI first (the topmost raycast-target image under a canvas), then
-// scene colliders seen by the main camera. The press target keeps the pointer until it is released.
-// Runs once per frame, before the per-frame calls. The drag handlers from the press target up are
-// listed once per press, so a drag frame only asks which of them is the first live one.
+// handlers under the pointer: UI first (the topmost raycast-target image under a canvas: the
+// last in scene and hierarchy order), then scene colliders seen by the main camera. The press
+// target keeps the pointer until it is released. Runs once per frame, before the per-frame calls.
+// Canvases make themselves known, so a press looks only at the interface under them, however
+// large the scene; the drag handlers from the press target up are listed once per press, so a
+// drag frame only asks which of them is the first live one.
 class PointerDispatch {
 public:
     // Movement in pixels from the press point before a press becomes a drag.
@@ -28,6 +31,10 @@ public:
     // The object under a screen point, as a press would find it, or nullptr.
     SceneObject* HitTest(Vector2 screenPoint) const;
 
+    // Called by canvases as they are created and destroyed.
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
 private:
     // A drag handler from the press target up, with the component that carries it.
     struct DragHandler {
@@ -35,6 +42,9 @@ private:
         PointerDragHandler* handler = nullptr;
     };
 
+    SceneObject* TopmostImageUnder(Vector2 screenPoint) const;
+    // Whether `a` comes before `b` in scene and hierarchy order.
+    bool Before(const SceneObject& a, const SceneObject& b) const;
     template <class Handler>
     static Handler* FindHandler(SceneObject* from);
     template <class Handler, class Call>
@@ -50,6 +60,7 @@ private:
     Ref<Component> pressCamera_;
     std::vector<DragHandler> dragHandlers_;
     bool dragHandlersListed_ = false;
+    std::vector<Ref<Canvas>> canvases_;
 };
 
 }  // namespace ma

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -118,6 +119,61 @@ TEST(ContactRulesTest, LayersOutsideTheRangeAreRejected) {
     world.SetLayer(c, 4);
     world.SetLayer(c, 32);
     EXPECT_EQ(world.GetLayer(c), 4);
+}
+
+// A moving collider keeps the props near it in a list of its own, made for how the two pair: a
+// change of its layer, trigger flag or body kind makes it pair with them anew.
+TEST(ContactRulesTest, AMovingColliderThatChangesHowItPairsPairsAnew) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
+    const ColliderId prop = world.CreateStaticCollider(BoxCollider({1, 1, 1}, false, 1), {0, 5, 0});
+    const ColliderId sensor =
+        world.CreateStaticCollider(SphereCollider(0.5f, true, 1), {1.5f, 5, 0});
+    const BodyId body = world.CreateBody(KinematicAt({0.8f, 5, 0}));
+    world.SetUseGravity(body, false);
+    const ColliderId probe = world.CreateCollider(body, SphereCollider(0.5f, true));
+    world.IgnoreLayerCollision(1, 2);
+    using Kinds = std::vector<ContactKind>;
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        Kinds withProp;
+        Kinds withSensor;
+    };
+    const Change changes[] = {
+        {"moving", [] {}, {ContactKind::TriggerEnter}, {ContactKind::TriggerEnter}},
+        {"to an ignored layer",
+         [&] { world.SetLayer(probe, 2); },
+         {ContactKind::TriggerExit},
+         {ContactKind::TriggerExit}},
+        {"back",
+         [&] { world.SetLayer(probe, 0); },
+         {ContactKind::TriggerEnter},
+         {ContactKind::TriggerEnter}},
+        {"solid",
+         [&] { world.SetTrigger(probe, false); },
+         {ContactKind::TriggerExit},
+         {ContactKind::TriggerStay}},
+        {"dynamic",
+         [&] { world.SetKinematic(body, false); },
+         {ContactKind::CollisionEnter},
+         {ContactKind::TriggerStay}},
+        {"kinematic",
+         [&] { world.SetKinematic(body, true); },
+         {ContactKind::CollisionExit},
+         {ContactKind::TriggerStay}},
+        {"a trigger",
+         [&] { world.SetTrigger(probe, true); },
+         {ContactKind::TriggerEnter},
+         {ContactKind::TriggerStay}},
+    };
+    for (const Change& c : changes) {
+        c.change();
+        // Sent to where it is, so that it stays awake.
+        world.MovePosition(body, world.GetPosition(body));
+        world.Step();
+        EXPECT_EQ(KindsFor(world, probe, prop), c.withProp) << c.what;
+        EXPECT_EQ(KindsFor(world, probe, sensor), c.withSensor) << c.what;
+    }
 }
 
 }  // namespace

@@ -243,5 +243,67 @@ TEST(DynamicsTest, AngularVelocityTurnsTheBodyAndItsColliders) {
     EXPECT_NEAR(std::abs(middle.z), 2.0f, 1e-3f);
 }
 
+// A heap of overlapping pieces (dynamic spheres and boxes), a kinematic pusher among them, and
+// pieces that must not be pushed: a trigger, a layer that ignores the pieces', a body that
+// detects nothing. With few awake colliders they are paired by a sweep, with many (far-off
+// movers added after them) through cells: the pushes come out the same either way, and only
+// where they should.
+TEST(DynamicsTest, SeparationComesOutTheSameThroughTheSweepAndThroughCells) {
+    struct Heap {
+        std::vector<BodyId> pieces;
+        BodyId pusher, ghost, ignored, blind;
+    };
+    auto build = [](PhysicsWorld& world, int farMovers) {
+        Heap heap;
+        for (int i = 0; i < 24; ++i) {
+            const Vector3 at{0.6f * static_cast<float>(i % 6),
+                             0.7f + 0.5f * static_cast<float>(i / 6),
+                             0.3f * static_cast<float>(i % 4)};
+            const BodyId piece = world.CreateBody(FloatingAt(at));
+            world.CreateCollider(piece,
+                                 i % 2 ? SphereCollider(0.45f) : BoxCollider({0.4f, 0.3f, 0.35f}));
+            heap.pieces.push_back(piece);
+        }
+        heap.pusher = world.CreateBody(KinematicAt({1.5f, 1, 0.5f}, {1, 0, 0}));
+        world.CreateCollider(heap.pusher, BoxCollider({0.5f, 1, 0.5f}));
+        heap.ghost = world.CreateBody(FloatingAt({1.2f, 1.2f, 0.3f}));
+        world.CreateCollider(heap.ghost, SphereCollider(0.5f, true));
+        heap.ignored = world.CreateBody(FloatingAt({1.8f, 1.2f, 0.3f}));
+        world.CreateCollider(heap.ignored, SphereCollider(0.5f, false, 5));
+        world.IgnoreLayerCollision(0, 5);
+        BodySettings blind = FloatingAt({2.4f, 1.2f, 0.3f});
+        blind.detectCollisions = false;
+        heap.blind = world.CreateBody(blind);
+        world.CreateCollider(heap.blind, SphereCollider(0.5f));
+        for (int i = 0; i < farMovers; ++i) {
+            const BodyId mover = world.CreateBody(
+                KinematicAt({100.0f + 3.0f * static_cast<float>(i), 1, 100}, {0, 0, 1}));
+            world.CreateCollider(mover, SphereCollider(0.5f));
+        }
+        return heap;
+    };
+    PhysicsWorld few(PhysicsSettings{.groundEnabled = false});
+    PhysicsWorld many(PhysicsSettings{.groundEnabled = false});
+    const Heap a = build(few, 0);
+    const Heap b = build(many, 120);
+    for (int step = 0; step < 10; ++step) {
+        few.Step();
+        many.Step();
+        for (std::size_t i = 0; i < a.pieces.size(); ++i) {
+            const Vector3 p = few.GetPosition(a.pieces[i]);
+            const Vector3 q = many.GetPosition(b.pieces[i]);
+            ASSERT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z)
+                << "piece " << i << ", step " << step;
+        }
+    }
+    // The first two began a box and a sphere 0.15 deep in each other.
+    EXPECT_GT(few.GetPosition(a.pieces[1]).x - few.GetPosition(a.pieces[0]).x, 0.6f + 0.1f);
+    EXPECT_NEAR(few.GetPosition(a.pusher).x, 1.7f, 1e-4f);
+    for (const BodyId untouched : {a.ghost, a.ignored, a.blind}) {
+        EXPECT_EQ(few.GetVelocity(untouched), Vector3{});
+    }
+    EXPECT_EQ(few.GetPosition(a.ghost), (Vector3{1.2f, 1.2f, 0.3f}));
+}
+
 }  // namespace
 }  // namespace ma

@@ -147,5 +147,31 @@ TEST(QueriesFarTest, AStaticColliderWithABrokenPoseHidesNoOther) {
     EXPECT_EQ(world.contactEvents()[0].kind, ContactKind::TriggerEnter);
 }
 
+TEST(QueriesFarTest, RaysOverFewCellsFindTheNearestWhereverItIsFiled) {
+    // Small props at x 0, 40 and 80, a tower too large for the finest cells at x 60, and a prop
+    // far off, which leaves so few cells over so wide an area that a ray looks at all of them,
+    // in no order along it.
+    PhysicsWorld world;
+    world.CreateStaticCollider(SphereCollider(1), {100000, 1, 100000});
+    const ColliderId first = world.CreateStaticCollider(SphereCollider(1), {0, 1, 0});
+    world.CreateStaticCollider(SphereCollider(1), {40, 1, 0});
+    const ColliderId last = world.CreateStaticCollider(SphereCollider(1), {80, 1, 0});
+    const ColliderId tower = world.CreateStaticCollider(BoxCollider({6, 8, 6}), {60, 8, 0});
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction;
+        ColliderId nearest;
+        float distance;
+    };
+    for (const Ray& ray :
+         {Ray{{100, 1, 0}, {-1, 0, 0}, last, 19.0f}, Ray{{75, 1, 0}, {-1, 0, 0}, tower, 9.0f},
+          Ray{{-20, 1, 0}, {1, 0, 0}, first, 19.0f}, Ray{{50, 1, 0}, {1, 0, 0}, tower, 4.0f}}) {
+        const auto hit = world.Raycast(ray.origin, ray.direction);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, ray.nearest) << ray.origin.x;
+        EXPECT_NEAR(hit->distance, ray.distance, 1e-4f) << ray.origin.x;
+    }
+}
+
 }  // namespace
 }  // namespace ma

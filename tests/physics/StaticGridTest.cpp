@@ -14,7 +14,8 @@ namespace {
 
 // The grid on its own against a brute-force list of what it holds, through the changes that move
 // its layout around: cells outgrowing their room and their blocks laid out again, the dense array
-// growing, and the switch to hashed cells (a far outlier) and back (enough entries).
+// growing, and the switch to hashed cells (a far outlier) and back (enough entries); with props
+// of every size, from those of the finest level to those too large for any.
 class StaticGridTest : public ::testing::Test {
 protected:
     static constexpr float kSide = 200.0f;
@@ -29,7 +30,9 @@ protected:
     }
 
     void Insert(std::uint32_t collider, const Aabb& bounds) {
-        grid.Insert(collider, bounds);
+        GridShape shape;
+        shape.layer = static_cast<std::uint8_t>(collider % 32);
+        grid.Insert({bounds, collider, collider + 7}, shape);
         held[collider] = bounds;
     }
 
@@ -40,19 +43,21 @@ protected:
 
     void FillMap(std::uint32_t first, int count) {
         for (int i = 0; i < count; ++i) {
-            // Mostly props of a cell or two, some spanning many cells, a few too big for cells.
-            const float maxHalf = i % 97 == 0 ? 80.0f : (i % 13 == 0 ? 9.0f : 2.5f);
+            // Mostly props of a cell or two, some spanning many cells, a few too big for any.
+            const float maxHalf =
+                i % 401 == 0 ? 400.0f : (i % 97 == 0 ? 80.0f : (i % 13 == 0 ? 9.0f : 2.5f));
             Insert(first + static_cast<std::uint32_t>(i), RandomBox(maxHalf));
         }
     }
 
     std::vector<std::uint32_t> Found(const Aabb& area) const {
         std::vector<std::uint32_t> found;
-        grid.Query(area, [&](const StaticGrid::Entry* const* entries, int count) {
-            for (int i = 0; i < count; ++i) {
-                EXPECT_TRUE(entries[i]->bounds.Overlaps(area));
-                found.push_back(entries[i]->collider);
-            }
+        grid.Query(area, [&](const StaticGrid::Entry& entry, const GridShape& shape) {
+            EXPECT_TRUE(entry.bounds.Overlaps(area));
+            // The shape and id kept beside the entry are its own.
+            EXPECT_EQ(entry.generation, entry.collider + 7);
+            EXPECT_EQ(shape.layer, entry.collider % 32);
+            found.push_back(entry.collider);
         });
         std::sort(found.begin(), found.end());
         return found;
@@ -134,7 +139,10 @@ protected:
 
 TEST_F(StaticGridTest, QueriesAndRaysFindEachEntryOnceThroughEveryLayout) {
     FillMap(0, 3000);
-    ASSERT_TRUE(grid.dense());
+    ASSERT_TRUE(grid.level(0).dense());
+    for (int level = 0; level < StaticGrid::kLevels; ++level) {
+        EXPECT_GT(grid.level(level).entryCount(), 0u) << level;
+    }
     CheckQueries(400);
     CheckRays(100);
 
@@ -146,7 +154,7 @@ TEST_F(StaticGridTest, QueriesAndRaysFindEachEntryOnceThroughEveryLayout) {
 
     // A prop far off spreads the few props over too many cells: hashed cells.
     Insert(9000, {{800, 0, 800}, {801, 1, 801}});
-    ASSERT_FALSE(grid.dense());
+    ASSERT_FALSE(grid.level(0).dense());
     CheckQueries(300);
     CheckRays(50);
     for (std::uint32_t collider = 5000; collider < 6500; collider += 2) Remove(collider);
@@ -154,23 +162,35 @@ TEST_F(StaticGridTest, QueriesAndRaysFindEachEntryOnceThroughEveryLayout) {
 
     // Enough props for the whole spread: the dense array again.
     FillMap(10000, 20000);
-    ASSERT_TRUE(grid.dense());
+    ASSERT_TRUE(grid.level(0).dense());
     CheckQueries(200);
     CheckRays(50);
     EXPECT_EQ(grid.entryCount(), held.size());
+
+    // A shape kept beside its entry is replaced in place.
+    GridShape trigger;
+    trigger.layer = 10010 % 32;
+    trigger.trigger = true;
+    grid.Update(10010, held.at(10010), trigger);
+    bool seen = false;
+    grid.Query(held.at(10010), [&](const StaticGrid::Entry& entry, const GridShape& shape) {
+        if (entry.collider == 10010) seen = shape.trigger;
+    });
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(StaticGridTest, BoundsThatAreNotFiniteHideNothing) {
     // Filed first, such bounds used to spoil the grid's idea of where its props lie.
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    grid.Insert(1, {{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}});
-    grid.Insert(2, {{0, 0, kInfinity}, {1, 1, kInfinity}});
+    grid.Insert({{{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}}, 1, 8}, {});
+    grid.Insert({{{0, 0, kInfinity}, {1, 1, kInfinity}}, 2, 9}, {});
     FillMap(10, 500);
     CheckQueries(200);
-    EXPECT_TRUE(
-        Found({{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity}}).size() >=
-        held.size());
+    std::size_t everything = 0;
+    grid.Query({{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity}},
+               [&](const StaticGrid::Entry&, const GridShape&) { ++everything; });
+    EXPECT_EQ(everything, held.size() + 1);  // all but the NaN bounds
     grid.Remove(1, {{kNaN, kNaN, kNaN}, {kNaN, kNaN, kNaN}});
     grid.Remove(2, {{0, 0, kInfinity}, {1, 1, kInfinity}});
     EXPECT_EQ(grid.entryCount(), held.size());

@@ -34,9 +34,12 @@ namespace {
 
 class City {
 public:
-    City() : content(LoadShippedContent(engine)) {
+    // The City's first `bots` bots.
+    explicit City(std::size_t bots = 5)
+        : content(LoadShippedContent(engine)), layout(content.locations.at("City")) {
         content.match.timers.countdown->SetValue(30);
-        location = BuildLocation(engine, content, content.locations.at("City"));
+        layout.bots.bots.resize(bots);
+        location = BuildLocation(engine, content, layout);
         timeline = std::make_unique<Timeline>(engine);
         timeline->Watch(*content.match.channels.playerWin, "win");
         timeline->Watch(*content.match.channels.playerLose, "lose");
@@ -75,6 +78,7 @@ public:
 
     TestEngine engine;
     GameContent content;
+    LocationLayout layout;
     BuiltLocation location;
     std::unique_ptr<Timeline> timeline;
 };
@@ -146,6 +150,19 @@ TEST(ResultBoardTest, ThePlayersPositionDecidesTheWinAndPaysItsStars) {
         EXPECT_EQ(city.engine.time().timeScale(), 0.0f);
         EXPECT_TRUE(city.location.rank.view->_rankNumber->object().activeInHierarchy());
     }
+}
+
+// One row per monster of the location: no empty row below the last one.
+TEST(ResultBoardTest, ALocationWithFewerMonstersHasARowForEachAndNoMore) {
+    City city(3);
+    city.Points({10, 20, 30}, 5);
+    city.timeline->Take();
+    city.EndMatch();
+    EXPECT_EQ(city.Rows(), (std::vector<std::string>{
+                               "30 - " + city.Nick(2) + ": 25", "20 - " + city.Nick(1) + ": 15",
+                               "10 - " + city.Nick(0) + ": 10", "5 - You: 5"}));
+    EXPECT_EQ(city.timeline->Take(), (std::vector<std::string>{"lose @20"}));
+    EXPECT_EQ(city.engine.preferences().GetInt("player_stars_amount", -1), 5);
 }
 
 // The rank panel fills and raises the rank while the game stands still behind the board; the

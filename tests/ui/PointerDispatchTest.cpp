@@ -101,5 +101,55 @@ TEST_F(PointerDispatchTest, ADragHandlerSwitchedOffHandsTheDragToTheNextOneUpAnd
     EXPECT_EQ(parentRecorder.calls, (std::vector<std::string>{"drag 90,60"}));
 }
 
+// Of the images under a press, the last in scene and hierarchy order is on top: scenes in the
+// order they were loaded, the persistent scene last, and depth first within each, nested
+// canvases too. Only images under a canvas count.
+TEST_F(PointerDispatchTest, ThePressGoesToTheLastImageUnderItInSceneAndHierarchyOrder) {
+    auto element = [](SceneObject& o) -> Recorder& {
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({300, 300});
+        o.AddComponent<Image>();
+        return o.AddComponent<Recorder>();
+    };
+    auto canvasIn = [](Scene& scene, SceneObject* parent = nullptr) -> SceneObject& {
+        SceneObject& canvas = scene.CreateObject("canvas", parent);
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>();
+        return canvas;
+    };
+    Scene& later = engine.CreateScene("later");
+    SceneObject& laterCanvas = canvasIn(later);
+    Recorder& inLater = element(later.CreateObject("in later", &laterCanvas));
+    // Below it in the first scene: an image of a canvas nested in the first canvas.
+    SceneObject& first = *recorder->object().parent();
+    Recorder& nested = element(scene.CreateObject("nested", &canvasIn(scene, &first)));
+    Recorder& outside = element(later.CreateObject("under no canvas"));
+    SceneObject& persistentCanvas = canvasIn(engine.persistentScene());
+    Recorder& persistent =
+        element(engine.persistentScene().CreateObject("kept", &persistentCanvas));
+
+    const std::vector<Recorder*> fromTop{&persistent, &inLater, &nested, recorder};
+    for (Recorder* top : fromTop) {
+        Frame({50, 50}, true);
+        Frame({50, 50}, false);
+        for (Recorder* r : fromTop) {
+            EXPECT_EQ(r->calls.size(), r == top ? 3u : 0u) << r->object().name();
+            r->calls.clear();
+        }
+        // Out of the way for the next one down: a canvas destroyed (at the end of the frame),
+        // an object deactivated.
+        if (top == &persistent) {
+            engine.Destroy(*persistentCanvas.GetComponent<Canvas>());
+            Frame({500, 500}, false);
+        } else {
+            top->object().SetActive(false);
+        }
+    }
+    EXPECT_TRUE(outside.calls.empty());
+}
+
 }  // namespace
 }  // namespace ma
