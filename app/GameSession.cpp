@@ -19,9 +19,10 @@ void GameSession::ErrorStreamSink::Write(LogLevel level, std::string_view messag
 GameSession::~GameSession() = default;
 
 std::unique_ptr<GameSession> GameSession::Open(const RunOptions& options, SavedState saved,
-                                               std::ostream& err) {
+                                               std::ostream& err, float maximumFrameSeconds) {
     std::unique_ptr<GameSession> session(new GameSession(err, options.verbose));
     EngineSettings settings;
+    settings.maximumFrameSeconds = maximumFrameSeconds;
     session->seed_ = ApplyRunOptions(options, settings);
     if (saved != SavedState::InMemory) {
         // Where the data folder cannot be told, the log says why and play goes on in memory.

@@ -34,8 +34,9 @@ class GameSession {
 public:
     // Nothing, with the reason on `err`, when the preferences file is damaged (it is left as it
     // is) or the content cannot be used (every fault is reported: file, place, problem).
+    // `maximumFrameSeconds`: see EngineSettings (a window on the wall clock sets it).
     static std::unique_ptr<GameSession> Open(const RunOptions& options, SavedState saved,
-                                             std::ostream& err);
+                                             std::ostream& err, float maximumFrameSeconds = 0.0f);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

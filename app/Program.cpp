@@ -9,6 +9,7 @@
 #include "app/PlayCommand.h"
 #include "app/Reports.h"
 #include "app/RunOptions.h"
+#include "app/WindowCommand.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "scenes/SavedProfile.h"
@@ -84,7 +85,11 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
     CLI::App* status = app.add_subcommand(
         "status", "show the saved profile: rank and stars, coins, upgrades, skins, modes");
     CLI::App* scenes = app.add_subcommand("scenes", "list the scenes of the build");
-    for (CLI::App* command : {play, status, scenes}) {
+    WindowCommandOptions windowOptions;
+    CLI::App* window = app.add_subcommand(
+        "window", "play in a window from the menu, the mouse as the finger (or --screenshot)");
+    AddWindowOptions(*window, windowOptions);
+    for (CLI::App* command : {play, status, scenes, window}) {
         AddRunOptions(*command, run);
         command->footer(kFooter);
     }
@@ -117,18 +122,20 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
             out << programHelp;
             return kExitDone;
         }
-        for (CLI::App* command : {play, status, scenes}) {
+        for (CLI::App* command : {play, status, scenes, window}) {
             if (command->get_name() == topic) {
                 out << command->help();
                 return kExitDone;
             }
         }
-        err << "help: no command \"" << topic << "\" (the commands: play, status, scenes)\n";
+        err << "help: no command \"" << topic
+            << "\" (the commands: play, status, scenes, window)\n";
         return kExitUsage;
     }
     if (*play) return RunPlay(run, playOptions, out, err);
     if (*status) return RunStatus(run, out, err);
     if (*scenes) return RunScenes(run, out, err);
+    if (*window) return RunWindowCommand(run, windowOptions, out, err);
     err << programHelp << "A command is needed.\n";
     return kExitUsage;
 }

@@ -3,10 +3,14 @@
 #include "collectibles/DestroyableToZeroScale.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/PooledObject.h"
+#include "monster/PointsCollectibleInfo.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/LooksContent.h"
 #include "scenes/WiringTable.h"
 #include "scenes/WorldContent.h"
 
@@ -21,7 +25,9 @@ PointsCollectible& AddEatableBody(SceneObject& object, const AmbientThing& thing
     auto& shape = object.AddComponent<BoxCollider>();
     shape.size = thing.size;
     shape.isTrigger = true;
-    object.AddComponent<MeshRenderer>().boundsSize = thing.size;
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    renderer.boundsSize = thing.size;
+    if (thing.kind) Dress(renderer, FindLook(object.scene().engine().assets(), thing.kind->name()));
     auto& destroyable = object.AddComponent<DestroyableToZeroScale>();
     auto& collectible = object.AddComponent<PointsCollectible>();
     collectible.SetCollectibleInfo(thing.kind);

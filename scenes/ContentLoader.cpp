@@ -87,6 +87,8 @@ std::optional<GameContent> LoadGameContent(Engine& engine, const std::filesystem
     ok &= ReadFile(contentDir / "world.json", log, [&](const json& doc) {
         read.world = ReadWorldFile(doc, assets, read.collectibles);
     });
+    ok &= ReadFile(contentDir / "looks.json", log,
+                   [&](const json& doc) { read.looks = ReadLooksFile(doc, assets); });
     for (const SceneEntry& scene : scenes) {
         if (scene.kind != "location") continue;
         const std::string& name = scene.name;

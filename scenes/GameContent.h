@@ -8,6 +8,7 @@
 #include "scenes/GameModesContent.h"
 #include "scenes/HudContent.h"
 #include "scenes/LocationLayout.h"
+#include "scenes/LooksContent.h"
 #include "scenes/MatchContent.h"
 #include "scenes/MenuContent.h"
 #include "scenes/MonsterContent.h"
@@ -41,6 +42,7 @@ struct GameContent {
     RanksContent ranks;
     TutorialContent tutorial;
     WorldContent world;
+    LooksContent looks;
     // By the location scene's name.
     std::map<std::string, LocationLayout> locations;
 };

@@ -37,6 +37,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "scenes/GameContent.h"
+#include "scenes/LooksContent.h"
 
 namespace ma {
 
@@ -49,8 +50,13 @@ Template DeathEffect() {
                     }};
 }
 
+// Drawn with the look of that name.
+void AddLook(SceneObject& root, std::string_view look) {
+    Dress(root.AddComponent<MeshRenderer>(), FindLook(root.scene().engine().assets(), look));
+}
+
 Template Bone() {
-    return Template{"bone", [](SceneObject&) {}};
+    return Template{"bone", [](SceneObject& root) { AddLook(root, "bone"); }};
 }
 
 // A mutagen is eaten like any small prop: it shrinks away when taken.
@@ -63,6 +69,7 @@ Template Mutagen(float radius) {
                         auto& collectible = root.AddComponent<PointsCollectible>();
                         collectible.DestroyableBegaviour =
                             &root.AddComponent<DestroyableToZeroScale>();
+                        AddLook(root, "mutagen");
                     }};
 }
 
@@ -79,6 +86,7 @@ Animator& DressModel(SceneObject& model, const std::string& meshName,
     SceneObject& skin = model.scene().CreateObject("skin", &model);
     auto& renderer = skin.AddComponent<SkinnedMeshRenderer>();
     renderer.SetSharedMesh(Mesh{meshName, {"Fat"}});
+    Dress(renderer, FindLook(model.scene().engine().assets(), meshName));
     if (mesh) *mesh = &renderer;
     return animator;
 }
@@ -198,6 +206,7 @@ JumpPunchVFXDirector& BuildPunchMarks(Scene& scene, int marks) {
         SceneObject& mark = scene.CreateObject("punch mark " + std::to_string(i), &root);
         auto& renderer = mark.AddComponent<MeshRenderer>();
         renderer.SetSharedMaterial(material);
+        Dress(renderer, FindLook(scene.engine().assets(), "punch mark"));
         auto& vfx = mark.AddComponent<JumpPunchVFX>();
         vfx._renderer = &renderer;
         vfx._vfx = &mark.AddComponent<ParticleEffect>();

@@ -1,17 +1,24 @@
 #include "scenes/PropsBuilder.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "collectibles/DestroyableIntoParts.h"
 #include "collectibles/DestroyableObjectPart.h"
 #include "collectibles/DestroyableObjectRepair.h"
 #include "collectibles/DestroyableToZeroScale.h"
 #include "collectibles/PointsCollectible.h"
 #include "foundations/Timer.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/CollectiblesContent.h"
+#include "scenes/LooksContent.h"
 #include "world/AlwaysOnDisplay.h"
 
 namespace ma {
@@ -19,7 +26,7 @@ namespace ma {
 namespace {
 
 // A house bursts into four pieces, one per quarter of its footprint.
-void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
+void AddPieces(Scene& scene, SceneObject& prop, Vector3 size, const Look* look) {
     const Vector3 half = size * 0.5f;
     for (const float x : {-0.25f, 0.25f}) {
         for (const float z : {-0.25f, 0.25f}) {
@@ -27,9 +34,24 @@ void AddPieces(Scene& scene, SceneObject& prop, Vector3 size) {
             piece.transform().SetLocalPosition({x * size.x, 0.0f, z * size.z});
             piece.AddComponent<Rigidbody>().useGravity = false;
             piece.AddComponent<BoxCollider>().size = half;
-            piece.AddComponent<MeshRenderer>().boundsSize = half;
+            auto& renderer = piece.AddComponent<MeshRenderer>();
+            renderer.boundsSize = half;
+            Dress(renderer, look);
             piece.AddComponent<DestroyableObjectPart>();
         }
+    }
+}
+
+// The drawn solid fills the collider's box.
+void AddRenderer(SceneObject& prop, const PropSetup& setup) {
+    auto& renderer = prop.AddComponent<MeshRenderer>();
+    renderer.boundsSize = setup.size;
+    Dress(renderer, setup.look);
+    if (!setup.material) return;
+    if (Material* drawn = renderer.sharedMaterial()) {
+        drawn->SetShader(setup.material->shader());
+    } else {
+        renderer.SetSharedMaterial(setup.material);
     }
 }
 
@@ -48,14 +70,12 @@ BuiltProp BuildProp(Scene& scene, const PropSetup& setup) {
         body.useGravity = false;
         body.isKinematic = true;
         prop.AddComponent<BoxCollider>().size = setup.size;
-        auto& renderer = prop.AddComponent<MeshRenderer>();
-        renderer.boundsSize = setup.size;
-        if (setup.material) renderer.SetSharedMaterial(setup.material);
+        AddRenderer(prop, setup);
         built.destroyable = &prop.AddComponent<DestroyableIntoParts>();
-        AddPieces(scene, prop, setup.size);
+        AddPieces(scene, prop, setup.size, setup.pieceLook ? setup.pieceLook : setup.look);
     } else {
         prop.AddComponent<BoxCollider>().size = setup.size;
-        prop.AddComponent<MeshRenderer>().boundsSize = setup.size;
+        AddRenderer(prop, setup);
         built.destroyable = &prop.AddComponent<DestroyableToZeroScale>();
     }
     built.collectible = &prop.AddComponent<PointsCollectible>();
@@ -77,6 +97,8 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
                                   Material* houseMaterial) {
     std::vector<BuiltProp> built;
     built.reserve(props.size());
+    // Each kind's looks, found once: the store is searched by name.
+    std::map<std::string, std::pair<const Look*, const Look*>, std::less<>> looks;
     for (std::size_t i = 0; i < props.size(); ++i) {
         const PropPlacement& placement = props[i];
         PropSetup setup;
@@ -86,6 +108,14 @@ std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>
         setup.size = placement.size;
         setup.destroyStyle = placement.destroyStyle;
         setup.repairSeconds = repairSeconds;
+        auto [kindLooks, found] = looks.try_emplace(placement.kind);
+        if (found) {
+            const AssetStore& assets = scene.engine().assets();
+            kindLooks->second = {FindLook(assets, placement.kind),
+                                 FindLook(assets, placement.kind + " piece")};
+        }
+        setup.look = kindLooks->second.first;
+        setup.pieceLook = kindLooks->second.second;
         if (placement.destroyStyle == DestroyStyle::Parts) setup.material = houseMaterial;
         built.push_back(BuildProp(scene, setup));
     }

@@ -11,6 +11,7 @@ namespace ma {
 class DestroyableObjectBehaviour;
 class DestroyableObjectRepair;
 class IntValue;
+class Look;
 class Material;
 class PointsCollectible;
 class PointsCollectibleInfo;
@@ -27,7 +28,11 @@ struct PropSetup {
     DestroyStyle destroyStyle = DestroyStyle::Shrink;
     // How long the prop stays away once eaten; none: it never comes back.
     IntValue* repairSeconds = nullptr;
-    // What it is drawn with; none: no material.
+    // How the prop and its pieces are drawn; none: the plain solid.
+    const Look* look = nullptr;
+    const Look* pieceLook = nullptr;
+    // The shader it starts drawn with (a house's, which the see-through aid swaps), taken from
+    // this material; with no look, the prop is drawn with the material itself.
     Material* material = nullptr;
 };
 
@@ -42,8 +47,9 @@ struct BuiltProp {
 // pieces. Call inside an Engine::LifecycleHold.
 BuiltProp BuildProp(Scene& scene, const PropSetup& setup);
 
-// The props of a layout, each named after its kind and place in the list ("car 3"); the houses
-// (the props that burst into pieces) drawn with `houseMaterial`.
+// The props of a layout, each named after its kind and place in the list ("car 3"), each drawn
+// with its kind's look, a house's pieces with the look "<kind> piece" (else the kind's); the
+// houses (the props that burst into pieces) start with `houseMaterial`'s shader.
 std::vector<BuiltProp> BuildProps(Scene& scene, const std::vector<PropPlacement>& props,
                                   const CollectiblesContent& collectibles, IntValue* repairSeconds,
                                   Material* houseMaterial = nullptr);

@@ -11,6 +11,7 @@
 #include "match/LeaderboardCell.h"
 #include "match/PlayerPositionTracker.h"
 #include "monster/MonsterKiller.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameContent.h"
+#include "scenes/LooksContent.h"
 #include "scenes/UiParts.h"
 
 namespace ma {
@@ -73,7 +75,7 @@ StandingsSetup StandingsSetupFrom(const GameContent& content) {
 BuiltStandings BuildStandings(Scene& scene, SceneObject& canvas, const StandingsSetup& setup) {
     BuiltStandings built;
     SceneObject& crown = scene.CreateObject("crown");
-    crown.AddComponent<MeshRenderer>();
+    Dress(crown.AddComponent<MeshRenderer>(), FindLook(scene.engine().assets(), "crown"));
     built.crown = &crown.AddComponent<CrownPresenter>();
     built.crown->_weight = setup.crown.weight;
     built.crown->_startHeight = setup.crown.startHeight;

@@ -186,7 +186,8 @@ TEST_F(ProgramTest, CommandsExplainThemselvesAndWrongCommandLinesExitWithTwo) {
          "Destruction; the tutorial comes first by itself)"},
         {{"play", "--no-save", "--location", "0"},
          "play: --location: 0 is the menu, not a location; `monster-arena scenes` lists them"},
-        {{"help", "shop"}, "help: no command \"shop\" (the commands: play, status, scenes)"},
+        {{"help", "shop"},
+         "help: no command \"shop\" (the commands: play, status, scenes, window)"},
         {{"fly"}, "The following argument was not expected: fly"},
         {{}, "A command is needed."},
     };

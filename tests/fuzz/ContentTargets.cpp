@@ -279,7 +279,9 @@ std::vector<FuzzTarget> ContentTargets(const fs::path& scratch) {
                                                           {"roster", "roster.json"},
                                                           {"ranks", "ranks.json"},
                                                           {"tutorial", "tutorial.json"},
-                                                          {"world", "world.json"}})
+                                                          {"world", "world.json"},
+
+                                                          {"looks", "looks.json"}})
         targets.push_back(ContentTarget(scratch, name, file, file == "menu.json" ? 0 : 1));
     // A generated location, with the generator's ground plan and timers of its own.
     targets.push_back(ContentTarget(scratch, "generated-location", "harbor.json", 2));
