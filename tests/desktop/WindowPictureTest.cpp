@@ -8,6 +8,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "progression/GameMode.h"
+#include "progression/GameModesCollection.h"
 #include "support/TestContent.h"
 
 namespace ma::test {
@@ -23,6 +25,8 @@ Color Configured(const Renderer& renderer) {
 // The player, a house and a bot show in their looks' colours where the camera sees them.
 TEST_F(WindowPictureTest, ThePlayerAHouseAndABotShowTheirColoursWhereTheCameraSeesThem) {
     const GameContent content = LoadShippedContent(engine);
+    // A match of a completed tutorial: no hints over the picture.
+    content.modes.collection->Tutorial().LocationComplete();
     const BuiltLocation location = BuildLocation(engine, content, content.locations.at("City"));
     // The player before the house nearest the map's middle, a bot beside it, where the camera
     // sees them all; during the countdown nobody moves.

@@ -6,6 +6,8 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "progression/GameMode.h"
+#include "progression/GameModesCollection.h"
 #include "support/TestContent.h"
 
 namespace ma::test {
@@ -32,6 +34,8 @@ int TextPixels(const desktop::PixelImage& picture, Rect rect, Color color) {
 // once the text is gone.
 TEST_F(WindowStandingsTest, EachRowsTextIsDrawnInsideItsRectangle) {
     const GameContent content = LoadShippedContent(engine);
+    // A match of a completed tutorial: no hints over the picture.
+    content.modes.collection->Tutorial().LocationComplete();
     const BuiltLocation location = BuildLocation(engine, content, content.locations.at("City"));
     // The standings slide in as the match starts.
     Frames(static_cast<int>(5.0f / kFrame));
@@ -42,15 +46,17 @@ TEST_F(WindowStandingsTest, EachRowsTextIsDrawnInsideItsRectangle) {
         Text* text = row->TextField();
         if (!text || text->text().empty() || !text->object().activeInHierarchy()) continue;
         SCOPED_TRACE(text->text());
-        ++rowsShown;
         const Rect rect = desktop::CanvasDrawer::ScreenRect(text->object(), scale);
         ASSERT_GT(rect.width, 10.0f);
+        // The player's own row for a place below the board waits slid out past the left edge.
+        if (rect.xMax() <= 0.0f) continue;
+        ++rowsShown;
         const int shown = TextPixels(Picture(), rect, text->color());
-        // A glyph's strokes are a few dozen pixels at this size; the row's text has several.
-        EXPECT_GT(shown, 15);
         const std::string was = text->text();
         text->SetText("");
-        EXPECT_LT(TextPixels(Picture(), rect, text->color()), shown / 10);
+        // What the world behind the row shows in the text's colour stays; the glyphs go. A
+        // glyph's strokes are a few dozen pixels at this size; the row's text has several.
+        EXPECT_GT(shown - TextPixels(Picture(), rect, text->color()), 15);
         text->SetText(was);
     }
     EXPECT_GE(rowsShown, 2);
