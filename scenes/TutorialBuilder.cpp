@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progression/GameModesCollection.h"
 #include "scenes/GameContent.h"
 #include "scenes/MonsterBuilder.h"
@@ -29,6 +30,8 @@ constexpr Vector3 kMonsterShown{160.0f, 160.0f, 0.0f};
 constexpr Vector3 kMonsterHiddenTurn{0.0f, 0.0f, 30.0f};
 constexpr Vector2 kCloudSize{520.0f, 180.0f};
 constexpr Vector2 kCloudPosition{480.0f, 300.0f};
+// The message is written dark on the light cloud.
+constexpr Color kCloudTextColour{0.12f, 0.12f, 0.18f, 1.0f};
 constexpr Vector2 kTapAreaSize{600.0f, 600.0f};
 constexpr Vector2 kPointerSize{120.0f, 120.0f};
 constexpr Vector2 kJumpHintSize{500.0f, 160.0f};
@@ -58,6 +61,8 @@ TutorialPanelView& BuildPanel(Scene& scene, SceneObject& canvas, const TutorialC
     SceneObject& text = scene.CreateObject("tutorial cloud text", &cloud);
     AddFullRect(text);
     view._cloudText = &AddUiText(text);
+    view._cloudText->_textField->SetColor(kCloudTextColour);
+    view._cloudText->_textField->SetAlignment(TextAlignment::MiddleCenter);
     view._defaultCloudScale = Vector3::zero();
     view._targetCloudScale = Vector3::one();
     view._cloudScaleDuration = settings.cloudSeconds;
