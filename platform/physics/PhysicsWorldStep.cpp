@@ -233,7 +233,7 @@ void PhysicsWorld::PushApart(std::uint32_t slotA, std::uint32_t slotB, Vector3 n
 
 // ---- contacts
 
-bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
+inline bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
     return c.neighbourRevision == gridRevision_ && c.neighbourArea.Contains(c.bounds);
 }
 
@@ -294,9 +294,8 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
     return Collide(a, b.World(), nullptr);
 }
 
-inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(std::uint32_t slot, std::uint32_t other,
-                                                           std::uint32_t otherGeneration,
-                                                           bool trigger) {
+[[gnu::always_inline]] inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(
+    std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration, bool trigger) {
     ContactTracker::Touch& touch = tracker_.Add();
     touch.a = {slot, colliders_[slot].generation};
     touch.b = {other, otherGeneration};
