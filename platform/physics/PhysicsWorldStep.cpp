@@ -73,10 +73,11 @@ bool PhysicsWorld::Integrate(float dt) {
             b.angularVelocity /= 1.0f + b.angularDrag * dt;
             b.position += b.velocity * dt;
             b.stepVelocity = b.velocity;
+            // Forces act over one step; a kinematic body never gathers any.
+            b.force = {};
             moved = true;
             anyDynamic = anyDynamic || b.detectCollisions;
         }
-        b.force = {};
         b.hasMoveTarget = false;
         if (b.hasRotationTarget) {
             b.rotation = b.rotationTarget;
