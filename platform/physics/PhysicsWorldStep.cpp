@@ -13,6 +13,9 @@ namespace {
 constexpr float kRadiansToDegrees = 57.29577951308232f;
 // Up to this many awake colliders are paired by a sweep along x, more through cells.
 constexpr std::size_t kSweptAwakeColliders = 96;
+// How far a neighbour area leans ahead of a moving collider, as a share of the margin: short of
+// all of it, so that the collider stays inside whatever the rounding.
+constexpr float kNeighbourLean = 0.9f;
 
 Quaternion Integrated(Quaternion rotation, Vector3 angularVelocity, float dt) {
     const float speed = angularVelocity.magnitude();
@@ -241,7 +244,17 @@ inline bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
 void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     if (NeighboursFit(c)) return;
-    const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
+    const float margin = std::max(0.0f, settings_.neighbourMargin);
+    Aabb area = c.bounds.Expanded(margin);
+    // The area leans ahead along the body's course, so that a collider that keeps it travels
+    // nearly twice the margin before it leaves the area, and gathers half as often.
+    const Vector3 velocity = bodies_[c.body].stepVelocity;
+    const float speed = velocity.magnitude();
+    if (speed > 0.0f && std::isfinite(speed)) {
+        const Vector3 lean = velocity * (kNeighbourLean * margin / speed);
+        area.min += lean;
+        area.max += lean;
+    }
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
     // An awake collider never shares a body with one in the grid, whose body (if any) rests,
