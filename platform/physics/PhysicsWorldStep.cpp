@@ -319,8 +319,9 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
     return touch;
 }
 
-inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, std::uint32_t other,
-                                          std::uint32_t otherGeneration) {
+[[gnu::always_inline]] inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot,
+                                                                 std::uint32_t other,
+                                                                 std::uint32_t otherGeneration) {
     AddTouchRecord(slot, other, otherGeneration, true);
 }
 
