@@ -11,6 +11,7 @@ namespace ma {
 
 void DestroyableIntoParts::OnCreate() {
     _rigidbody = object().GetComponent<Rigidbody>();
+    _bodyWasKinematic = _rigidbody && _rigidbody->isKinematic;
     _colliders.clear();
     for (Collider* collider : object().GetComponents<Collider>()) _colliders.emplace_back(collider);
     _renderer = object().GetComponent<MeshRenderer>();
@@ -49,7 +50,7 @@ void DestroyableIntoParts::Destroy() {
 }
 
 void DestroyableIntoParts::Repair() {
-    if (Rigidbody* body = _rigidbody.get()) body->SetKinematic(false);
+    if (Rigidbody* body = _rigidbody.get()) body->SetKinematic(_bodyWasKinematic);
     for (const Ref<Collider>& entry : _colliders) {
         if (Collider* collider = entry.get()) {
             collider->SetEnabled(true);

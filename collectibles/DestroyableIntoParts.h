@@ -14,7 +14,8 @@ class MeshRenderer;
 class Rigidbody;
 
 // A house or large prop that bursts into its pieces: the body goes, the pieces fly off and
-// shrink away one by one. Repaired when its pool takes it back.
+// shrink away one by one. Repaired when its pool takes it back. A repair gives the body the
+// motion it was made with: a house built kinematic (not pushed around) stays so when it returns.
 class DestroyableIntoParts : public DestroyableObjectBehaviour, public IObjectPoolNotifier {
 public:
     // Range of the delay before each piece shrinks; kept 0 <= min <= max.
@@ -35,6 +36,8 @@ public:
 
 private:
     Ref<Rigidbody> _rigidbody;
+    // How the body moved when the house was made: a repair gives that back.
+    bool _bodyWasKinematic = false;
     std::vector<Ref<Collider>> _colliders;
     Ref<MeshRenderer> _renderer;
     std::vector<Ref<DestroyableObjectPart>> _parts;

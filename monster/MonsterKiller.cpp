@@ -33,9 +33,11 @@ void MonsterKiller::OnCollisionEnter(const Collision& collision) {
         return;
     }
     if (!own->IsAbleToCollect(*other)) return;
-    other->Die();
+    // The kill and its points count before the victim dies: a death can end the match (the last
+    // bot, or the player), and the end reads the record and the standings at once.
     ++_killedAmount;
     own->Collect(*otherCounter);
+    other->Die();
     Killed.Invoke(*other);
 }
 

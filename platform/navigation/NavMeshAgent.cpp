@@ -108,6 +108,7 @@ bool NavMeshAgent::PlaceAt(Vector3 position, bool reportFailure) {
     crowdIndex_ = index;
     transform().SetPosition(onMesh);
     written_ = transform().position();
+    crowdPosition_ = onMesh;
     if (waiting_) {
         waiting_ = false;
         engine().navigation().RemoveWaiting(*this);

@@ -78,6 +78,8 @@ private:
     int crowdIndex_ = -1;
     // The position the navigation wrote last; any other position was set from outside.
     Vector3 written_;
+    // The crowd's position of the agent when the navigation wrote it last.
+    Vector3 crowdPosition_;
     Vector3 destination_;
     Vector3 pathEnd_;
     bool hasDestination_ = false;

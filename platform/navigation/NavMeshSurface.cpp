@@ -110,8 +110,13 @@ void NavMeshSurface::Update(float deltaSeconds) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
         const dtCrowdAgent& state = *crowd.getAgent(i);
-        agent->transform().SetPosition(navmesh::FromRaw(state.npos));
-        agent->written_ = agent->transform().position();
+        // A standing agent leaves its object untouched: its body may rest.
+        const Vector3 now = navmesh::FromRaw(state.npos);
+        if (now != agent->crowdPosition_) {
+            agent->crowdPosition_ = now;
+            agent->transform().SetPosition(now);
+            agent->written_ = agent->transform().position();
+        }
         if (agent->updateRotation) Turn(*agent, navmesh::FromRaw(state.vel), deltaSeconds);
         if (!agent->hasDestination_ || agent->arrived_ ||
             state.targetState != DT_CROWDAGENT_TARGET_VALID) {

@@ -17,6 +17,8 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/PropsBuilder.h"
@@ -192,7 +194,8 @@ TEST_F(DestroyablesTest, HouseBurstsIntoPiecesThatShrinkAwayAndComesBackWhole) {
 
     h.destroyable->Repair();
     EXPECT_EQ(h.repaired, 1);
-    EXPECT_FALSE(h.body->isKinematic);
+    // Back as it was built: not pushed around, and at rest once it stands still.
+    EXPECT_TRUE(h.body->isKinematic);
     EXPECT_TRUE(h.collider->enabled());
     EXPECT_FALSE(h.collider->isTrigger);
     EXPECT_TRUE(h.renderer->enabled());
@@ -202,6 +205,8 @@ TEST_F(DestroyablesTest, HouseBurstsIntoPiecesThatShrinkAwayAndComesBackWhole) {
         EXPECT_EQ(piece->transform().localEulerAngles(), (Vector3{0, 15, 0}));
         EXPECT_NEAR(piece->transform().localPosition().y, 1.0f, 1e-5f);
     }
+    engine.Frames(2);
+    EXPECT_FALSE(engine.physics().world().IsAwake(h.body->id()));
 }
 
 TEST_F(DestroyablesTest, PropLosesItsColliderAtOnceAndShrinksAfterItsDelay) {

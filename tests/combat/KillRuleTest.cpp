@@ -133,6 +133,22 @@ TEST(KillRuleTest, TheKillerGainsItsShareOfTheVictimAndAPendingBonus) {
     EXPECT_FLOAT_EQ(duel.first->Points(), 40.0f + 5.0f + 3.0f);
 }
 
+// A death can end the match (the last bot's, or the player's), and the end reads the record and
+// the standings at once: by then the kill and its points are the killer's.
+TEST(KillRuleTest, TheKillAndItsPointsAreCountedBeforeTheVictimsDeathIsHeard) {
+    Duel duel(40, 20, Bodies::BothDynamic);
+    int killsHeard = -1;
+    float pointsHeard = 0.0f;
+    duel.second->hub->Died.AddListener([&] {
+        killsHeard = duel.first->killer->KilledAmount();
+        pointsHeard = duel.first->Points();
+    });
+    duel.Meet();
+    ASSERT_FALSE(duel.second->Alive());
+    EXPECT_EQ(killsHeard, 1);
+    EXPECT_FLOAT_EQ(pointsHeard, 40.0f + 0.5f * 20.0f);
+}
+
 TEST(KillRuleTest, AMonsterWithCollectingSwitchedOffNeverKills) {
     struct Case {
         float off;
