@@ -7,8 +7,8 @@ namespace ma {
 
 namespace {
 
-ContactEvent& Report(std::vector<ContactEvent>& events, ColliderId a, ColliderId b,
-                     ContactKind kind, std::uint64_t userDataA, std::uint64_t userDataB) {
+inline ContactEvent& Report(std::vector<ContactEvent>& events, ColliderId a, ColliderId b,
+                            ContactKind kind, std::uint64_t userDataA, std::uint64_t userDataB) {
     events.push_back({a, b, kind, userDataA, userDataB, {}, {}, {}});
     return events.back();
 }

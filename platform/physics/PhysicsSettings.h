@@ -19,7 +19,9 @@ struct PhysicsSettings {
     // touching from step to step instead of flickering between enter and exit.
     float contactSlop = 0.005f;
     int solverIterations = 4;
-    // How far a moving collider may travel before its static neighbours are gathered again.
+    // How far around a moving collider its static neighbours are gathered, the area leaning
+    // ahead along its course: it may travel nearly twice this far on that course (and this far
+    // off it) before they are gathered again.
     float neighbourMargin = 2.0f;
 };
 

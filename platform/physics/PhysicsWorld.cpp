@@ -431,23 +431,6 @@ void PhysicsWorld::PlaceCollider(std::uint32_t slot) {
     if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.world.Bounds();
 }
 
-void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
-    const BodyRecord& b = bodies_[bodySlot];
-    ColliderRecord* const records = colliders_.data();
-    for (std::uint32_t slot : b.colliders) {
-        ColliderRecord& c = records[slot];
-        if (turned) {
-            PlaceCollider(slot);
-        } else {
-            c.world.MoveTo(b.position + c.worldOffset);
-            // Each copy of the bounds is worked out from the shape: reading the fresh bounds
-            // back as a whole would wait for the stores that wrote them.
-            c.bounds = c.world.Bounds();
-            if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].bounds = c.world.Bounds();
-        }
-    }
-}
-
 void PhysicsWorld::StaticChanged(std::uint32_t slot, const Aabb& oldBounds) {
     const ColliderRecord& c = colliders_[slot];
     grid_.Remove(slot, oldBounds);

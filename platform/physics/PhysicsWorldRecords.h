@@ -98,4 +98,24 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     std::uint32_t neighbourRevision = 0;
 };
 
+// Inline: a step calls it for every body that moves.
+inline void PhysicsWorld::PlaceBodyColliders(std::uint32_t bodySlot, bool turned) {
+    const BodyRecord& b = bodies_[bodySlot];
+    if (turned) {
+        for (std::uint32_t slot : b.colliders) PlaceCollider(slot);
+        return;
+    }
+    const Vector3 position = b.position;
+    ColliderRecord* const records = colliders_.data();
+    AwakeBox* const boxes = awakeBoxes_.data();
+    for (std::uint32_t slot : b.colliders) {
+        ColliderRecord& c = records[slot];
+        c.world.MoveTo(position + c.worldOffset);
+        // Each copy of the bounds is worked out from the shape: reading the fresh bounds back as
+        // a whole would wait for the stores that wrote them.
+        c.bounds = c.world.Bounds();
+        if (c.awakeIndex != kNotListed) boxes[c.awakeIndex].bounds = c.world.Bounds();
+    }
+}
+
 }  // namespace ma

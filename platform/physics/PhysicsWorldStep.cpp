@@ -13,6 +13,9 @@ namespace {
 constexpr float kRadiansToDegrees = 57.29577951308232f;
 // Up to this many awake colliders are paired by a sweep along x, more through cells.
 constexpr std::size_t kSweptAwakeColliders = 96;
+// How far a neighbour area leans ahead of a moving collider, as a share of the margin: short of
+// all of it, so that the collider stays inside whatever the rounding.
+constexpr float kNeighbourLean = 0.9f;
 
 Quaternion Integrated(Quaternion rotation, Vector3 angularVelocity, float dt) {
     const float speed = angularVelocity.magnitude();
@@ -73,10 +76,11 @@ bool PhysicsWorld::Integrate(float dt) {
             b.angularVelocity /= 1.0f + b.angularDrag * dt;
             b.position += b.velocity * dt;
             b.stepVelocity = b.velocity;
+            // Forces act over one step; a kinematic body never gathers any.
+            b.force = {};
             moved = true;
             anyDynamic = anyDynamic || b.detectCollisions;
         }
-        b.force = {};
         b.hasMoveTarget = false;
         if (b.hasRotationTarget) {
             b.rotation = b.rotationTarget;
@@ -233,14 +237,24 @@ void PhysicsWorld::PushApart(std::uint32_t slotA, std::uint32_t slotB, Vector3 n
 
 // ---- contacts
 
-bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
+inline bool PhysicsWorld::NeighboursFit(const ColliderRecord& c) const {
     return c.neighbourRevision == gridRevision_ && c.neighbourArea.Contains(c.bounds);
 }
 
 void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     if (NeighboursFit(c)) return;
-    const Aabb area = c.bounds.Expanded(std::max(0.0f, settings_.neighbourMargin));
+    const float margin = std::max(0.0f, settings_.neighbourMargin);
+    Aabb area = c.bounds.Expanded(margin);
+    // The area leans ahead along the body's course, so that a collider that keeps it travels
+    // nearly twice the margin before it leaves the area, and gathers half as often.
+    const Vector3 velocity = bodies_[c.body].stepVelocity;
+    const float speed = velocity.magnitude();
+    if (speed > 0.0f && std::isfinite(speed)) {
+        const Vector3 lean = velocity * (kNeighbourLean * margin / speed);
+        area.min += lean;
+        area.max += lean;
+    }
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
     // An awake collider never shares a body with one in the grid, whose body (if any) rests,
@@ -294,9 +308,8 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
     return Collide(a, b.World(), nullptr);
 }
 
-inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(std::uint32_t slot, std::uint32_t other,
-                                                           std::uint32_t otherGeneration,
-                                                           bool trigger) {
+[[gnu::always_inline]] inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(
+    std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration, bool trigger) {
     ContactTracker::Touch& touch = tracker_.Add();
     touch.a = {slot, colliders_[slot].generation};
     touch.b = {other, otherGeneration};
@@ -306,8 +319,9 @@ inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(std::uint32_t slot, s
     return touch;
 }
 
-inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot, std::uint32_t other,
-                                          std::uint32_t otherGeneration) {
+[[gnu::always_inline]] inline void PhysicsWorld::AddTriggerTouch(std::uint32_t slot,
+                                                                 std::uint32_t other,
+                                                                 std::uint32_t otherGeneration) {
     AddTouchRecord(slot, other, otherGeneration, true);
 }
 
