@@ -91,6 +91,10 @@ private:
     // Searches of at most this many cells fetch ahead in levels of more than this many entries.
     static constexpr std::size_t kPrefetchEntries = 1u << 14;
     static constexpr std::int64_t kPrefetchCells = 64;
+    // In levels of more than this many entries, the shapes a search scans past are mostly out of
+    // the cache, and a hit's would be waited for only once its bounds were read: they are fetched
+    // together with the bounds. In smaller levels they are at hand, and fetching costs more.
+    static constexpr std::size_t kPrefetchShapesEntries = 1u << 12;
 
     static GridEntry Vacant();
     // How far the bounds reach out of their middle along x and z, with room for rounding.
@@ -149,10 +153,11 @@ private:
             count = 0;
         }
     };
-    // Adds the entries of [begin, end) in `block` whose bounds overlap the probe's area.
+    // Adds the entries of [begin, end) in `block` whose bounds overlap the probe's area; with
+    // `fetchShapes`, their shapes are fetched ahead.
     template <class Visit>
     static void Scan(const Block& block, std::uint32_t begin, std::uint32_t end,
-                     const AabbProbe& probe, Hits& hits, Visit& visit);
+                     const AabbProbe& probe, bool fetchShapes, Hits& hits, Visit& visit);
     // The cells an area reaches once widened by the largest reach, within the filled cells;
     // false if none.
     bool Reach(const Aabb& area, CellRange& range) const;
@@ -185,9 +190,12 @@ private:
 template <class Visit>
 [[gnu::always_inline]] inline void GridLevel::Scan(const Block& block, std::uint32_t begin,
                                                    std::uint32_t end, const AabbProbe& probe,
-                                                   Hits& hits, Visit& visit) {
+                                                   bool fetchShapes, Hits& hits, Visit& visit) {
     const GridEntry* const entries = block.entries.data();
     const GridShape* const shapes = block.shapes.data();
+    if (fetchShapes) {
+        for (std::uint32_t i = begin; i < end; ++i) __builtin_prefetch(shapes + i);
+    }
     while (begin < end) {
         const std::uint32_t stop = begin + std::min(Hits::kRoom - hits.count, end - begin);
         // Every slot is written and the count moves on only for a hit: no branch to mispredict.
@@ -218,6 +226,7 @@ void GridLevel::Query(const Aabb& area, const AabbProbe& probe, Visit& visit) co
     CellRange range;
     if (!Reach(area, range)) return;
     Hits hits;
+    const bool fetchShapes = entryCount_ > kPrefetchShapesEntries;
     if (dense_) {
         // The filled cells lie inside the array, and so does every cell of the range. A row's
         // stretch lies in one block, or in more where it crosses a block's edge: the same in
@@ -253,14 +262,14 @@ void GridLevel::Query(const Aabb& area, const AabbProbe& probe, Visit& visit) co
             const Block* const blocks = blocks_.data() + row * blocksPerRow_;
             if (firstColumn == lastColumn) {
                 Scan(blocks[firstColumn], spans[x0].begin, spans[x1].begin + spans[x1].capacity,
-                     probe, hits, visit);
+                     probe, fetchShapes, hits, visit);
                 continue;
             }
             for (std::size_t column = firstColumn; column <= lastColumn; ++column) {
                 const std::size_t first = std::max(x0, column * kBlockCells);
                 const std::size_t last = std::min(x1, column * kBlockCells + kBlockCells - 1);
                 Scan(blocks[column], spans[first].begin, spans[last].begin + spans[last].capacity,
-                     probe, hits, visit);
+                     probe, fetchShapes, hits, visit);
             }
         }
         hits.HandOn(visit);
@@ -268,7 +277,7 @@ void GridLevel::Query(const Aabb& area, const AabbProbe& probe, Visit& visit) co
     }
     auto scanCell = [&](std::uint32_t cell) {
         Scan(blocks_[BlockOf(cell)], spans_[cell].begin, spans_[cell].begin + spans_[cell].count,
-             probe, hits, visit);
+             probe, fetchShapes, hits, visit);
     };
     if (range.count() > static_cast<std::int64_t>(cellKeys_.size())) {
         for (std::uint32_t cell = 0; cell < cellKeys_.size(); ++cell) {
