@@ -8,6 +8,10 @@
 
 namespace ma {
 
+namespace {
+constexpr float kLocationNavigationCellSize = 0.5f;
+}  // namespace
+
 NavMeshSource NavigationSourceOf(const LocationLayout& layout) {
     NavMeshSource source;
     source.minX = layout.map.minX;
@@ -24,6 +28,9 @@ NavMeshSource NavigationSourceOf(const LocationLayout& layout) {
 
 NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
     auto& surface = scene.CreateObject("navigation").AddComponent<NavMeshSurface>();
+    // A location is boxes on flat ground with streets many units wide: half-unit voxels are fine
+    // enough for its ways and build about four times faster than the engine's default.
+    surface.settings.cellSize = kLocationNavigationCellSize;
     surface.Build(NavigationSourceOf(layout));
     return surface;
 }

@@ -71,6 +71,8 @@ TEST_F(ArmyTest, ASoldierGoesAroundAHouseToItsMonsterAndStopsWithinItsStoppingDi
     AddHouse(wallCentre, wallSize);
     layout.army.spawnPoints = {{0, 0, -16}};
     layout.army.maxSpawnAmount = 1;
+    // Out of the monster's mouth, which would eat it.
+    layout.army.stoppingDistance = 4.0f;
     Build();
     ASSERT_NE(built.navigation->navMesh(), nullptr);
     engine.Frames(1);
