@@ -7,10 +7,17 @@ namespace ma {
 
 namespace {
 
+// Written field by field where it lies: a report put together aside and copied whole would be
+// read back across the narrower stores that made it, which the processor cannot forward.
 inline ContactEvent& Report(std::vector<ContactEvent>& events, ColliderId a, ColliderId b,
                             ContactKind kind, std::uint64_t userDataA, std::uint64_t userDataB) {
-    events.push_back({a, b, kind, userDataA, userDataB, {}, {}, {}});
-    return events.back();
+    ContactEvent& e = events.emplace_back();
+    e.a = a;
+    e.b = b;
+    e.kind = kind;
+    e.userDataA = userDataA;
+    e.userDataB = userDataB;
+    return e;
 }
 
 }  // namespace
