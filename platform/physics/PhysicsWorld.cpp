@@ -161,6 +161,7 @@ void PhysicsWorld::SetPosition(BodyId id, Vector3 position) {
     if (physics_math::Identical(b->position, position)) return;
     // Woken first: its colliders leave the grid from where they were.
     Wake(id.index);
+    b->placedSinceStep = true;
     b->position = position;
     PlaceBodyColliders(id.index, false);
 }
@@ -172,6 +173,7 @@ void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
     const Quaternion normalized = rotation.normalized();
     if (physics_math::Identical(b->rotation, normalized)) return;
     Wake(id.index);
+    b->placedSinceStep = true;
     b->rotation = normalized;
     PlaceBodyColliders(id.index, true);
 }

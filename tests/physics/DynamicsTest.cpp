@@ -226,6 +226,27 @@ TEST(DynamicsTest, KinematicBodiesMoveOnlyWhereTheyAreSent) {
     EXPECT_EQ(world.GetPosition(piece), (Vector3{0, 10, 0}));
 }
 
+// A body placed anew before every step (as a walking agent's is) stays awake: it would
+// otherwise leave the grid and enter it again between every two steps. One step without a
+// write lets it rest.
+TEST(DynamicsTest, AKinematicBodyPlacedEveryStepStaysAwakeAndRestsAfterAQuietStep) {
+    PhysicsWorld world;
+    const BodyId body = world.CreateBody(KinematicAt({0, 1, 0}));
+    world.Step();
+    ASSERT_FALSE(world.IsAwake(body));
+    for (int i = 1; i <= 5; ++i) {
+        world.SetPosition(body, {0.1f * static_cast<float>(i), 1, 0});
+        world.Step();
+        EXPECT_TRUE(world.IsAwake(body)) << i;
+    }
+    world.SetRotation(body, Quaternion::Euler(0, 30, 0));
+    world.Step();
+    EXPECT_TRUE(world.IsAwake(body));
+    world.Step();
+    EXPECT_FALSE(world.IsAwake(body));
+    EXPECT_EQ(world.GetPosition(body), (Vector3{0.5f, 1, 0}));
+}
+
 TEST(DynamicsTest, AngularVelocityTurnsTheBodyAndItsColliders) {
     PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
     BodySettings s = FloatingAt({0, 5, 0});
