@@ -245,6 +245,17 @@ TEST(DynamicsTest, AKinematicBodyPlacedEveryStepStaysAwakeAndRestsAfterAQuietSte
     world.Step();
     EXPECT_FALSE(world.IsAwake(body));
     EXPECT_EQ(world.GetPosition(body), (Vector3{0.5f, 1, 0}));
+
+    // Both at once: the colliders are placed at the new pose.
+    ColliderSettings offset = BoxCollider({1, 1, 1});
+    offset.center = {2, 0, 0};
+    const ColliderId box = world.CreateCollider(body, offset);
+    world.SetPose(body, {10, 1, 0}, Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(world.IsAwake(body));
+    EXPECT_EQ(world.GetPosition(body), (Vector3{10, 1, 0}));
+    const Aabb bounds = world.GetBounds(box);
+    EXPECT_NEAR((bounds.min.x + bounds.max.x) * 0.5f, 10.0f, 1e-4f);
+    EXPECT_NEAR((bounds.min.z + bounds.max.z) * 0.5f, -2.0f, 1e-4f);
 }
 
 TEST(DynamicsTest, AngularVelocityTurnsTheBodyAndItsColliders) {
