@@ -313,11 +313,23 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
 [[gnu::always_inline]] inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(
     std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration, bool trigger) {
     ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, colliders_[slot].generation};
-    touch.b = {other, otherGeneration};
+    const ColliderId self{slot, colliders_[slot].generation};
+    const ColliderId them{other, otherGeneration};
+    const std::uint64_t selfUserData = colliders_[slot].userData;
+    const std::uint64_t otherUserData = colliders_[other].userData;
+    // The lower slot goes first.
+    if (other < slot) {
+        touch.a = them;
+        touch.b = self;
+        touch.userDataA = otherUserData;
+        touch.userDataB = selfUserData;
+    } else {
+        touch.a = self;
+        touch.b = them;
+        touch.userDataA = selfUserData;
+        touch.userDataB = otherUserData;
+    }
     touch.trigger = trigger;
-    touch.userDataA = colliders_[slot].userData;
-    touch.userDataB = colliders_[other].userData;
     return touch;
 }
 
@@ -391,6 +403,11 @@ void PhysicsWorld::AddCollisionTouch(std::uint32_t slot, std::uint32_t other,
     touch.relativeVelocity = {};
     if (c.body != kNoBody) touch.relativeVelocity += bodies_[c.body].stepVelocity;
     if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
+    // Worked out for the collider in `slot`; the report is for the one that went first.
+    if (other < slot) {
+        touch.normal = -touch.normal;
+        touch.relativeVelocity = -touch.relativeVelocity;
+    }
 }
 
 void PhysicsWorld::FindContacts() {
