@@ -20,8 +20,8 @@ struct PhysicsSettings {
     float contactSlop = 0.005f;
     int solverIterations = 4;
     // How far around a moving collider its static neighbours are gathered, the area leaning
-    // ahead along its course: it may travel nearly twice this far on that course (and this far
-    // off it) before they are gathered again.
+    // and reaching ahead along its course: it may travel nearly three times this far on that
+    // course (and this far off it) before they are gathered again.
     float neighbourMargin = 2.0f;
 };
 

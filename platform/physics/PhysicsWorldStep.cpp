@@ -248,14 +248,18 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     if (NeighboursFit(c)) return;
     const float margin = std::max(0.0f, settings_.neighbourMargin);
     Aabb area = c.bounds.Expanded(margin);
-    // The area leans ahead along the body's course, so that a collider that keeps it travels
-    // nearly twice the margin before it leaves the area, and gathers half as often.
+    // The area leans ahead along the body's course and reaches as far again beyond that, so
+    // that a collider that keeps it travels nearly three times the margin before it leaves the
+    // area, and gathers about a third as often as one whose area stands around it.
     const Vector3 velocity = bodies_[c.body].stepVelocity;
     const float speed = velocity.magnitude();
     if (speed > 0.0f && std::isfinite(speed)) {
         const Vector3 lean = velocity * (kNeighbourLean * margin / speed);
         area.min += lean;
         area.max += lean;
+        (lean.x > 0.0f ? area.max.x : area.min.x) += lean.x;
+        (lean.y > 0.0f ? area.max.y : area.min.y) += lean.y;
+        (lean.z > 0.0f ? area.max.z : area.min.z) += lean.z;
     }
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
