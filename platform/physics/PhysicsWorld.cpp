@@ -27,7 +27,7 @@ std::uint32_t NextGeneration(std::uint32_t generation) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
-    : settings_(settings), grid_(settings.cellSize), awakePairs_(settings.cellSize) {}
+    : settings_(settings), grid_(settings.cellSize), awakePairs_(settings.movingCellSize) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
