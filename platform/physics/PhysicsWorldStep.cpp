@@ -319,8 +319,8 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
     ContactTracker::Touch& touch = tracker_.Add();
     const ColliderId self{slot, colliders_[slot].generation};
     const ColliderId them{other, otherGeneration};
-    const std::uint64_t selfUserData = colliders_[slot].userData;
-    const std::uint64_t otherUserData = colliders_[other].userData;
+    const std::uint64_t selfUserData = colliderUserData_[slot];
+    const std::uint64_t otherUserData = colliderUserData_[other];
     // The lower slot goes first.
     if (other < slot) {
         touch.a = them;
