@@ -10,6 +10,8 @@ namespace ma {
 
 namespace {
 constexpr float kLocationNavigationCellSize = 0.5f;
+// A wave of soldiers spawned together renews its paths together: spread over a few steps.
+constexpr int kLocationPathRequestsPerStep = 8;
 }  // namespace
 
 NavMeshSource NavigationSourceOf(const LocationLayout& layout) {
@@ -31,6 +33,7 @@ NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
     // A location is boxes on flat ground with streets many units wide: half-unit voxels are fine
     // enough for its ways and build about four times faster than the engine's default.
     surface.settings.cellSize = kLocationNavigationCellSize;
+    surface.settings.pathRequestsPerStep = kLocationPathRequestsPerStep;
     surface.Build(NavigationSourceOf(layout));
     return surface;
 }
