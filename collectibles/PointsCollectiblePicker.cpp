@@ -48,14 +48,19 @@ void PointsCollectiblePicker::OnTriggerEnter(Collider& other) {
 void PointsCollectiblePicker::OnTriggerStay(Collider& /*other*/) {
     if (_collectibles.empty()) return;
     std::erase_if(_collectibles, [](const Ref<PointsCollectible>& entry) { return !entry; });
-    const std::vector<Ref<PointsCollectible>> pass = _collectibles;
+    // Over the collectibles as they were: a taken one removes itself from every list, this one
+    // included. The pass owns its storage while it runs, so a pass started from inside it makes
+    // its own.
+    std::vector<Ref<PointsCollectible>> pass = std::move(passStorage_);
+    pass.assign(_collectibles.begin(), _collectibles.end());
     for (const Ref<PointsCollectible>& entry : pass) {
         PointsCollectible* collectible = entry.get();
         if (!collectible || !Holds(*collectible)) continue;
-        // A taken collectible removes itself from every list, this one included.
         collectible->CollectBy(*this);
         CollectingFailed.Invoke();
     }
+    pass.clear();
+    passStorage_ = std::move(pass);
 }
 
 void PointsCollectiblePicker::OnTriggerExit(Collider& other) {

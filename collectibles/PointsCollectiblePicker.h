@@ -45,6 +45,8 @@ private:
 
     Ref<ma::MonsterPointsCounter> _pointsCounter;
     std::vector<Ref<ma::PointsCollectible>> _collectibles;
+    // The storage of the last pass over the collectibles, kept for the next one.
+    std::vector<Ref<ma::PointsCollectible>> passStorage_;
 };
 
 }  // namespace ma

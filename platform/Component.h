@@ -32,6 +32,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Whether the component's type handles any of the trigger or collision calls below: contact
+    // reports skip the others.
+    bool hearsContacts() const { return (hooks_ & kContacts) != 0; }
 
     // Once, when the object is first active in the hierarchy (even if this component is disabled).
     virtual void OnCreate() {}
@@ -98,7 +101,7 @@ private:
     friend class Scheduler;
     friend class HookList;
 
-    enum Hook : unsigned { kFrame = 1, kAfterFrame = 2, kPhysicsStep = 4 };
+    enum Hook : unsigned { kFrame = 1, kAfterFrame = 2, kPhysicsStep = 4, kContacts = 8 };
 
     SceneObject* object_ = nullptr;
     unsigned hooks_ = 0;

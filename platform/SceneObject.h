@@ -132,6 +132,15 @@ private:
             hooks |= Component::kAfterFrame;
         if constexpr (!std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>)
             hooks |= Component::kPhysicsStep;
+        using TriggerCall = void (Component::*)(Collider&);
+        using CollisionCall = void (Component::*)(const Collision&);
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall> ||
+                      !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall> ||
+                      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall> ||
+                      !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
+            hooks |= Component::kContacts;
         return hooks;
     }
 

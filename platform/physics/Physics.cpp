@@ -64,7 +64,7 @@ void NotifyLive(SceneObject& object, Hook&& hook) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (c.isActiveAndEnabled()) hook(c);
+        if (c.hearsContacts() && c.isActiveAndEnabled()) hook(c);
     }
 }
 

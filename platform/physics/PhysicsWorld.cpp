@@ -159,10 +159,7 @@ void PhysicsWorld::SetPosition(BodyId id, Vector3 position) {
     if (!b) return;
     b->hasMoveTarget = false;
     if (physics_math::Identical(b->position, position)) return;
-    // Woken first: its colliders leave the grid from where they were.
-    Wake(id.index);
-    b->position = position;
-    PlaceBodyColliders(id.index, false);
+    Teleport(id.index, position, b->rotation, false);
 }
 
 void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
@@ -171,9 +168,29 @@ void PhysicsWorld::SetRotation(BodyId id, Quaternion rotation) {
     b->hasRotationTarget = false;
     const Quaternion normalized = rotation.normalized();
     if (physics_math::Identical(b->rotation, normalized)) return;
-    Wake(id.index);
-    b->rotation = normalized;
-    PlaceBodyColliders(id.index, true);
+    Teleport(id.index, b->position, normalized, true);
+}
+
+void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
+    BodyRecord* b = Find(id);
+    if (!b) return;
+    b->hasMoveTarget = false;
+    b->hasRotationTarget = false;
+    const Quaternion normalized = rotation.normalized();
+    const bool turned = !physics_math::Identical(b->rotation, normalized);
+    if (!turned && physics_math::Identical(b->position, position)) return;
+    Teleport(id.index, position, normalized, turned);
+}
+
+void PhysicsWorld::Teleport(std::uint32_t bodySlot, Vector3 position, Quaternion rotation,
+                            bool turned) {
+    // Woken first: its colliders leave the grid from where they were.
+    Wake(bodySlot);
+    BodyRecord& b = bodies_[bodySlot];
+    b.placedSinceStep = true;
+    b.position = position;
+    b.rotation = rotation;
+    PlaceBodyColliders(bodySlot, turned);
 }
 
 void PhysicsWorld::MovePosition(BodyId id, Vector3 position) {

@@ -80,6 +80,8 @@ public:
     // unless it is already there.
     void SetPosition(BodyId body, Vector3 position);
     void SetRotation(BodyId body, Quaternion rotation);
+    // Both at once, placing the colliders once.
+    void SetPose(BodyId body, Vector3 position, Quaternion rotation);
     // Where the next Step puts the body. A kinematic body's velocity for that step's contact
     // reports is the distance over the step time; its stored velocity is not changed. A dynamic
     // body starts that step from there and moves on with its own velocity.
@@ -200,6 +202,8 @@ private:
     static bool AtRest(const BodyRecord& body);
     void Wake(std::uint32_t bodySlot);
     void Rest(std::uint32_t bodySlot);
+    // Sets a body's pose at once (awake from then on) and places its colliders there.
+    void Teleport(std::uint32_t bodySlot, Vector3 position, Quaternion rotation, bool turned);
     void File(std::uint32_t slot);
     void Unfile(std::uint32_t slot);
     void FileInGrid(std::uint32_t slot);

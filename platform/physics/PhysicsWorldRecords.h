@@ -25,6 +25,9 @@ struct PhysicsWorld::BodyRecord {
     bool hasMoveTarget = false;
     bool hasRotationTarget = false;
     bool awake = false;
+    // Placed by a write of its pose since the last step: a body set somewhere every frame stays
+    // awake instead of resting and waking again between every two steps.
+    bool placedSinceStep = false;
     std::uint32_t awakeIndex = kNotListed;  // in the world's awake bodies
     std::uint64_t userData = 0;
     Vector3 position;

@@ -82,6 +82,8 @@ bool PhysicsWorld::Integrate(float dt) {
             anyDynamic = anyDynamic || b.detectCollisions;
         }
         b.hasMoveTarget = false;
+        const bool placed = b.placedSinceStep;
+        b.placedSinceStep = false;
         if (b.hasRotationTarget) {
             b.rotation = b.rotationTarget;
             b.hasRotationTarget = false;
@@ -94,7 +96,7 @@ bool PhysicsWorld::Integrate(float dt) {
         if (moved || turned || !b.kinematic) {
             PlaceBodyColliders(slot, turned);
             moved_.push_back({slot, b.generation});
-        } else if (AtRest(b)) {
+        } else if (!placed && AtRest(b)) {
             comingToRest_.push_back(slot);
         }
     }

@@ -113,8 +113,13 @@ void Rigidbody::TakeUpWrites() {
     pending_ = 0;
     if (pending == 0 || !isActiveAndEnabled()) return;
     PhysicsWorld& world = WorldOf(*this);
-    if (pending & kPosition) world.SetPosition(id_, transform().position());
-    if (pending & kRotation) world.SetRotation(id_, transform().rotation());
+    if ((pending & kPosition) && (pending & kRotation)) {
+        world.SetPose(id_, transform().position(), transform().rotation());
+    } else if (pending & kPosition) {
+        world.SetPosition(id_, transform().position());
+    } else if (pending & kRotation) {
+        world.SetRotation(id_, transform().rotation());
+    }
     if (pending & kColliders) {
         for (Collider* c : attached_) c->SyncPose();
     }

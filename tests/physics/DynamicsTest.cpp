@@ -226,6 +226,38 @@ TEST(DynamicsTest, KinematicBodiesMoveOnlyWhereTheyAreSent) {
     EXPECT_EQ(world.GetPosition(piece), (Vector3{0, 10, 0}));
 }
 
+// A body placed anew before every step (as a walking agent's is) stays awake: it would
+// otherwise leave the grid and enter it again between every two steps. One step without a
+// write lets it rest.
+TEST(DynamicsTest, AKinematicBodyPlacedEveryStepStaysAwakeAndRestsAfterAQuietStep) {
+    PhysicsWorld world;
+    const BodyId body = world.CreateBody(KinematicAt({0, 1, 0}));
+    world.Step();
+    ASSERT_FALSE(world.IsAwake(body));
+    for (int i = 1; i <= 5; ++i) {
+        world.SetPosition(body, {0.1f * static_cast<float>(i), 1, 0});
+        world.Step();
+        EXPECT_TRUE(world.IsAwake(body)) << i;
+    }
+    world.SetRotation(body, Quaternion::Euler(0, 30, 0));
+    world.Step();
+    EXPECT_TRUE(world.IsAwake(body));
+    world.Step();
+    EXPECT_FALSE(world.IsAwake(body));
+    EXPECT_EQ(world.GetPosition(body), (Vector3{0.5f, 1, 0}));
+
+    // Both at once: the colliders are placed at the new pose.
+    ColliderSettings offset = BoxCollider({1, 1, 1});
+    offset.center = {2, 0, 0};
+    const ColliderId box = world.CreateCollider(body, offset);
+    world.SetPose(body, {10, 1, 0}, Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(world.IsAwake(body));
+    EXPECT_EQ(world.GetPosition(body), (Vector3{10, 1, 0}));
+    const Aabb bounds = world.GetBounds(box);
+    EXPECT_NEAR((bounds.min.x + bounds.max.x) * 0.5f, 10.0f, 1e-4f);
+    EXPECT_NEAR((bounds.min.z + bounds.max.z) * 0.5f, -2.0f, 1e-4f);
+}
+
 TEST(DynamicsTest, AngularVelocityTurnsTheBodyAndItsColliders) {
     PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
     BodySettings s = FloatingAt({0, 5, 0});
