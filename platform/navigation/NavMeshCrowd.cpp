@@ -32,9 +32,10 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
 
 }  // namespace
 
-NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, int maxAgents, float maxAgentRadius)
-    : mesh(navMesh), crowd(dtAllocCrowd()) {
-    if (crowd && crowd->init(maxAgents, maxAgentRadius, navMesh.detour().mesh)) {
+NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, const NavMeshBuildSettings& surfaceSettings)
+    : mesh(navMesh), settings(surfaceSettings), crowd(dtAllocCrowd()) {
+    const int maxAgents = settings.maxAgents;
+    if (crowd && crowd->init(maxAgents, settings.maxAgentRadius, navMesh.detour().mesh)) {
         SetAvoidanceQualities(*crowd);
         agents.resize(static_cast<std::size_t>(maxAgents));
         requests_.resize(static_cast<std::size_t>(maxAgents));

@@ -15,7 +15,8 @@ namespace ma {
 class NavMesh;
 
 struct NavMeshSurface::Crowd {
-    Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius);
+    // For the agents and settings of the surface that owns it.
+    Crowd(const NavMesh& mesh, const NavMeshBuildSettings& settings);
     ~Crowd();
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
@@ -27,7 +28,7 @@ struct NavMeshSurface::Crowd {
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
-    // Sends the agent toward `position` in polygon `ref`. Past `requestsPerStep` new plans for
+    // Sends the agent toward `position` in polygon `ref`. Past the settings' share of new plans for
     // the crowd's next step, and behind every request already waiting, the request waits for a
     // later step. False when the crowd refuses it.
     bool RequestMove(int index, dtPolyRef ref, const float* position);
@@ -42,12 +43,11 @@ struct NavMeshSurface::Crowd {
     float RemainingPath(int index, Vector3& end) const;
 
     const NavMesh& mesh;
+    const NavMeshBuildSettings& settings;
     dtCrowd* crowd = nullptr;
     // The agent at each crowd index, or a missing handle where none is.
     std::vector<Ref<NavMeshAgent>> agents;
     int count = 0;
-    // The most new plans the crowd starts in one step; 0 for no limit.
-    int requestsPerStep = 0;
 
 private:
     struct Request {
@@ -55,7 +55,9 @@ private:
         float position[3] = {};
         bool waiting = false;
     };
-    bool ShareLeft() const { return requestsPerStep <= 0 || startedThisStep_ < requestsPerStep; }
+    bool ShareLeft() const {
+        return settings.pathRequestsPerStep <= 0 || startedThisStep_ < settings.pathRequestsPerStep;
+    }
 
     // Per crowd index, and the indices in the order they began to wait (an index whose request
     // was dropped may stay in the queue; it is skipped).

@@ -46,8 +46,7 @@ bool NavMeshSurface::Build(const NavMeshSource& source) {
     std::string error;
     mesh_ = NavMesh::Build(source, settings, error);
     if (mesh_) {
-        crowd_ = std::make_unique<Crowd>(*mesh_, settings.maxAgents, settings.maxAgentRadius);
-        crowd_->requestsPerStep = settings.pathRequestsPerStep;
+        crowd_ = std::make_unique<Crowd>(*mesh_, settings);
         if (!crowd_->crowd) {
             error = "the crowd of " + std::to_string(settings.maxAgents) +
                     " agents could not be set up";
