@@ -10,6 +10,11 @@ namespace ma {
 
 namespace {
 constexpr float kLocationNavigationCellSize = 0.5f;
+// The soldiers' crowd steers 25 times a second, every other frame at 50 frames a second: half
+// the cost, with the soldiers coasting along their velocities in the frames between.
+constexpr float kLocationCrowdStepSeconds = 1.0f / 25.0f;
+// A wave of soldiers spawned together renews its paths together: spread over a few steps.
+constexpr int kLocationPathRequestsPerStep = 8;
 }  // namespace
 
 NavMeshSource NavigationSourceOf(const LocationLayout& layout) {
@@ -31,6 +36,8 @@ NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
     // A location is boxes on flat ground with streets many units wide: half-unit voxels are fine
     // enough for its ways and build about four times faster than the engine's default.
     surface.settings.cellSize = kLocationNavigationCellSize;
+    surface.settings.pathRequestsPerStep = kLocationPathRequestsPerStep;
+    surface.settings.crowdStepSeconds = kLocationCrowdStepSeconds;
     surface.Build(NavigationSourceOf(layout));
     return surface;
 }

@@ -22,12 +22,15 @@ std::string PointText(Vector3 p) {
     return text;
 }
 
-// The mesh point nearest `at` within `reach` horizontally (and the agent's height more
-// vertically), on the areas of `areaMask`.
-bool Nearest(const NavMesh& mesh, Vector3 at, float reach, float height, int areaMask,
-             dtPolyRef& ref, Vector3& point) {
-    const dtQueryFilter filter = navmesh::FilterFor(areaMask);
-    const float extents[3] = {reach, height + reach, reach};
+// The first, narrow box searched for the mesh point nearest a point. Scanning the whole reach
+// of a destination (tens of units wide) costs many times more.
+constexpr float kNearReach = 4.0f;
+
+// The mesh point nearest `at` among the polygons within `across` horizontally and `height` +
+// `reach` vertically.
+bool NearestIn(const NavMesh& mesh, Vector3 at, float across, float reach, float height,
+               const dtQueryFilter& filter, dtPolyRef& ref, Vector3& point) {
+    const float extents[3] = {across, height + reach, across};
     float nearest[3];
     ref = 0;
     if (dtStatusFailed(mesh.detour().query->findNearestPoly(navmesh::Raw(at), extents, &filter,
@@ -37,6 +40,22 @@ bool Nearest(const NavMesh& mesh, Vector3 at, float reach, float height, int are
     }
     point = navmesh::FromRaw(nearest);
     return true;
+}
+
+// The mesh point nearest `at` within `reach` horizontally (and the agent's height more
+// vertically), on the areas of `areaMask`. Every polygon beyond a box's width lies farther than
+// that width, so a point found no farther than the width of the box searched is the nearest of
+// the whole reach; otherwise the box as wide as that point is far holds the nearest.
+bool Nearest(const NavMesh& mesh, Vector3 at, float reach, float height, int areaMask,
+             dtPolyRef& ref, Vector3& point) {
+    const dtQueryFilter filter = navmesh::FilterFor(areaMask);
+    if (reach > kNearReach && NearestIn(mesh, at, kNearReach, reach, height, filter, ref, point)) {
+        const float distance = Vector3::Distance(at, point);
+        if (distance <= kNearReach) return true;
+        if (distance < reach)
+            return NearestIn(mesh, at, distance, reach, height, filter, ref, point);
+    }
+    return NearestIn(mesh, at, reach, reach, height, filter, ref, point);
 }
 
 // The crowd's view of one agent, or nullptr when it is on no mesh.
@@ -158,8 +177,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
                  nearest)) {
         return false;
     }
-    if (!surface.crowd()->crowd->requestMoveTarget(crowdIndex_, ref, navmesh::Raw(nearest)))
-        return false;
+    if (!surface.crowd()->RequestMove(crowdIndex_, ref, navmesh::Raw(nearest))) return false;
     destination_ = target;
     hasDestination_ = true;
     arrived_ = false;
@@ -170,6 +188,7 @@ void NavMeshAgent::ResetPath() {
     hasDestination_ = false;
     arrived_ = false;
     if (crowdIndex_ < 0 || !surface_) return;
+    surface_->crowd()->DropRequest(crowdIndex_);
     dtCrowd& crowd = *surface_->crowd()->crowd;
     crowd.resetMoveTarget(crowdIndex_);
     const float still[3] = {0.0f, 0.0f, 0.0f};
@@ -183,13 +202,16 @@ bool NavMeshAgent::isOnNavMesh() const {
 bool NavMeshAgent::hasPath() const {
     const dtCrowdAgent* agent = CrowdAgent(surface_, crowdIndex_);
     if (!agent || !hasDestination_) return false;
-    return arrived_ || agent->targetState == DT_CROWDAGENT_TARGET_VALID;
+    if (arrived_) return true;
+    return !surface_->crowd()->IsWaiting(crowdIndex_) &&
+           agent->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
 bool NavMeshAgent::pathPending() const {
     const dtCrowdAgent* agent = CrowdAgent(surface_, crowdIndex_);
     if (!agent || !hasDestination_ || arrived_) return false;
-    return agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+    return surface_->crowd()->IsWaiting(crowdIndex_) ||
+           agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
            agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "DetourCommon.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshDetour.h"
 
@@ -31,11 +32,13 @@ void SetAvoidanceQualities(dtCrowd& crowd) {
 
 }  // namespace
 
-NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, int maxAgents, float maxAgentRadius)
-    : mesh(navMesh), crowd(dtAllocCrowd()) {
-    if (crowd && crowd->init(maxAgents, maxAgentRadius, navMesh.detour().mesh)) {
+NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, const NavMeshBuildSettings& surfaceSettings)
+    : mesh(navMesh), settings(surfaceSettings), crowd(dtAllocCrowd()) {
+    const int maxAgents = settings.maxAgents;
+    if (crowd && crowd->init(maxAgents, settings.maxAgentRadius, navMesh.detour().mesh)) {
         SetAvoidanceQualities(*crowd);
         agents.resize(static_cast<std::size_t>(maxAgents));
+        requests_.resize(static_cast<std::size_t>(maxAgents));
         FilterFor(kNavMeshAllAreas);
     } else {
         dtFreeCrowd(crowd);
@@ -87,9 +90,49 @@ int NavMeshSurface::Crowd::Add(NavMeshAgent& agent, Vector3 position) {
 }
 
 void NavMeshSurface::Crowd::Remove(int index) {
+    DropRequest(index);
     crowd->removeAgent(index);
     agents[static_cast<std::size_t>(index)] = nullptr;
     --count;
+}
+
+bool NavMeshSurface::Crowd::RequestMove(int index, dtPolyRef ref, const float* position) {
+    if (ref == 0) return false;
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    if (!request.waiting && waitingCount_ == 0 && ShareLeft()) {
+        if (!crowd->requestMoveTarget(index, ref, position)) return false;
+        ++startedThisStep_;
+        return true;
+    }
+    // A request waiting already keeps its place and takes the new target.
+    request.ref = ref;
+    dtVcopy(request.position, position);
+    if (!request.waiting) {
+        request.waiting = true;
+        waiting_.push_back(index);
+        ++waitingCount_;
+    }
+    return true;
+}
+
+void NavMeshSurface::Crowd::StartWaitingRequests() {
+    while (!waiting_.empty() && ShareLeft()) {
+        const int index = waiting_.front();
+        waiting_.pop_front();
+        Request& request = requests_[static_cast<std::size_t>(index)];
+        if (!request.waiting) continue;
+        request.waiting = false;
+        --waitingCount_;
+        crowd->requestMoveTarget(index, request.ref, request.position);
+        ++startedThisStep_;
+    }
+}
+
+void NavMeshSurface::Crowd::DropRequest(int index) {
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    if (!request.waiting) return;
+    request.waiting = false;
+    --waitingCount_;
 }
 
 float NavMeshSurface::Crowd::RemainingPath(int index, Vector3& end) const {

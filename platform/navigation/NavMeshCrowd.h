@@ -2,6 +2,7 @@
 
 // The library's crowd behind a NavMeshSurface. Included only by this folder's sources.
 
+#include <deque>
 #include <vector>
 
 #include "DetourCrowd.h"
@@ -14,7 +15,8 @@ namespace ma {
 class NavMesh;
 
 struct NavMeshSurface::Crowd {
-    Crowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius);
+    // For the agents and settings of the surface that owns it.
+    Crowd(const NavMesh& mesh, const NavMeshBuildSettings& settings);
     ~Crowd();
     Crowd(const Crowd&) = delete;
     Crowd& operator=(const Crowd&) = delete;
@@ -26,16 +28,43 @@ struct NavMeshSurface::Crowd {
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
+    // Sends the agent toward `position` in polygon `ref`. Past the settings' share of new plans for
+    // the crowd's next step, and behind every request already waiting, the request waits for a
+    // later step. False when the crowd refuses it.
+    bool RequestMove(int index, dtPolyRef ref, const float* position);
+    // Hands waiting requests to the crowd, oldest first, up to the step's share; then the next
+    // step's share begins.
+    void StartWaitingRequests();
+    void StepDone() { startedThisStep_ = 0; }
+    // Forgets the agent's waiting request, if it has one.
+    void DropRequest(int index);
+    bool IsWaiting(int index) const { return requests_[static_cast<std::size_t>(index)].waiting; }
     // The length of the rest of the agent's path; `end` receives the path's end.
     float RemainingPath(int index, Vector3& end) const;
 
     const NavMesh& mesh;
+    const NavMeshBuildSettings& settings;
     dtCrowd* crowd = nullptr;
     // The agent at each crowd index, or a missing handle where none is.
     std::vector<Ref<NavMeshAgent>> agents;
     int count = 0;
 
 private:
+    struct Request {
+        dtPolyRef ref = 0;
+        float position[3] = {};
+        bool waiting = false;
+    };
+    bool ShareLeft() const {
+        return settings.pathRequestsPerStep <= 0 || startedThisStep_ < settings.pathRequestsPerStep;
+    }
+
+    // Per crowd index, and the indices in the order they began to wait (an index whose request
+    // was dropped may stay in the queue; it is skipped).
+    std::vector<Request> requests_;
+    std::deque<int> waiting_;
+    int waitingCount_ = 0;
+    int startedThisStep_ = 0;
     int masks_[DT_CROWD_MAX_QUERY_FILTER_TYPE] = {};
     int maskCount_ = 0;
 };

@@ -16,6 +16,8 @@ namespace {
 
 // Below this horizontal speed an agent keeps its heading.
 constexpr float kTurningSpeed = 0.05f;
+// Frame times add up with rounding: a step is due this close to its length.
+constexpr float kStepTolerance = 1e-4f;
 
 void Turn(NavMeshAgent& agent, Vector3 velocity, float deltaSeconds) {
     const Vector3 heading{velocity.x, 0.0f, velocity.z};
@@ -44,7 +46,7 @@ bool NavMeshSurface::Build(const NavMeshSource& source) {
     std::string error;
     mesh_ = NavMesh::Build(source, settings, error);
     if (mesh_) {
-        crowd_ = std::make_unique<Crowd>(*mesh_, settings.maxAgents, settings.maxAgentRadius);
+        crowd_ = std::make_unique<Crowd>(*mesh_, settings);
         if (!crowd_->crowd) {
             error = "the crowd of " + std::to_string(settings.maxAgents) +
                     " agents could not be set up";
@@ -105,7 +107,15 @@ void NavMeshSurface::Update(float deltaSeconds) {
             }
         }
     }
-    crowd.update(deltaSeconds, nullptr);
+    unsteppedSeconds_ += deltaSeconds;
+    if (unsteppedSeconds_ < settings.crowdStepSeconds * (1.0f - kStepTolerance)) {
+        Coast(deltaSeconds);
+        return;
+    }
+    crowd_->StartWaitingRequests();
+    crowd.update(unsteppedSeconds_, nullptr);
+    crowd_->StepDone();
+    unsteppedSeconds_ = 0.0f;
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
@@ -118,7 +128,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
             agent->written_ = agent->transform().position();
         }
         if (agent->updateRotation) Turn(*agent, navmesh::FromRaw(state.vel), deltaSeconds);
-        if (!agent->hasDestination_ || agent->arrived_ ||
+        if (!agent->hasDestination_ || agent->arrived_ || crowd_->IsWaiting(i) ||
             state.targetState != DT_CROWDAGENT_TARGET_VALID) {
             continue;
         }
@@ -132,6 +142,20 @@ void NavMeshSurface::Update(float deltaSeconds) {
         crowd.requestMoveVelocity(i, still);
         agent->arrived_ = true;
         agent->pathEnd_ = pathEnd;
+    }
+}
+
+void NavMeshSurface::Coast(float deltaSeconds) {
+    dtCrowd& crowd = *crowd_->crowd;
+    const int slots = static_cast<int>(crowd_->agents.size());
+    for (int i = 0; i < slots; ++i) {
+        NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
+        if (!agent || !agent->hasDestination_ || agent->arrived_) continue;
+        const Vector3 velocity = navmesh::FromRaw(crowd.getAgent(i)->vel);
+        if (velocity == Vector3::zero()) continue;
+        agent->transform().SetPosition(agent->crowdPosition_ + velocity * unsteppedSeconds_);
+        agent->written_ = agent->transform().position();
+        if (agent->updateRotation) Turn(*agent, velocity, deltaSeconds);
     }
 }
 

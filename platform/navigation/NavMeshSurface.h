@@ -42,11 +42,15 @@ private:
     friend class Navigation;
 
     void Update(float deltaSeconds);
+    // Moves the walking agents' objects along their velocities between two steps of the crowd.
+    void Coast(float deltaSeconds);
     void DetachAgents();
 
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<Crowd> crowd_;
     bool registered_ = false;
+    // Game time gathered since the crowd's last step.
+    float unsteppedSeconds_ = 0.0f;
 };
 
 }  // namespace ma

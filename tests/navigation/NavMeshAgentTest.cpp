@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "navigation/Town.h"
 #include "platform/Scene.h"
@@ -73,6 +74,102 @@ TEST_F(NavMeshAgentTest, AnAgentWhoseStraightLineIsBlockedByAHouseWalksAroundIt)
     // Turned the way it last walked: toward the target, roughly.
     EXPECT_GT(Vector3::Dot(agent.transform().forward(), (target - Position(agent)).normalized()),
               0.5f);
+}
+
+TEST_F(NavMeshAgentTest, ACrowdSteppingEveryOtherFrameStillMovesItsAgentsInEveryFrame) {
+    surface.settings.crowdStepSeconds = 2 * engine.frameSeconds;
+    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, 0}, [](NavMeshAgent& a) {
+        a.acceleration = 100;
+        a.stoppingDistance = 1;
+    });
+    const Vector3 target{10, 0, 0};
+    ASSERT_TRUE(agent.SetDestination(target));
+    engine.Frames(4);
+    // Away from the path's ends every frame moves the agent about a frame's walk: coasting in
+    // the frames the crowd skips, steered in the others, round the house all the same.
+    const float frameWalk = agent.speed * engine.frameSeconds;
+    float shortest = frameWalk;
+    float longest = 0;
+    bool entered = false;
+    int frames = 0;
+    Vector3 last = Position(agent);
+    const bool arrived = engine.RunUntil(
+        [&] {
+            const Vector3 p = Position(agent);
+            if (frames++ > 0 && Flat(p, target) > 3) {
+                shortest = std::min(shortest, Flat(p, last));
+                longest = std::max(longest, Flat(p, last));
+            }
+            entered = entered || (std::abs(p.x) < 2 && std::abs(p.z) < 12);
+            last = p;
+            return agent.hasArrived();
+        },
+        30);
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(entered);
+    EXPECT_GT(shortest, 0.5f * frameWalk);
+    EXPECT_LT(longest, 1.5f * frameWalk);
+    EXPECT_LE(Flat(Position(agent), target), 1.05f);
+    // Standing, it stays put in every frame.
+    const Vector3 stopped = Position(agent);
+    engine.Frames(3);
+    EXPECT_EQ(Position(agent), stopped);
+}
+
+TEST_F(NavMeshAgentTest, PathRequestsBeyondAStepsShareWaitForLaterStepsOldestFirst) {
+    surface.settings.pathRequestsPerStep = 2;
+    ASSERT_TRUE(surface.Build(test::Town()));
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 5; ++i) {
+        const float x = -16.0f + 3.0f * static_cast<float>(i);
+        agents.push_back(&AddAgent("soldier " + std::to_string(i), {x, 0, -16},
+                                   [](NavMeshAgent& a) { a.stoppingDistance = 0.5f; }));
+    }
+    for (NavMeshAgent* agent : agents) {
+        ASSERT_TRUE(agent->SetDestination(Position(*agent) + Vector3{0, 0, -3}));
+    }
+    // A waiting request given a new target keeps its place; one reset leaves the queue.
+    ASSERT_TRUE(agents[2]->SetDestination(Position(*agents[2]) + Vector3{0, 0, 3}));
+    agents[3]->ResetPath();
+    const auto planned = [&] {
+        std::string text;
+        for (NavMeshAgent* agent : agents) text += agent->hasPath() ? 'P' : '-';
+        return text;
+    };
+    for (NavMeshAgent* agent : {agents[0], agents[1], agents[2], agents[4]}) {
+        EXPECT_TRUE(agent->pathPending());
+        EXPECT_TRUE(std::isinf(agent->remainingDistance()));
+    }
+    EXPECT_EQ(planned(), "-----");
+    engine.Frames(1);
+    EXPECT_EQ(planned(), "PP---");
+    EXPECT_TRUE(agents[2]->pathPending());
+    engine.Frames(1);
+    EXPECT_EQ(planned(), "PPP-P");
+    EXPECT_FALSE(agents[3]->pathPending());
+    ASSERT_TRUE(engine.RunUntil([&] { return agents[2]->hasArrived(); }, 5));
+    EXPECT_LT(Flat(Position(*agents[2]), {-10, 0, -13}), 0.6f);
+}
+
+TEST_F(NavMeshAgentTest, ADestinationOffTheMeshIsTheNearestMeshPointWithinTheSearchRadius) {
+    struct Case {
+        Vector3 target;
+        Vector3 reached;
+    };
+    // In the house, high over the street, high over the house, beyond the ground's edge.
+    const Case cases[] = {{{0.5f, 0, -5}, {2.5f, 0, -5}},
+                          {{-10, 8, -16}, {-10, 0, -16}},
+                          {{0, 9, 11}, {0, 0, 12.5f}},
+                          {{-30, 0, -16}, {-19, 0, -16}}};
+    NavMeshAgent& agent =
+        AddAgent("soldier", {-10, 0, -16}, [](NavMeshAgent& a) { a.stoppingDistance = 0.3f; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.target));
+        ASSERT_TRUE(agent.SetDestination(c.target));
+        ASSERT_TRUE(engine.RunUntil([&] { return agent.hasArrived(); }, 20));
+        EXPECT_LT(Flat(Position(agent), c.reached), 0.45f);
+    }
+    EXPECT_FALSE(agent.SetDestination({-60, 0, -16}));
 }
 
 TEST_F(NavMeshAgentTest, WalksAtItsSpeedAndStopsWithinItsStoppingDistanceUntilSentOn) {
