@@ -1,33 +1,25 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace ma {
 
 namespace {
 
+// Made where it lies: a report put together aside and copied whole would be read back across
+// the narrower stores that made it, which the processor cannot forward.
 inline ContactEvent& Report(std::vector<ContactEvent>& events, ColliderId a, ColliderId b,
                             ContactKind kind, std::uint64_t userDataA, std::uint64_t userDataB) {
-    events.push_back({a, b, kind, userDataA, userDataB, {}, {}, {}});
-    return events.back();
+    return events.emplace_back(a, b, kind, userDataA, userDataB);
 }
 
 }  // namespace
 
 void ContactTracker::EndStep(std::vector<ContactEvent>& events) {
-    // Put the lower slot first, then order by the pair's key.
+    // Ordered by the pair's key.
     order_.resize(touchCount_);
     for (std::uint32_t i = 0; i < touchCount_; ++i) {
-        Touch& t = touches_[i];
-        if (t.b.index < t.a.index) {
-            std::swap(t.a, t.b);
-            std::swap(t.userDataA, t.userDataB);
-            if (!t.trigger) {
-                t.normal = -t.normal;
-                t.relativeVelocity = -t.relativeVelocity;
-            }
-        }
+        const Touch& t = touches_[i];
         order_[i] = {(static_cast<std::uint64_t>(t.a.index) << 32) | t.b.index, i};
     }
     std::sort(order_.begin(), order_.end(),

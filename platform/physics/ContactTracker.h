@@ -25,9 +25,10 @@ public:
 
     // Starts collecting the pairs of a new step.
     void BeginStep() { touchCount_ = 0; }
-    // A record for "these two touch in this step", to be filled in by the caller; the order of a
-    // and b does not matter. Records are reused from step to step: every field is to be set,
-    // except that the vectors of a trigger touch are never read.
+    // A record for "these two touch in this step", to be filled in by the caller, `a` holding the
+    // lower slot (a collision's normal then points from b toward a, and its relative velocity is
+    // a's minus b's). Records are reused from step to step: every field is to be set, except
+    // that the vectors of a trigger touch are never read.
     Touch& Add() {
         if (touchCount_ == touches_.size()) touches_.emplace_back();
         return touches_[touchCount_++];

@@ -12,7 +12,9 @@ struct PhysicsSettings {
     float groundHeight = 0.0f;
     // Side of the static grid's finest cells, about four times a typical prop: a search costs
     // mostly per row of cells it reads, so fewer, larger rows beat reading fewer props.
-    float cellSize = 8.0f;
+    float cellSize = 10.0f;
+    // Side of the cells in which many moving colliders are paired with one another.
+    float movingCellSize = 8.0f;
     // Share of the pressing speed taken off the sliding speed at each contact.
     float friction = 0.6f;
     // Penetration left in place when bodies are separated, so that a resting contact stays
@@ -20,8 +22,8 @@ struct PhysicsSettings {
     float contactSlop = 0.005f;
     int solverIterations = 4;
     // How far around a moving collider its static neighbours are gathered, the area leaning
-    // ahead along its course: it may travel nearly twice this far on that course (and this far
-    // off it) before they are gathered again.
+    // and reaching ahead along its course: it may travel nearly three times this far on that
+    // course (and this far off it) before they are gathered again.
     float neighbourMargin = 2.0f;
 };
 

@@ -27,7 +27,7 @@ std::uint32_t NextGeneration(std::uint32_t generation) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
-    : settings_(settings), grid_(settings.cellSize), awakePairs_(settings.cellSize) {}
+    : settings_(settings), grid_(settings.cellSize), awakePairs_(settings.movingCellSize) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -384,6 +384,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderSettings& s, std::uint32_t bo
     } else {
         slot = static_cast<std::uint32_t>(colliders_.size());
         colliders_.emplace_back();
+        colliderUserData_.push_back(0);
         stamps_.push_back(0);
     }
     ColliderRecord& c = colliders_[slot];
@@ -393,7 +394,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderSettings& s, std::uint32_t bo
     c.inGrid = false;
     c.layer = static_cast<std::uint8_t>(ValidLayer(s.layer) ? s.layer : 0);
     c.body = body;
-    c.userData = s.userData;
+    colliderUserData_[slot] = s.userData;
     c.shape = s.shape;
     c.center = s.center;
     c.rotation = s.rotation.normalized();
@@ -529,13 +530,13 @@ void PhysicsWorld::SetLayer(ColliderId id, int layer) {
 
 std::uint64_t PhysicsWorld::GetUserData(ColliderId id) const {
     const ColliderRecord* c = Find(id);
-    return c ? c->userData : 0;
+    return c ? colliderUserData_[id.index] : 0;
 }
 
 void PhysicsWorld::SetUserData(ColliderId id, std::uint64_t userData) {
     ColliderRecord* c = Find(id);
     if (!c) return;
-    c->userData = userData;
+    colliderUserData_[id.index] = userData;
     if (c->inGrid) GridChanged(c->bounds);
 }
 

@@ -274,6 +274,10 @@ private:
     std::uint32_t ignoredLayers_[kLayerCount] = {};
     std::vector<BodyRecord> bodies_;
     std::vector<ColliderRecord> colliders_;
+    // Each collider slot's user data, which every report carries: kept apart from the records,
+    // so that a step recording a touch reads it from a short array rather than from a record
+    // far off in memory.
+    std::vector<std::uint64_t> colliderUserData_;
     std::vector<std::uint32_t> freeBodies_;
     std::vector<std::uint32_t> freeColliders_;
     std::size_t bodyCount_ = 0;

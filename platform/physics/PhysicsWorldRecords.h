@@ -81,7 +81,6 @@ struct alignas(64) PhysicsWorld::ColliderRecord {
     std::uint32_t awakeIndex = kNotListed;  // in the world's awake colliders
     Aabb bounds;
     WorldShape world;
-    std::uint64_t userData = 0;
     // The centre's offset from the parent position, turned by the parent rotation: while the
     // parent only moves, the shape is moved by it instead of being made again.
     Vector3 worldOffset;

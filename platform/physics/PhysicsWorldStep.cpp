@@ -248,14 +248,18 @@ void PhysicsWorld::GatherNeighbours(std::uint32_t slot) {
     if (NeighboursFit(c)) return;
     const float margin = std::max(0.0f, settings_.neighbourMargin);
     Aabb area = c.bounds.Expanded(margin);
-    // The area leans ahead along the body's course, so that a collider that keeps it travels
-    // nearly twice the margin before it leaves the area, and gathers half as often.
+    // The area leans ahead along the body's course and reaches as far again beyond that, so
+    // that a collider that keeps it travels nearly three times the margin before it leaves the
+    // area, and gathers about a third as often as one whose area stands around it.
     const Vector3 velocity = bodies_[c.body].stepVelocity;
     const float speed = velocity.magnitude();
     if (speed > 0.0f && std::isfinite(speed)) {
         const Vector3 lean = velocity * (kNeighbourLean * margin / speed);
         area.min += lean;
         area.max += lean;
+        (lean.x > 0.0f ? area.max.x : area.min.x) += lean.x;
+        (lean.y > 0.0f ? area.max.y : area.min.y) += lean.y;
+        (lean.z > 0.0f ? area.max.z : area.min.z) += lean.z;
     }
     c.neighbourArea = area;
     c.neighbourRevision = gridRevision_;
@@ -313,11 +317,23 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
 [[gnu::always_inline]] inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(
     std::uint32_t slot, std::uint32_t other, std::uint32_t otherGeneration, bool trigger) {
     ContactTracker::Touch& touch = tracker_.Add();
-    touch.a = {slot, colliders_[slot].generation};
-    touch.b = {other, otherGeneration};
+    const ColliderId self{slot, colliders_[slot].generation};
+    const ColliderId them{other, otherGeneration};
+    const std::uint64_t selfUserData = colliderUserData_[slot];
+    const std::uint64_t otherUserData = colliderUserData_[other];
+    // The lower slot goes first.
+    if (other < slot) {
+        touch.a = them;
+        touch.b = self;
+        touch.userDataA = otherUserData;
+        touch.userDataB = selfUserData;
+    } else {
+        touch.a = self;
+        touch.b = them;
+        touch.userDataA = selfUserData;
+        touch.userDataB = otherUserData;
+    }
     touch.trigger = trigger;
-    touch.userDataA = colliders_[slot].userData;
-    touch.userDataB = colliders_[other].userData;
     return touch;
 }
 
@@ -391,6 +407,11 @@ void PhysicsWorld::AddCollisionTouch(std::uint32_t slot, std::uint32_t other,
     touch.relativeVelocity = {};
     if (c.body != kNoBody) touch.relativeVelocity += bodies_[c.body].stepVelocity;
     if (o.body != kNoBody) touch.relativeVelocity -= bodies_[o.body].stepVelocity;
+    // Worked out for the collider in `slot`; the report is for the one that went first.
+    if (other < slot) {
+        touch.normal = -touch.normal;
+        touch.relativeVelocity = -touch.relativeVelocity;
+    }
 }
 
 void PhysicsWorld::FindContacts() {
