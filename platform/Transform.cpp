@@ -23,11 +23,13 @@ void Transform::SetPosition(Vector3 world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    return plain_ ? parent_->rotation() : parent_->rotation() * localRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    Replain();
     Written(PoseListener::kRotation);
 }
 
@@ -36,12 +38,15 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    const Vector3 inParent =
+        plain_ ? localPosition_ + local
+               : localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (plain_) return inParent - localPosition_;
     return Vector3::Scale(SafeInverse(localScale_),
                           Quaternion::Inverse(localRotation_) * (inParent - localPosition_));
 }
@@ -117,6 +122,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
         localScale_ = Vector3::Scale(worldScale, SafeInverse(parentScale));
+        Replain();
     }
     Written(PoseListener::kPosition | PoseListener::kRotation | PoseListener::kScale);
     owner_.HierarchyActivityMayHaveChanged(wasActive);

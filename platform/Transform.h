@@ -34,11 +34,13 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion r) {
         localRotation_ = r;
+        Replain();
         Written(PoseListener::kRotation);
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
         localScale_ = s;
+        Replain();
         Written(PoseListener::kScale);
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -101,6 +103,12 @@ private:
         if (listened_ != 0) TellListeners(what);
     }
     void TellListeners(unsigned what);
+    void Replain() {
+        const Quaternion& r = localRotation_;
+        const Vector3& s = localScale_;
+        plain_ = r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f && s.x == 1.0f &&
+                 s.y == 1.0f && s.z == 1.0f;
+    }
     // Adds `change` to the listener counts of this transform and its parents.
     void CountListeners(std::int64_t change);
 
@@ -108,6 +116,9 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // Neither turned nor scaled against its parent (most grouping objects): a point in it is a
+    // point of the parent, moved, and its world rotation is the parent's.
+    bool plain_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     PoseListener* listener_ = nullptr;

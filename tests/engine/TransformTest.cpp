@@ -30,6 +30,31 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     EXPECT_EQ(child.transform().localPosition(), Vector3(2, 0, 0));
 }
 
+// A parent neither turned nor scaled is passed through without its rotation; each way its
+// rotation or scale is written must bring them into play, and undoing them take them out.
+TEST_F(TransformTest, EveryWriteOfTurnOrScaleReachesTheChildren) {
+    parent.transform().SetLocalPosition({10, 0, 0});
+    child.transform().SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(child.transform().position(), Vector3(10, 0, 1));
+    parent.transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    EXPECT_EQ(child.transform().position(), Vector3(11, 0, 0));
+    EXPECT_EQ(child.transform().forward(), Vector3(1, 0, 0));
+    parent.transform().SetLocalEulerAngles({0, 0, 0});
+    EXPECT_EQ(child.transform().position(), Vector3(10, 0, 1));
+    parent.transform().SetLocalScale({3, 3, 3});
+    EXPECT_EQ(child.transform().position(), Vector3(10, 0, 3));
+    EXPECT_EQ(parent.transform().InverseTransformPoint({10, 0, 3}), Vector3(0, 0, 1));
+    // Re-parented with its world pose kept under a scaled parent, a plain object gets the
+    // scale that undoes the new parent's.
+    parent.transform().SetLocalScale({1, 1, 1});
+    SceneObject& scaled = scene.CreateObject("scaled");
+    scaled.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    parent.transform().SetParent(&scaled.transform(), true);
+    EXPECT_EQ(parent.transform().localScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(child.transform().position(), Vector3(10, 0, 1));
+    EXPECT_EQ(child.transform().rotation(), Quaternion::identity());
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldPoseOrLocalValues) {
     parent.transform().SetLocalPosition({5, 0, 0});
     parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
