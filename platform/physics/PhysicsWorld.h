@@ -77,7 +77,7 @@ public:
     Vector3 GetPosition(BodyId body) const;
     Quaternion GetRotation(BodyId body) const;
     // Teleports at once and cancels a pending MovePosition / MoveRotation. A resting body wakes,
-    // unless it is already there.
+    // unless it is already there, and rests again only after a step without such a write.
     void SetPosition(BodyId body, Vector3 position);
     void SetRotation(BodyId body, Quaternion rotation);
     // Both at once, placing the colliders once.
@@ -202,7 +202,8 @@ private:
     static bool AtRest(const BodyRecord& body);
     void Wake(std::uint32_t bodySlot);
     void Rest(std::uint32_t bodySlot);
-    // Sets a body's pose at once (awake from then on) and places its colliders there.
+    // Sets a body's pose at once, waking it until a step passes without a write, and places its
+    // colliders there.
     void Teleport(std::uint32_t bodySlot, Vector3 position, Quaternion rotation, bool turned);
     void File(std::uint32_t slot);
     void Unfile(std::uint32_t slot);
