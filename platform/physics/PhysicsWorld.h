@@ -214,6 +214,7 @@ private:
     void UnfileFromGrid(std::uint32_t slot);
     void AddAwake(std::uint32_t slot);
     Meets MeetsOf(const ColliderRecord& c) const;
+    bool SolidOf(const ColliderRecord& c) const;
     // The awake collider's entry follows a change of its flags or its body's.
     void Refresh(std::uint32_t slot);
     void RemoveAwake(std::uint32_t slot);
@@ -243,6 +244,13 @@ private:
     // awakeBoxes_, the one lower along x first. Few are swept along x (which keeps the awake
     // list sorted by it), many paired through cells.
     void PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs);
+    // The same among the awake colliders awakeBoxes_[index(k)] for k below `count`; `sorted`
+    // says whether they are in order along x, so that few can be swept.
+    template <class Index>
+    void PairAwakeColliders(std::size_t count, Index index, bool sorted,
+                            std::vector<AwakePairs::Pair>& pairs);
+    // Puts the awake colliders in order along x (the order of the last step barely changes).
+    void SortAwakeAlongX();
     void FindContacts();
     // Touches of pairs that rest on both sides carry on from the last step, checked again.
     void CarryRestingTouches();
@@ -294,6 +302,8 @@ private:
         std::uint32_t slot;
         std::uint32_t body;
         Meets meets;
+        // Not a trigger, and its body detects collisions: it may push or be pushed.
+        bool solid;
     };
     std::vector<std::uint32_t> awake_;
     std::vector<AwakeBox> awakeBoxes_;
@@ -316,6 +326,9 @@ private:
     // The separation partners of awake collider i: awakeBoxes_ indices
     // partners_[partnerStart_[i]] to partners_[partnerStart_[i + 1]], in slot order.
     std::vector<AwakePairs::Pair> partnerPairs_;
+    // The solid awake colliders, as indices into awakeBoxes_: only they are paired for
+    // separation.
+    std::vector<std::uint32_t> solid_;
     std::vector<std::uint32_t> partnerStart_;
     std::vector<std::uint32_t> partners_;
     // Where a neighbour list is gathered before it is put in order.

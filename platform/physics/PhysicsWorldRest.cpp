@@ -116,7 +116,7 @@ void PhysicsWorld::AddAwake(std::uint32_t slot) {
     // Whatever it gathered before it rested may be out of date.
     c.neighbourRevision = 0;
     awake_.push_back(slot);
-    awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c)});
+    awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c), SolidOf(c)});
     CountAwake(c.layer, 1);
 }
 
@@ -126,9 +126,16 @@ PhysicsWorld::Meets PhysicsWorld::MeetsOf(const ColliderRecord& c) const {
     return c.trigger || !body.kinematic ? Meets::Everything : Meets::Triggers;
 }
 
+bool PhysicsWorld::SolidOf(const ColliderRecord& c) const {
+    return !c.trigger && bodies_[c.body].detectCollisions;
+}
+
 void PhysicsWorld::Refresh(std::uint32_t slot) {
     const ColliderRecord& c = colliders_[slot];
-    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].meets = MeetsOf(c);
+    if (c.awakeIndex == kNotListed) return;
+    AwakeBox& box = awakeBoxes_[c.awakeIndex];
+    box.meets = MeetsOf(c);
+    box.solid = SolidOf(c);
 }
 
 void PhysicsWorld::RemoveAwake(std::uint32_t slot) {
