@@ -240,15 +240,16 @@ private:
     bool SeparateCollider(std::uint32_t bodySlot, std::uint32_t colliderSlot);
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
     void PushApart(std::uint32_t bodyA, std::uint32_t bodyB, Vector3 normal, float depth);
-    // The pairs of awake colliders on different bodies whose bounds overlap, as indices into
-    // awakeBoxes_, the one lower along x first. Few are swept along x (which keeps the awake
-    // list sorted by it), many paired through cells.
-    void PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs);
-    // The same among the awake colliders awakeBoxes_[index(k)] for k below `count`; `sorted`
-    // says whether they are in order along x, so that few can be swept.
+    // The pairs of awake colliders on different bodies whose bounds overlap, among those that
+    // keep(box) keeps, as indices into awakeBoxes_, the one lower along x first. Few are swept
+    // along x (which keeps the awake list sorted by it), many paired through cells.
+    template <class Keep>
+    void PairAwakeColliders(Keep keep, std::vector<AwakePairs::Pair>& pairs);
+    // The same among awakeBoxes_[index(k)] for k below `count`, in ascending order of index;
+    // `sorted` says whether they are in order along x, so that they can be swept.
     template <class Index>
-    void PairAwakeColliders(std::size_t count, Index index, bool sorted,
-                            std::vector<AwakePairs::Pair>& pairs);
+    void PairAmong(std::size_t count, Index index, bool sorted,
+                   std::vector<AwakePairs::Pair>& pairs);
     // Puts the awake colliders in order along x (the order of the last step barely changes).
     void SortAwakeAlongX();
     void FindContacts();
@@ -316,6 +317,8 @@ private:
     // Bumped when the grid changes where many awake colliders might have gathered from it: their
     // neighbour lists are then out of date.
     std::uint32_t gridRevision_ = 1;
+    // Changes of the grid since the last step began.
+    std::uint32_t gridChanges_ = 0;
     std::vector<std::uint32_t> fresh_;
     std::size_t gridTriggers_ = 0;
     std::size_t restingColliders_ = 0;
@@ -326,9 +329,8 @@ private:
     // The separation partners of awake collider i: awakeBoxes_ indices
     // partners_[partnerStart_[i]] to partners_[partnerStart_[i + 1]], in slot order.
     std::vector<AwakePairs::Pair> partnerPairs_;
-    // The solid awake colliders, as indices into awakeBoxes_: only they are paired for
-    // separation.
-    std::vector<std::uint32_t> solid_;
+    // The awake colliders a search for pairs looks at, as indices into awakeBoxes_.
+    std::vector<std::uint32_t> chosen_;
     std::vector<std::uint32_t> partnerStart_;
     std::vector<std::uint32_t> partners_;
     // Where a neighbour list is gathered before it is put in order.

@@ -8,9 +8,10 @@ namespace ma {
 
 namespace {
 
-// With no more awake colliders than this, a change of the grid marks stale only the neighbour
-// lists it touches; with more, all of them, in one go.
-constexpr std::size_t kTargetedStaleLists = 64;
+// A change of the grid marks stale only the neighbour lists it touches, which costs a look at
+// every awake collider; after this many changes since the last step, it marks all of them stale
+// in one go instead, which costs a gathering for each awake collider once.
+constexpr std::uint32_t kTargetedGridChanges = 128;
 
 }  // namespace
 
@@ -166,7 +167,7 @@ void PhysicsWorld::ForgetNeighbours() {
 }
 
 void PhysicsWorld::GridChanged(const Aabb& area) {
-    if (awake_.size() > kTargetedStaleLists) {
+    if (++gridChanges_ > kTargetedGridChanges) {
         ForgetNeighbours();
         return;
     }

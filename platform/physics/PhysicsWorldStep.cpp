@@ -41,6 +41,7 @@ Vector3 ProjectedVelocity(Vector3 velocity, Vector3 normal, float friction) {
 void PhysicsWorld::Step(float dt) {
     events_.clear();
     moved_.clear();
+    gridChanges_ = 0;
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     // Only dynamic bodies are pushed apart.
     if (Integrate(dt)) Separate();
@@ -125,18 +126,8 @@ void PhysicsWorld::Separate() {
 
 void PhysicsWorld::FindSeparationPartners() {
     // Only solid colliders push or are pushed: they are paired among themselves, apart from the
-    // awake triggers, which are often most of the awake colliders. The awake colliders are put
-    // in order along x all the same, as pairing them all would.
-    const std::size_t count = awakeBoxes_.size();
-    if (count <= kSweptAwakeColliders) SortAwakeAlongX();
-    solid_.clear();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (awakeBoxes_[i].solid) solid_.push_back(i);
-    }
-    const std::uint32_t* const solid = solid_.data();
-    PairAwakeColliders(
-        solid_.size(), [solid](std::size_t k) { return solid[k]; }, count <= kSweptAwakeColliders,
-        partnerPairs_);
+    // awake triggers, which are often most of the awake colliders.
+    PairAwakeColliders([](const AwakeBox& box) { return box.solid; }, partnerPairs_);
     // Oriented from the collider that is pushed to its partner: a dynamic body is pushed out of
     // a kinematic one, and a pair of dynamic bodies is pushed apart on the turn of the lower
     // body slot. Then ordered by owner and partner's slot.
@@ -477,11 +468,12 @@ void PhysicsWorld::TouchAwakePairs() {
     for (std::size_t i = 0; i < count; ++i) {
         if (boxes[i].meets >= least) TouchStatics(boxes[i].slot);
     }
-    PairAwakeColliders(awakePairList_);
+    // Colliders of bodies that detect nothing meet nothing: they are left out of the search.
+    PairAwakeColliders([](const AwakeBox& box) { return box.meets != Meets::Nothing; },
+                       awakePairList_);
     for (const AwakePairs::Pair& p : awakePairList_) {
         const AwakeBox& a = boxes[p.first];
         const AwakeBox& o = boxes[p.second];
-        if (a.meets == Meets::Nothing || o.meets == Meets::Nothing) continue;
         const PairKind kind = Classify(records[a.slot], records[o.slot]);
         if (kind != PairKind::None) AddTouch(a.slot, o.slot, kind);
     }
@@ -507,17 +499,28 @@ void PhysicsWorld::SortAwakeAlongX() {
     }
 }
 
-void PhysicsWorld::PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs) {
+template <class Keep>
+void PhysicsWorld::PairAwakeColliders(Keep keep, std::vector<AwakePairs::Pair>& pairs) {
     const std::size_t count = awake_.size();
     const bool swept = count <= kSweptAwakeColliders;
     if (swept) SortAwakeAlongX();
-    PairAwakeColliders(
-        count, [](std::size_t k) { return static_cast<std::uint32_t>(k); }, swept, pairs);
+    chosen_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (keep(awakeBoxes_[i])) chosen_.push_back(i);
+    }
+    if (chosen_.size() == count) {
+        PairAmong(
+            count, [](std::size_t k) { return static_cast<std::uint32_t>(k); }, swept, pairs);
+        return;
+    }
+    const std::uint32_t* const chosen = chosen_.data();
+    PairAmong(
+        chosen_.size(), [chosen](std::size_t k) { return chosen[k]; }, swept, pairs);
 }
 
 template <class Index>
-void PhysicsWorld::PairAwakeColliders(std::size_t count, Index index, bool sorted,
-                                      std::vector<AwakePairs::Pair>& pairs) {
+void PhysicsWorld::PairAmong(std::size_t count, Index index, bool sorted,
+                             std::vector<AwakePairs::Pair>& pairs) {
     const AwakeBox* const boxes = awakeBoxes_.data();
     if (count > kSweptAwakeColliders || !sorted) {
         awakeBounds_.resize(count);
