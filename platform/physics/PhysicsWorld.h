@@ -243,8 +243,9 @@ private:
     // The pairs of awake colliders on different bodies whose bounds overlap, among those that
     // keep(box) keeps, as indices into awakeBoxes_, the one lower along x first. Few are swept
     // along x (which keeps the awake list sorted by it), many paired through cells.
+    // `all` says whether it keeps every one.
     template <class Keep>
-    void PairAwakeColliders(Keep keep, std::vector<AwakePairs::Pair>& pairs);
+    void PairAwakeColliders(Keep keep, bool all, std::vector<AwakePairs::Pair>& pairs);
     // The same among awakeBoxes_[index(k)] for k below `count`, in ascending order of index;
     // `sorted` says whether they are in order along x, so that they can be swept.
     template <class Index>
@@ -306,12 +307,17 @@ private:
         // Not a trigger, and its body detects collisions: it may push or be pushed.
         bool solid;
     };
+    void CountAwakeKind(const AwakeBox& box, int change);
     std::vector<std::uint32_t> awake_;
     std::vector<AwakeBox> awakeBoxes_;
     // How many of them are on each layer, and the layers with any: a query for other layers
     // need not look at them.
     std::uint32_t awakeOnLayer_[kLayerCount] = {};
     std::uint32_t awakeLayers_ = 0;
+    // How many of them meet nothing, and how many are solid: a search for pairs that leaves
+    // those out or takes only these may then find it has all to look at.
+    std::uint32_t awakeMeetingNothing_ = 0;
+    std::uint32_t awakeSolid_ = 0;
     // Static colliders and the enabled colliders of resting bodies.
     StaticGrid grid_;
     // Bumped when the grid changes where many awake colliders might have gathered from it: their

@@ -119,6 +119,7 @@ void PhysicsWorld::AddAwake(std::uint32_t slot) {
     awake_.push_back(slot);
     awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c), SolidOf(c)});
     CountAwake(c.layer, 1);
+    CountAwakeKind(awakeBoxes_.back(), 1);
 }
 
 PhysicsWorld::Meets PhysicsWorld::MeetsOf(const ColliderRecord& c) const {
@@ -135,14 +136,23 @@ void PhysicsWorld::Refresh(std::uint32_t slot) {
     const ColliderRecord& c = colliders_[slot];
     if (c.awakeIndex == kNotListed) return;
     AwakeBox& box = awakeBoxes_[c.awakeIndex];
+    CountAwakeKind(box, -1);
     box.meets = MeetsOf(c);
     box.solid = SolidOf(c);
+    CountAwakeKind(box, 1);
+}
+
+void PhysicsWorld::CountAwakeKind(const AwakeBox& box, int change) {
+    const auto by = static_cast<std::uint32_t>(change);
+    if (box.meets == Meets::Nothing) awakeMeetingNothing_ += by;
+    if (box.solid) awakeSolid_ += by;
 }
 
 void PhysicsWorld::RemoveAwake(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     const std::uint32_t index = c.awakeIndex;
     const std::uint32_t last = awake_.back();
+    CountAwakeKind(awakeBoxes_[index], -1);
     awake_[index] = last;
     awakeBoxes_[index] = awakeBoxes_.back();
     colliders_[last].awakeIndex = index;

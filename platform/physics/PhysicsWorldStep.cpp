@@ -127,7 +127,8 @@ void PhysicsWorld::Separate() {
 void PhysicsWorld::FindSeparationPartners() {
     // Only solid colliders push or are pushed: they are paired among themselves, apart from the
     // awake triggers, which are often most of the awake colliders.
-    PairAwakeColliders([](const AwakeBox& box) { return box.solid; }, partnerPairs_);
+    PairAwakeColliders([](const AwakeBox& box) { return box.solid; },
+                       awakeSolid_ == awakeBoxes_.size(), partnerPairs_);
     // Oriented from the collider that is pushed to its partner: a dynamic body is pushed out of
     // a kinematic one, and a pair of dynamic bodies is pushed apart on the turn of the lower
     // body slot. Then ordered by owner and partner's slot.
@@ -470,7 +471,7 @@ void PhysicsWorld::TouchAwakePairs() {
     }
     // Colliders of bodies that detect nothing meet nothing: they are left out of the search.
     PairAwakeColliders([](const AwakeBox& box) { return box.meets != Meets::Nothing; },
-                       awakePairList_);
+                       awakeMeetingNothing_ == 0, awakePairList_);
     for (const AwakePairs::Pair& p : awakePairList_) {
         const AwakeBox& a = boxes[p.first];
         const AwakeBox& o = boxes[p.second];
@@ -500,18 +501,18 @@ void PhysicsWorld::SortAwakeAlongX() {
 }
 
 template <class Keep>
-void PhysicsWorld::PairAwakeColliders(Keep keep, std::vector<AwakePairs::Pair>& pairs) {
+void PhysicsWorld::PairAwakeColliders(Keep keep, bool all, std::vector<AwakePairs::Pair>& pairs) {
     const std::size_t count = awake_.size();
     const bool swept = count <= kSweptAwakeColliders;
     if (swept) SortAwakeAlongX();
-    chosen_.clear();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (keep(awakeBoxes_[i])) chosen_.push_back(i);
-    }
-    if (chosen_.size() == count) {
+    if (all) {
         PairAmong(
             count, [](std::size_t k) { return static_cast<std::uint32_t>(k); }, swept, pairs);
         return;
+    }
+    chosen_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (keep(awakeBoxes_[i])) chosen_.push_back(i);
     }
     const std::uint32_t* const chosen = chosen_.data();
     PairAmong(
