@@ -11,8 +11,10 @@ namespace ma {
 namespace {
 
 constexpr float kRadiansToDegrees = 57.29577951308232f;
-// Up to this many awake colliders are paired by a sweep along x, more through cells.
-constexpr std::size_t kSweptAwakeColliders = 96;
+// Up to this many awake colliders are paired by a sweep along x, more through cells: a sweep
+// costs with how many share each stretch of x, the cells with how many colliders there are, so
+// the sweep is the cheaper until hundreds crowd a map.
+constexpr std::size_t kSweptAwakeColliders = 384;
 // How far a neighbour area leans ahead of a moving collider, as a share of the margin: short of
 // all of it, so that the collider stays inside whatever the rounding.
 constexpr float kNeighbourLean = 0.9f;
