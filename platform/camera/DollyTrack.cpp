@@ -22,9 +22,10 @@ void DollyTrack::SetWaypoints(std::vector<Vector3> waypoints) {
     facingKnown_.assign(waypoints_.size(), false);
     distances_.assign(1, 0.0f);
     const std::size_t n = waypoints_.size();
+    spans_.clear();
     for (std::size_t i = 1; i <= n; ++i) {
-        distances_.push_back(distances_.back() +
-                             Vector3::Distance(waypoints_[i - 1], waypoints_[i % n]));
+        spans_.push_back(Vector3::Distance(waypoints_[i - 1], waypoints_[i % n]));
+        distances_.push_back(distances_.back() + spans_.back());
     }
 }
 
@@ -41,6 +42,8 @@ float DollyTrack::length() const {
 float DollyTrack::StandardizeDistance(float distance) const {
     const float total = length();
     if (total <= 0.0f || !std::isfinite(distance)) return 0.0f;
+    // Already on the track (what a cart asks almost every frame): the wrap would return it.
+    if (distance >= 0.0f && distance < total) return distance;
     if (!looped) return std::clamp(distance, 0.0f, total);
     const float wrapped = std::fmod(distance, total);
     return wrapped < 0.0f ? wrapped + total : wrapped;
@@ -68,7 +71,7 @@ Vector3 DollyTrack::Waypoint(int index) const {
 Vector3 DollyTrack::PositionOn(int stretch, float into) const {
     const Vector3 a = Waypoint(stretch);
     const Vector3 b = Waypoint(stretch + 1);
-    const float span = Vector3::Distance(a, b);
+    const float span = spans_[static_cast<std::size_t>(stretch)];
     const Vector3 local = span > 0.0f ? Vector3::Lerp(a, b, into / span) : a;
     return transform().TransformPoint(local);
 }

@@ -51,6 +51,8 @@ private:
     std::vector<Vector3> waypoints_;
     // Distance of each waypoint from the first, with the closing stretch's end last.
     std::vector<float> distances_;
+    // The length of each stretch, the closing one last.
+    std::vector<float> spans_;
     // What FacingOf worked out, each valid while `facingTurn_` is the track's rotation.
     mutable std::vector<Quaternion> facings_;
     mutable std::vector<bool> facingKnown_;
