@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMeshCrowd.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -12,6 +13,22 @@ namespace ma {
 namespace {
 
 constexpr int kMaxCorners = 256;
+
+// A plan is kept, its path's end moved over the surface, while the target stays this near the
+// point it was made for: a share of the way still to go, at least a small reach. A far agent's
+// plan costs the most and a change at its end matters the least; a near agent plans often and
+// cheaply.
+constexpr float kKeptPlanShare = 0.25f;
+constexpr float kKeptPlanReach = 1.0f;
+// A moved end must reach its target this nearly (squared, horizontally); else something stands
+// between.
+constexpr float kMovedEndTolerance = 1e-4f;
+
+bool PlanUnderWay(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
 
 // The library's sampling patterns, from cheap to careful; None turns avoidance off.
 void SetAvoidanceQualities(dtCrowd& crowd) {
@@ -99,11 +116,18 @@ void NavMeshSurface::Crowd::Remove(int index) {
 bool NavMeshSurface::Crowd::RequestMove(int index, dtPolyRef ref, const float* position) {
     if (ref == 0) return false;
     Request& request = requests_[static_cast<std::size_t>(index)];
-    if (!request.waiting && waitingCount_ == 0 && ShareLeft()) {
-        if (!crowd->requestMoveTarget(index, ref, position)) return false;
-        ++startedThisStep_;
-        return true;
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    if (!request.waiting && Keeps(agent, request.planned, position)) {
+        if (PlanUnderWay(agent)) {
+            request.ref = ref;
+            dtVcopy(request.position, position);
+            request.following = true;
+            return true;
+        }
+        if (MoveTarget(index, ref, position)) return true;
     }
+    request.following = false;
+    if (!request.waiting && waitingCount_ == 0 && ShareLeft()) return Plan(index, ref, position);
     // A request waiting already keeps its place and takes the new target.
     request.ref = ref;
     dtVcopy(request.position, position);
@@ -123,13 +147,54 @@ void NavMeshSurface::Crowd::StartWaitingRequests() {
         if (!request.waiting) continue;
         request.waiting = false;
         --waitingCount_;
-        crowd->requestMoveTarget(index, request.ref, request.position);
-        ++startedThisStep_;
+        Plan(index, request.ref, request.position);
     }
+}
+
+bool NavMeshSurface::Crowd::Plan(int index, dtPolyRef ref, const float* position) {
+    if (!crowd->requestMoveTarget(index, ref, position)) return false;
+    dtVcopy(requests_[static_cast<std::size_t>(index)].planned, position);
+    ++startedThisStep_;
+    return true;
+}
+
+bool NavMeshSurface::Crowd::Keeps(const dtCrowdAgent& agent, const float* planned,
+                                  const float* position) const {
+    const float reach =
+        std::max(kKeptPlanReach, kKeptPlanShare * dtVdist2D(agent.npos, position));
+    return dtVdist2DSqr(planned, position) <= reach * reach;
+}
+
+bool NavMeshSurface::Crowd::MoveTarget(int index, dtPolyRef ref, const float* position) {
+    dtCrowdAgent& agent = *crowd->getEditableAgent(index);
+    dtPathCorridor& corridor = agent.corridor;
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID || corridor.getLastPoly() != agent.targetRef)
+        return false;
+    if (!corridor.moveTargetPosition(position, mesh.detour().query,
+                                     crowd->getFilter(agent.params.queryFilterType)) ||
+        corridor.getLastPoly() != ref ||
+        dtVdist2DSqr(corridor.getTarget(), position) > kMovedEndTolerance) {
+        return false;
+    }
+    agent.targetRef = ref;
+    dtVcopy(agent.targetPos, corridor.getTarget());
+    return true;
+}
+
+void NavMeshSurface::Crowd::FollowTarget(int index) {
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    if (!request.following) return;
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    if (PlanUnderWay(agent)) return;
+    request.following = false;
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    const float target[3] = {request.position[0], request.position[1], request.position[2]};
+    RequestMove(index, request.ref, target);
 }
 
 void NavMeshSurface::Crowd::DropRequest(int index) {
     Request& request = requests_[static_cast<std::size_t>(index)];
+    request.following = false;
     if (!request.waiting) return;
     request.waiting = false;
     --waitingCount_;

@@ -28,10 +28,15 @@ struct NavMeshSurface::Crowd {
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
-    // Sends the agent toward `position` in polygon `ref`. Past the settings' share of new plans for
-    // the crowd's next step, and behind every request already waiting, the request waits for a
-    // later step. False when the crowd refuses it.
+    // Sends the agent toward `position` in polygon `ref`. A plan is kept while `position` stays
+    // near the point it was made for (near for how far the agent still has to go): a path ready
+    // has its end moved over the surface to `position`, a plan under way gets its end moved once
+    // it is ready. Otherwise a new path is planned: past the settings' share of new plans for the
+    // crowd's next step, and behind every request already waiting, the request waits for a later
+    // step. False when the crowd refuses it.
     bool RequestMove(int index, dtPolyRef ref, const float* position);
+    // After a step of the crowd: a plan that has become ready takes the agent's latest target.
+    void FollowTarget(int index);
     // Hands waiting requests to the crowd, oldest first, up to the step's share; then the next
     // step's share begins.
     void StartWaitingRequests();
@@ -51,10 +56,21 @@ struct NavMeshSurface::Crowd {
 
 private:
     struct Request {
+        // The target of the request that waits, or that the plan under way is to end at.
         dtPolyRef ref = 0;
         float position[3] = {};
         bool waiting = false;
+        bool following = false;
+        // The target the agent's plan was made for.
+        float planned[3] = {};
     };
+    // The plan for `planned` may serve a target at `position`.
+    bool Keeps(const dtCrowdAgent& agent, const float* planned, const float* position) const;
+    // Moves the end of the agent's whole path to `position` in polygon `ref` over the surface;
+    // false when it has no whole path or the way there is not open.
+    bool MoveTarget(int index, dtPolyRef ref, const float* position);
+    // Hands a new plan to the crowd.
+    bool Plan(int index, dtPolyRef ref, const float* position);
     bool ShareLeft() const {
         return settings.pathRequestsPerStep <= 0 || startedThisStep_ < settings.pathRequestsPerStep;
     }

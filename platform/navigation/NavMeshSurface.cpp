@@ -119,6 +119,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
+        crowd_->FollowTarget(i);
         const dtCrowdAgent& state = *crowd.getAgent(i);
         // A standing agent leaves its object untouched: its body may rest.
         const Vector3 now = navmesh::FromRaw(state.npos);
