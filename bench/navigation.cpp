@@ -156,8 +156,8 @@ struct Circler : Component {
     float angle = 0.0f;
     void OnFrame() override {
         angle += speed / radius * time().deltaTime();
-        transform().SetPosition(
-            centre + Vector3{radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
+        transform().SetPosition(centre +
+                                Vector3{radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
     }
 };
 

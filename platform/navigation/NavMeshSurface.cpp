@@ -119,7 +119,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
-        crowd_->FollowTarget(i);
+        crowd_->AfterStep(i);
         const dtCrowdAgent& state = *crowd.getAgent(i);
         // A standing agent leaves its object untouched: its body may rest.
         const Vector3 now = navmesh::FromRaw(state.npos);
@@ -134,7 +134,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
             continue;
         }
         // The path is never shorter than the straight line: most frames need no more.
-        const Vector3 end = navmesh::FromRaw(state.corridor.getTarget());
+        const Vector3 end = crowd_->PathEnd(i);
         const float stop = std::max(agent->stoppingDistance, 0.01f);
         if (Vector3::Distance(agent->written_, end) > stop) continue;
         Vector3 pathEnd;
