@@ -29,7 +29,7 @@ constexpr int kShortStretch = 4;
 constexpr float kKeptPlanShare = 0.25f;
 constexpr float kKeptPlanReach = 1.0f;
 // A moved end must reach its target this nearly (squared, horizontally); else something stands
-// between.
+// between. Corners this near the path's end reach it.
 constexpr float kMovedEndTolerance = 1e-4f;
 
 bool PlanUnderWay(const dtCrowdAgent& agent) {
@@ -306,14 +306,15 @@ void NavMeshSurface::Crowd::DropRequest(int index) {
 
 float NavMeshSurface::Crowd::RemainingPath(int index, Vector3& end) {
     const dtCrowdAgent& agent = *crowd->getAgent(index);
-    const Request& request = requests_[static_cast<std::size_t>(index)];
     end = PathEnd(index);
-    // The corners the crowd keeps reach the end on the last stretch; otherwise the whole rest.
+    // The corners the crowd found at its last step reach the end on the last stretch, unless
+    // the end has moved since; otherwise the whole rest.
     float corners[kMaxCorners * 3];
     int cornerCount = agent.ncorners;
     const float* points = agent.cornerVerts;
-    const bool reachesEnd = !request.stretched && cornerCount > 0 &&
-                            (agent.cornerFlags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0;
+    const bool reachesEnd =
+        cornerCount > 0 && (agent.cornerFlags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0 &&
+        dtVdist2DSqr(points + (cornerCount - 1) * 3, navmesh::Raw(end)) <= kMovedEndTolerance;
     if (!reachesEnd) {
         cornerCount = 0;
         const int count = WholePath(index);
