@@ -18,9 +18,9 @@ constexpr int kMaxCorners = 256;
 constexpr int kMaxPath = 256;
 // A path longer than kLongPath polygons is walked kStretch at a time; a stretch walked down to
 // kShortStretch gets the next polygons.
-constexpr int kLongPath = 12;
-constexpr int kStretch = 8;
-constexpr int kShortStretch = 4;
+constexpr int kLongPath = 10;
+constexpr int kStretch = 6;
+constexpr int kShortStretch = 3;
 
 // A plan is kept, its path's end moved over the surface, while the target stays this near the
 // point it was made for: a share of the way still to go, at least a small reach. A far agent's

@@ -14,19 +14,8 @@ namespace ma {
 
 namespace {
 
-// Below this horizontal speed an agent keeps its heading.
-constexpr float kTurningSpeed = 0.05f;
 // Frame times add up with rounding: a step is due this close to its length.
 constexpr float kStepTolerance = 1e-4f;
-
-void Turn(NavMeshAgent& agent, Vector3 velocity, float deltaSeconds) {
-    const Vector3 heading{velocity.x, 0.0f, velocity.z};
-    if (heading.sqrMagnitude() < kTurningSpeed * kTurningSpeed) return;
-    Transform& transform = agent.transform();
-    transform.SetRotation(Quaternion::RotateTowards(transform.rotation(),
-                                                    Quaternion::LookRotation(heading),
-                                                    agent.angularSpeed * deltaSeconds));
-}
 
 }  // namespace
 
@@ -128,7 +117,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
             agent->transform().SetPosition(now);
             agent->written_ = agent->transform().position();
         }
-        if (agent->updateRotation) Turn(*agent, navmesh::FromRaw(state.vel), deltaSeconds);
+        if (agent->updateRotation) agent->TurnAlong(navmesh::FromRaw(state.vel), deltaSeconds);
         if (!agent->hasDestination_ || agent->arrived_ || crowd_->IsWaiting(i) ||
             state.targetState != DT_CROWDAGENT_TARGET_VALID) {
             continue;
@@ -156,7 +145,7 @@ void NavMeshSurface::Coast(float deltaSeconds) {
         if (velocity == Vector3::zero()) continue;
         agent->transform().SetPosition(agent->crowdPosition_ + velocity * unsteppedSeconds_);
         agent->written_ = agent->transform().position();
-        if (agent->updateRotation) Turn(*agent, velocity, deltaSeconds);
+        if (agent->updateRotation) agent->TurnAlong(velocity, deltaSeconds);
     }
 }
 
