@@ -107,6 +107,14 @@ dtCrowdAgentParams NavMeshSurface::Crowd::ParamsOf(const NavMeshAgent& agent) {
     return params;
 }
 
+dtCrowdAgentParams NavMeshSurface::Crowd::StepParamsOf(const NavMeshAgent& agent, int index) {
+    dtCrowdAgentParams params = ParamsOf(agent);
+    if ((steps_ + static_cast<unsigned>(index)) % 2 != 0) {
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    }
+    return params;
+}
+
 int NavMeshSurface::Crowd::Add(NavMeshAgent& agent, Vector3 position) {
     const dtCrowdAgentParams params = ParamsOf(agent);
     const int index = crowd->addAgent(navmesh::Raw(position), &params);

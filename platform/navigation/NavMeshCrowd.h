@@ -27,6 +27,9 @@ struct NavMeshSurface::Crowd {
     void Remove(int index);
     // The agent's settings as the crowd takes them.
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
+    // The same for the crowd's next step of the agent at `index`: each agent looks for shortcuts
+    // along its path every other step, half the agents in each.
+    dtCrowdAgentParams StepParamsOf(const NavMeshAgent& agent, int index);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
     // Sends the agent toward `position` in polygon `ref`. A plan is kept while `position` stays
@@ -43,7 +46,10 @@ struct NavMeshSurface::Crowd {
     // Hands waiting requests to the crowd, oldest first, up to the step's share; then the next
     // step's share begins.
     void StartWaitingRequests();
-    void StepDone() { startedThisStep_ = 0; }
+    void StepDone() {
+        startedThisStep_ = 0;
+        ++steps_;
+    }
     // Forgets the agent's waiting request, if it has one.
     void DropRequest(int index);
     bool IsWaiting(int index) const { return requests_[static_cast<std::size_t>(index)].waiting; }
@@ -99,6 +105,7 @@ private:
     std::deque<int> waiting_;
     int waitingCount_ = 0;
     int startedThisStep_ = 0;
+    unsigned steps_ = 0;
     // Room for one agent's whole path, and a corridor to move its end.
     std::vector<dtPolyRef> whole_;
     dtPathCorridor moved_;

@@ -82,7 +82,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
-        const dtCrowdAgentParams params = crowd_->ParamsOf(*agent);
+        const dtCrowdAgentParams params = crowd_->StepParamsOf(*agent, i);
         crowd.updateAgentParameters(i, &params);
         const Vector3 position = agent->transform().position();
         if ((position - agent->written_).sqrMagnitude() > 1e-8f) {
