@@ -67,6 +67,7 @@ void Marker::Init(RectTransform& canvas, Transform& target, Color color,
     if (Image* arrow = _arrowIcon.get()) arrow->SetColor(color);
     if (Image* icon = _pointsIcon.get()) icon->SetColor(color);
     if (Text* text = _pointsTextField.get()) text->SetText(ToText(PointsOf(&monsterController)));
+    shownPoints_ = std::numeric_limits<float>::quiet_NaN();
     monsterController.Died.AddListener<&Marker::Delete>(*this);
     monsterController.Respawned.AddListener<&Marker::Enable>(*this);
 }
@@ -82,8 +83,11 @@ void Marker::OnFrame() {
     const Camera* camera = _camera.get();
     const RectTransform* canvas = _canvas.get();
     if (!target || _isTargetDead || !camera || !canvas) return;
-    if (Text* text = _pointsTextField.get()) {
-        text->SetText(FormatNumber(PointsOf(_currentMonster.get()), "0"));
+    Text* text = _pointsTextField.get();
+    const float points = PointsOf(_currentMonster.get());
+    if (text && !(points == shownPoints_)) {
+        text->SetText(FormatNumber(points, "0"));
+        shownPoints_ = points;
     }
     const Vector3 screen = camera->WorldToScreenPoint(target->position());
     _toPosition = {screen.x, screen.y, 0.0f};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -74,6 +76,9 @@ private:
     bool _isOutScreenOld = true;
     Ref<RectTransform> _canvas;
     Ref<RectTransform> _rectTransform;
+    // The points the text shows, written anew only when they change (not a number until the
+    // first frame writes them).
+    float shownPoints_ = std::numeric_limits<float>::quiet_NaN();
     float _minX = 0.0f;
     float _maxX = 0.0f;
     float _minY = 0.0f;

@@ -24,6 +24,8 @@ Object::Object() {
     } else {
         slot_ = static_cast<std::uint32_t>(table.generations.size());
         table.generations.push_back(1);
+        generations_ = table.generations.data();
+        slotCount_ = static_cast<std::uint32_t>(table.generations.size());
     }
     generation_ = table.generations[slot_];
 }
@@ -32,11 +34,6 @@ Object::~Object() {
     SlotTable& table = Slots();
     ++table.generations[slot_];
     table.free.push_back(slot_);
-}
-
-bool Object::IsAlive(std::uint32_t slot, std::uint32_t generation) {
-    const SlotTable& table = Slots();
-    return slot != 0 && slot < table.generations.size() && table.generations[slot] == generation;
 }
 
 }  // namespace ma

@@ -20,9 +20,16 @@ public:
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return generation_; }
 
-    static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
+    // Inline, since every handle asks it on every use: one bounds check and one table read.
+    static bool IsAlive(std::uint32_t slot, std::uint32_t generation) {
+        return slot != 0 && slot < slotCount_ && generations_[slot] == generation;
+    }
 
 private:
+    // The process-wide table's generations by slot, as it stands after its last growth.
+    inline static const std::uint32_t* generations_ = nullptr;
+    inline static std::uint32_t slotCount_ = 0;
+
     std::uint32_t slot_;
     std::uint32_t generation_;
 };

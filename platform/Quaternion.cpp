@@ -29,12 +29,6 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
            AngleAxis(zDegrees, Vector3::forward());
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * w + Vector3::Cross(u, t);
-}
-
 Quaternion Quaternion::normalized() const {
     const float m = std::sqrt(Dot(*this, *this));
     if (m < 1e-12f) return identity();

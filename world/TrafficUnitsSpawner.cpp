@@ -1,6 +1,7 @@
 #include "world/TrafficUnitsSpawner.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "foundations/ObjectPoolBehaviour.h"
 #include "platform/Engine.h"
@@ -40,11 +41,14 @@ int TrafficUnitsSpawner::GetFreeSpawnPointIndex() {
     if (_spawnPoints.empty()) return -1;
     // Spawn points set after creation get their flags now.
     _freePoints.resize(_spawnPoints.size(), true);
-    // A point listed twice counts once, by its first entry.
+    // A point listed twice counts once, by its first entry: every entry of it stands for that
+    // one (a point gone counts as the first gone entry).
+    std::unordered_map<const Waypoint*, int> firstEntries;
+    firstEntries.reserve(_spawnPoints.size());
     std::vector<int> candidates;
-    for (const Ref<Waypoint>& point : _spawnPoints) {
-        const auto first = std::find(_spawnPoints.begin(), _spawnPoints.end(), point);
-        const int index = static_cast<int>(first - _spawnPoints.begin());
+    for (std::size_t i = 0; i < _spawnPoints.size(); ++i) {
+        const int index =
+            firstEntries.try_emplace(_spawnPoints[i].get(), static_cast<int>(i)).first->second;
         if (_freePoints[static_cast<std::size_t>(index)]) candidates.push_back(index);
     }
     Random& random = engine().random();

@@ -10,8 +10,9 @@ void DollyCart::SetCartPosition(float distance) {
     const DollyTrack* track = path.get();
     if (!track) return;
     position = track->StandardizeDistance(distance);
-    transform().SetPosition(track->EvaluatePosition(position));
-    transform().SetRotation(track->EvaluateOrientation(position));
+    const DollyTrack::Pose pose = track->EvaluatePose(position);
+    transform().SetPosition(pose.position);
+    transform().SetRotation(pose.rotation);
 }
 
 void DollyCart::OnFrame() {

@@ -7,13 +7,25 @@
 
 namespace ma {
 
+namespace {
+
+// Bit for bit: a kept facing is reused only for exactly the turn it was worked out for.
+bool SameTurn(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+}  // namespace
+
 void DollyTrack::SetWaypoints(std::vector<Vector3> waypoints) {
     waypoints_ = std::move(waypoints);
+    facings_.assign(waypoints_.size(), Quaternion::identity());
+    facingKnown_.assign(waypoints_.size(), false);
     distances_.assign(1, 0.0f);
     const std::size_t n = waypoints_.size();
+    spans_.clear();
     for (std::size_t i = 1; i <= n; ++i) {
-        distances_.push_back(distances_.back() +
-                             Vector3::Distance(waypoints_[i - 1], waypoints_[i % n]));
+        spans_.push_back(Vector3::Distance(waypoints_[i - 1], waypoints_[i % n]));
+        distances_.push_back(distances_.back() + spans_.back());
     }
 }
 
@@ -30,6 +42,8 @@ float DollyTrack::length() const {
 float DollyTrack::StandardizeDistance(float distance) const {
     const float total = length();
     if (total <= 0.0f || !std::isfinite(distance)) return 0.0f;
+    // Already on the track (what a cart asks almost every frame): the wrap would return it.
+    if (distance >= 0.0f && distance < total) return distance;
     if (!looped) return std::clamp(distance, 0.0f, total);
     const float wrapped = std::fmod(distance, total);
     return wrapped < 0.0f ? wrapped + total : wrapped;
@@ -54,25 +68,47 @@ Vector3 DollyTrack::Waypoint(int index) const {
     return waypoints_[static_cast<std::size_t>(index) % waypoints_.size()];
 }
 
+Vector3 DollyTrack::PositionOn(int stretch, float into) const {
+    const Vector3 a = Waypoint(stretch);
+    const Vector3 b = Waypoint(stretch + 1);
+    const float span = spans_[static_cast<std::size_t>(stretch)];
+    const Vector3 local = span > 0.0f ? Vector3::Lerp(a, b, into / span) : a;
+    return transform().TransformPoint(local);
+}
+
+Quaternion DollyTrack::FacingOf(int stretch) const {
+    const Quaternion turn = transform().rotation();
+    if (!SameTurn(turn, facingTurn_)) {
+        std::fill(facingKnown_.begin(), facingKnown_.end(), false);
+        facingTurn_ = turn;
+    }
+    const auto i = static_cast<std::size_t>(stretch);
+    if (facingKnown_[i]) return facings_[i];
+    const Vector3 direction = turn * (Waypoint(stretch + 1) - Waypoint(stretch));
+    facings_[i] = direction.sqrMagnitude() < 1e-12f ? turn : Quaternion::LookRotation(direction);
+    facingKnown_[i] = true;
+    return facings_[i];
+}
+
 Vector3 DollyTrack::EvaluatePosition(float distance) const {
     if (waypoints_.empty()) return transform().position();
     if (stretchCount() == 0) return transform().TransformPoint(waypoints_.front());
     float into = 0.0f;
     const int i = StretchAt(StandardizeDistance(distance), into);
-    const Vector3 a = Waypoint(i);
-    const Vector3 b = Waypoint(i + 1);
-    const float span = Vector3::Distance(a, b);
-    const Vector3 local = span > 0.0f ? Vector3::Lerp(a, b, into / span) : a;
-    return transform().TransformPoint(local);
+    return PositionOn(i, into);
 }
 
 Quaternion DollyTrack::EvaluateOrientation(float distance) const {
     if (stretchCount() == 0) return transform().rotation();
     float into = 0.0f;
+    return FacingOf(StretchAt(StandardizeDistance(distance), into));
+}
+
+DollyTrack::Pose DollyTrack::EvaluatePose(float distance) const {
+    if (stretchCount() == 0) return {EvaluatePosition(distance), transform().rotation()};
+    float into = 0.0f;
     const int i = StretchAt(StandardizeDistance(distance), into);
-    const Vector3 direction = transform().TransformDirection(Waypoint(i + 1) - Waypoint(i));
-    if (direction.sqrMagnitude() < 1e-12f) return transform().rotation();
-    return Quaternion::LookRotation(direction);
+    return {PositionOn(i, into), FacingOf(i)};
 }
 
 }  // namespace ma

@@ -30,15 +30,33 @@ public:
     // Facing along the track at that distance, in world space (up stays up).
     Quaternion EvaluateOrientation(float distance) const;
 
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    // Both of the above at once (the same values), with the stretch found once: what a cart
+    // asks every frame.
+    Pose EvaluatePose(float distance) const;
+
 private:
     int stretchCount() const;
     // The stretch holding the standardized distance, and how far into it.
     int StretchAt(float distance, float& into) const;
     Vector3 Waypoint(int index) const;
+    Vector3 PositionOn(int stretch, float into) const;
+    // Facing along a stretch; kept per stretch while the track's turn stays the same, since a
+    // straight stretch faces one way all along.
+    Quaternion FacingOf(int stretch) const;
 
     std::vector<Vector3> waypoints_;
     // Distance of each waypoint from the first, with the closing stretch's end last.
     std::vector<float> distances_;
+    // The length of each stretch, the closing one last.
+    std::vector<float> spans_;
+    // What FacingOf worked out, each valid while `facingTurn_` is the track's rotation.
+    mutable std::vector<Quaternion> facings_;
+    mutable std::vector<bool> facingKnown_;
+    mutable Quaternion facingTurn_;
 };
 
 }  // namespace ma

@@ -78,6 +78,24 @@ TEST_F(DollyTest, ACartRunsItsTrackAtItsSpeedInTheTracksWorldPlace) {
     EXPECT_NEAR(cart.position, std::fmod(15.0f + 30.0f, track.length()), 1e-3f);
 }
 
+TEST_F(DollyTest, ACartFacesAlongItsTrackAsTheTrackIsTurnedNow) {
+    SceneObject& car = scene.CreateObject("car");
+    auto& cart = car.AddComponent<DollyCart>();
+    cart.path = &track;
+    cart.speed = 1;
+    engine.Frames(1);
+    EXPECT_EQ(car.transform().forward(), Vector3(1, 0, 0));
+    // Turned itself, and then through a parent: the cart's facing follows at once.
+    track.transform().SetEulerAngles({0, 90, 0});
+    engine.Frames(1);
+    EXPECT_EQ(car.transform().forward(), Vector3(0, 0, -1));
+    SceneObject& parent = scene.CreateObject("tracks");
+    track.transform().SetParent(&parent.transform());
+    parent.transform().SetEulerAngles({0, 90, 0});
+    engine.Frames(1);
+    EXPECT_EQ(car.transform().forward(), Vector3(-1, 0, 0));
+}
+
 TEST_F(DollyTest, ACartWithoutATrackStaysWhereItIs) {
     SceneObject& car = scene.CreateObject("car");
     car.transform().SetPosition({0, -5, 0});

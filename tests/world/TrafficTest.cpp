@@ -179,6 +179,29 @@ TEST_F(TrafficTest, EverySpawnPointIsUsedOnceBeforeAnyIsUsedAgain) {
     }
 }
 
+// The first point listed twice: taken once, it is taken for both of its entries, so two cars
+// always start at the two points.
+TEST_F(TrafficTest, APointListedTwiceIsTakenForAllItsEntries) {
+    TrafficLayout& traffic = layout.traffic;
+    for (const float x : {12.0f, 14.0f}) AddWaypoint({x, kLaneHeight, 10.0f});
+    traffic.spawnPoints = {0, 1, 0};
+    traffic.amountToSpawn = 2;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        engine.random().Seed(seed);
+        Build();
+        engine.Frames(1);
+        std::vector<const Waypoint*> starts;
+        for (const Ref<PathFollowerAI>& car : built.traffic.spawner->SpawnedUnits()) {
+            starts.push_back(car->CurrentWaypoint());
+        }
+        const std::vector<Waypoint*>& points = built.traffic.waypoints;
+        ASSERT_EQ(starts.size(), 2u);
+        EXPECT_TRUE(std::is_permutation(starts.begin(), starts.end(), points.begin()));
+        engine.UnloadScene(engine.activeScene());
+    }
+}
+
 TEST_F(TrafficTest, ACarWithoutAWaypointSaysItHasNoGoalAndStays) {
     Build();
     SceneObject& lost = engine.activeScene().CreateObject("lost car");
