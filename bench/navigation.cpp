@@ -177,6 +177,7 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
     constexpr int kFrames = 1500;
     const int soldiers = static_cast<int>(state.range(0));
     std::vector<double> times;
+    int onMesh = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
@@ -189,10 +190,11 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
         const LocationLayout& layout = content->locations.at("Capital");
         Scene& scene = engine->CreateScene("capital");
         BuiltArmy army;
+        NavMeshSurface* surface = nullptr;
         std::vector<Transform*> monsters;
         {
             Engine::LifecycleHold hold(*engine);
-            BuildNavigation(scene, layout);
+            surface = &BuildNavigation(scene, layout);
             army = BuildArmy(scene, ArmySetupFrom(*content, layout));
             const Vector3 centres[] = {{-150, 0, -150}, {150, 0, -150}, {-150, 0, 150},
                                        {150, 0, 150},   {0, 0, -60},    {0, 0, 60}};
@@ -226,6 +228,7 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
         }
         state.SetIterationTime(total);
         state.PauseTiming();
+        onMesh = surface->agentCount();
         engine.reset();
         state.ResumeTiming();
     }
@@ -238,6 +241,7 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
     state.counters["mean_us"] = sum / static_cast<double>(times.size()) * 1e6;
     state.counters["p50_us"] = percentile(0.50);
     state.counters["p99_us"] = percentile(0.99);
+    state.counters["agents on mesh"] = onMesh;
 }
 BENCHMARK(BM_CapitalSoldiersChasing)
     ->ArgName("soldiers")
