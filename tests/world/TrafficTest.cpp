@@ -44,6 +44,18 @@ protected:
         }
         return cars;
     }
+    // Builds the location with the random source seeded so, and plays its first frame: the
+    // waypoint each spawned car starts from, in spawn order.
+    std::vector<const Waypoint*> StartsWithSeed(std::uint64_t seed) {
+        engine.random().Seed(seed);
+        Build();
+        engine.Frames(1);
+        std::vector<const Waypoint*> starts;
+        for (const Ref<PathFollowerAI>& car : built.traffic.spawner->SpawnedUnits()) {
+            starts.push_back(car->CurrentWaypoint());
+        }
+        return starts;
+    }
 };
 
 TEST_F(TrafficTest, CarsPutNextToThePlayersSpawnAreRemovedAtTheStart) {
@@ -164,13 +176,7 @@ TEST_F(TrafficTest, EverySpawnPointIsUsedOnceBeforeAnyIsUsedAgain) {
     traffic.amountToSpawn = 5;
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         SCOPED_TRACE(seed);
-        engine.random().Seed(seed);
-        Build();
-        engine.Frames(1);
-        std::vector<const Waypoint*> starts;
-        for (const Ref<PathFollowerAI>& car : built.traffic.spawner->SpawnedUnits()) {
-            starts.push_back(car->CurrentWaypoint());
-        }
+        const std::vector<const Waypoint*> starts = StartsWithSeed(seed);
         ASSERT_EQ(starts.size(), 5u);
         const std::vector<Waypoint*>& points = built.traffic.waypoints;
         EXPECT_TRUE(std::is_permutation(starts.begin(), starts.begin() + 3, points.begin()));
@@ -188,13 +194,7 @@ TEST_F(TrafficTest, APointListedTwiceIsTakenForAllItsEntries) {
     traffic.amountToSpawn = 2;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
-        engine.random().Seed(seed);
-        Build();
-        engine.Frames(1);
-        std::vector<const Waypoint*> starts;
-        for (const Ref<PathFollowerAI>& car : built.traffic.spawner->SpawnedUnits()) {
-            starts.push_back(car->CurrentWaypoint());
-        }
+        const std::vector<const Waypoint*> starts = StartsWithSeed(seed);
         const std::vector<Waypoint*>& points = built.traffic.waypoints;
         ASSERT_EQ(starts.size(), 2u);
         EXPECT_TRUE(std::is_permutation(starts.begin(), starts.end(), points.begin()));
