@@ -1,12 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <random>
+#include <vector>
 
+#include "foundations/ObjectPool.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "scenes/ArmyBuilder.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameScenes.h"
+#include "scenes/NavigationBuilder.h"
+#include "world/ArmyUnitBehaviour.h"
 
 namespace ma {
 namespace {
@@ -135,6 +147,109 @@ BENCHMARK(BM_FrameWithChasingAgents)
     ->Args({100, static_cast<int>(ObstacleAvoidance::Medium)})
     ->Args({100, static_cast<int>(ObstacleAvoidance::High)})
     ->Unit(benchmark::kMicrosecond);
+
+// A monster going round a circle at a steady speed, over houses as a grown monster does.
+struct Circler : Component {
+    Vector3 centre;
+    float radius = 30.0f;
+    float speed = 5.0f;
+    float angle = 0.0f;
+    void OnFrame() override {
+        angle += speed / radius * time().deltaTime();
+        transform().SetPosition(centre +
+                                Vector3{radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
+    }
+};
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The Capital's navigation and soldiers as the location builds them: `range(0)` soldiers of the
+// location's pool come in at its spawn points on the map's edge, all at once, and chase six
+// monsters going round circles across the town, for 30 s of game time (all of it on the way:
+// none reaches its monster). Reported per 50 Hz frame, in the thread's processor time: the
+// mean, the 50th and 99th percentile. With 0 soldiers the frame holds only the monsters.
+void BM_CapitalSoldiersChasing(benchmark::State& state) {
+    constexpr float kFrame = 0.02f;
+    constexpr int kFrames = 1500;
+    const int soldiers = static_cast<int>(state.range(0));
+    std::vector<double> times;
+    int onMesh = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<Engine>();
+        engine->log().SetConsole(false);
+        const auto content = RegisterGameScenesWithContent(*engine, MA_CONTENT_DIR);
+        if (!content || !content->locations.count("Capital")) {
+            state.SkipWithError("the shipped content did not load, or has no Capital");
+            return;
+        }
+        const LocationLayout& layout = content->locations.at("Capital");
+        Scene& scene = engine->CreateScene("capital");
+        BuiltArmy army;
+        NavMeshSurface* surface = nullptr;
+        std::vector<Transform*> monsters;
+        {
+            Engine::LifecycleHold hold(*engine);
+            surface = &BuildNavigation(scene, layout);
+            army = BuildArmy(scene, ArmySetupFrom(*content, layout));
+            const Vector3 centres[] = {{-150, 0, -150}, {150, 0, -150}, {-150, 0, 150},
+                                       {150, 0, 150},   {0, 0, -60},    {0, 0, 60}};
+            for (int i = 0; i < 6; ++i) {
+                SceneObject& monster = scene.CreateObject("monster");
+                auto& circler = monster.AddComponent<Circler>();
+                circler.centre = centres[i];
+                circler.angle = static_cast<float>(i);
+                monster.transform().SetPosition(centres[i]);
+                monsters.push_back(&monster.transform());
+            }
+        }
+        engine->Step(kFrame);
+        for (int i = 0; i < soldiers; ++i) {
+            SceneObject* soldier = army.pool->GetObject();
+            auto* unit = soldier ? soldier->GetComponent<ArmyUnitBehaviour>() : nullptr;
+            if (!unit) break;
+            const std::size_t point = static_cast<std::size_t>(i) % army.spawnPoints.size();
+            unit->Agent()->Warp(army.spawnPoints[point]->transform().position());
+            unit->Agent()->SetEnabled(true);
+            unit->Init(monsters[static_cast<std::size_t>(i) % monsters.size()]);
+        }
+        state.ResumeTiming();
+        double total = 0.0;
+        for (int i = 0; i < kFrames; ++i) {
+            const double t0 = ThreadSeconds();
+            engine->Step(kFrame);
+            const double t = ThreadSeconds() - t0;
+            total += t;
+            times.push_back(t);
+        }
+        state.SetIterationTime(total);
+        state.PauseTiming();
+        onMesh = surface->agentCount();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    std::sort(times.begin(), times.end());
+    const auto percentile = [&](double p) {
+        return times[static_cast<std::size_t>(p * static_cast<double>(times.size() - 1))] * 1e6;
+    };
+    double sum = 0.0;
+    for (double t : times) sum += t;
+    state.counters["mean_us"] = sum / static_cast<double>(times.size()) * 1e6;
+    state.counters["p50_us"] = percentile(0.50);
+    state.counters["p99_us"] = percentile(0.99);
+    state.counters["agents on mesh"] = onMesh;
+}
+BENCHMARK(BM_CapitalSoldiersChasing)
+    ->ArgName("soldiers")
+    ->Arg(0)
+    ->Arg(50)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ma

@@ -22,6 +22,11 @@ std::string PointText(Vector3 p) {
     return text;
 }
 
+// Below this horizontal speed an agent keeps its heading.
+constexpr float kTurningSpeed = 0.05f;
+// Headings this near in direction (the cosine of the angle between) are one.
+constexpr float kSameHeading = 1.0f - 1e-6f;
+
 // The first, narrow box searched for the mesh point nearest a point. Scanning the whole reach
 // of a destination (tens of units wide) costs many times more.
 constexpr float kNearReach = 4.0f;
@@ -141,6 +146,25 @@ void NavMeshAgent::Leave() {
     }
     surface_ = nullptr;
     crowdIndex_ = -1;
+}
+
+void NavMeshAgent::TurnAlong(Vector3 velocity, float deltaSeconds) {
+    Vector3 heading{velocity.x, 0.0f, velocity.z};
+    const float speed = heading.magnitude();
+    if (speed < kTurningSpeed) return;
+    heading = heading / speed;
+    Transform& own = transform();
+    const Quaternion now = own.rotation();
+    if (faced_ && now == facedRotation_ && Vector3::Dot(heading, facedHeading_) > kSameHeading)
+        return;
+    const Quaternion look = Quaternion::LookRotation(heading);
+    const Quaternion turned = Quaternion::RotateTowards(now, look, angularSpeed * deltaSeconds);
+    own.SetRotation(turned);
+    faced_ = turned == look;
+    if (faced_) {
+        facedHeading_ = heading;
+        facedRotation_ = own.rotation();
+    }
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 #include "platform/navigation/NavMeshSource.h"
 
@@ -73,6 +74,8 @@ private:
     void Wait();
     // The surface goes or changes its mesh.
     void Detach();
+    // Turns the object toward the way it walks, at `angularSpeed`.
+    void TurnAlong(Vector3 velocity, float deltaSeconds);
 
     Ref<NavMeshSurface> surface_;
     int crowdIndex_ = -1;
@@ -82,6 +85,11 @@ private:
     Vector3 crowdPosition_;
     Vector3 destination_;
     Vector3 pathEnd_;
+    // Facing along `facedHeading_` with the rotation `facedRotation_`, as turned last: while
+    // both hold, turning has nothing to do.
+    Vector3 facedHeading_;
+    Quaternion facedRotation_;
+    bool faced_ = false;
     bool hasDestination_ = false;
     bool arrived_ = false;
     bool waiting_ = false;

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavMeshCrowd.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -12,6 +13,30 @@ namespace ma {
 namespace {
 
 constexpr int kMaxCorners = 256;
+// The most polygons a path may have in the crowd's corridor: the crowd seeks the corners of its
+// agents' corridors each step, at a cost that grows with their length.
+constexpr int kMaxPath = 256;
+// A path longer than kLongPath polygons is walked kStretch at a time; a stretch walked down to
+// kShortStretch gets the next polygons.
+constexpr int kLongPath = 10;
+constexpr int kStretch = 6;
+constexpr int kShortStretch = 3;
+
+// A plan is kept, its path's end moved over the surface, while the target stays this near the
+// point it was made for: a share of the way still to go, at least a small reach. A far agent's
+// plan costs the most and a change at its end matters the least; a near agent plans often and
+// cheaply.
+constexpr float kKeptPlanShare = 0.25f;
+constexpr float kKeptPlanReach = 1.0f;
+// A moved end must reach its target this nearly (squared, horizontally); else something stands
+// between. Corners this near the path's end reach it.
+constexpr float kMovedEndTolerance = 1e-4f;
+
+bool PlanUnderWay(const dtCrowdAgent& agent) {
+    return agent.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
 
 // The library's sampling patterns, from cheap to careful; None turns avoidance off.
 void SetAvoidanceQualities(dtCrowd& crowd) {
@@ -39,6 +64,8 @@ NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, const NavMeshBuildSettings&
         SetAvoidanceQualities(*crowd);
         agents.resize(static_cast<std::size_t>(maxAgents));
         requests_.resize(static_cast<std::size_t>(maxAgents));
+        whole_.resize(kMaxPath);
+        moved_.init(kMaxPath);
         FilterFor(kNavMeshAllAreas);
     } else {
         dtFreeCrowd(crowd);
@@ -80,6 +107,14 @@ dtCrowdAgentParams NavMeshSurface::Crowd::ParamsOf(const NavMeshAgent& agent) {
     return params;
 }
 
+dtCrowdAgentParams NavMeshSurface::Crowd::StepParamsOf(const NavMeshAgent& agent, int index) {
+    dtCrowdAgentParams params = ParamsOf(agent);
+    if ((steps_ + static_cast<unsigned>(index)) % 2 != 0) {
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    }
+    return params;
+}
+
 int NavMeshSurface::Crowd::Add(NavMeshAgent& agent, Vector3 position) {
     const dtCrowdAgentParams params = ParamsOf(agent);
     const int index = crowd->addAgent(navmesh::Raw(position), &params);
@@ -99,11 +134,18 @@ void NavMeshSurface::Crowd::Remove(int index) {
 bool NavMeshSurface::Crowd::RequestMove(int index, dtPolyRef ref, const float* position) {
     if (ref == 0) return false;
     Request& request = requests_[static_cast<std::size_t>(index)];
-    if (!request.waiting && waitingCount_ == 0 && ShareLeft()) {
-        if (!crowd->requestMoveTarget(index, ref, position)) return false;
-        ++startedThisStep_;
-        return true;
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    if (!request.waiting && Keeps(agent, request.planned, position)) {
+        if (PlanUnderWay(agent)) {
+            request.ref = ref;
+            dtVcopy(request.position, position);
+            request.following = true;
+            return true;
+        }
+        if (MoveTarget(index, ref, position)) return true;
     }
+    request.following = false;
+    if (!request.waiting && waitingCount_ == 0 && ShareLeft()) return Plan(index, ref, position);
     // A request waiting already keeps its place and takes the new target.
     request.ref = ref;
     dtVcopy(request.position, position);
@@ -123,33 +165,170 @@ void NavMeshSurface::Crowd::StartWaitingRequests() {
         if (!request.waiting) continue;
         request.waiting = false;
         --waitingCount_;
-        crowd->requestMoveTarget(index, request.ref, request.position);
-        ++startedThisStep_;
+        Plan(index, request.ref, request.position);
     }
+}
+
+bool NavMeshSurface::Crowd::Plan(int index, dtPolyRef ref, const float* position) {
+    if (!crowd->requestMoveTarget(index, ref, position)) return false;
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    dtVcopy(request.planned, position);
+    Unstretch(request);
+    ++startedThisStep_;
+    return true;
+}
+
+bool NavMeshSurface::Crowd::Keeps(const dtCrowdAgent& agent, const float* planned,
+                                  const float* position) const {
+    const float reach = std::max(kKeptPlanReach, kKeptPlanShare * dtVdist2D(agent.npos, position));
+    return dtVdist2DSqr(planned, position) <= reach * reach;
+}
+
+bool NavMeshSurface::Crowd::MoveTarget(int index, dtPolyRef ref, const float* position) {
+    dtCrowdAgent& agent = *crowd->getEditableAgent(index);
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    dtPathCorridor& corridor = agent.corridor;
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID ||
+        (!request.stretched && corridor.getLastPoly() != agent.targetRef)) {
+        return false;
+    }
+    const int count = WholePath(index);
+    moved_.reset(whole_[0], agent.npos);
+    moved_.setCorridor(request.stretched ? request.end : corridor.getTarget(), whole_.data(),
+                       count);
+    if (!moved_.moveTargetPosition(position, mesh.detour().query,
+                                   crowd->getFilter(agent.params.queryFilterType)) ||
+        moved_.getLastPoly() != ref ||
+        dtVdist2DSqr(moved_.getTarget(), position) > kMovedEndTolerance) {
+        return false;
+    }
+    const int walked = corridor.getPathCount();
+    const dtPolyRef* path = moved_.getPath();
+    if (request.stretched && moved_.getPathCount() > walked &&
+        path[walked - 1] == corridor.getLastPoly()) {
+        // The end moved beyond the stretch walked now.
+        request.rest.assign(path + walked, path + moved_.getPathCount());
+        dtVcopy(request.end, moved_.getTarget());
+        return true;
+    }
+    Unstretch(request);
+    Walk(index, path, moved_.getPathCount(), moved_.getTarget());
+    return true;
+}
+
+void NavMeshSurface::Crowd::AfterStep(int index) {
+    FollowTarget(index);
+    Stretch(index);
+}
+
+void NavMeshSurface::Crowd::FollowTarget(int index) {
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    if (!request.following) return;
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    if (PlanUnderWay(agent)) return;
+    request.following = false;
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    const float target[3] = {request.position[0], request.position[1], request.position[2]};
+    RequestMove(index, request.ref, target);
+}
+
+void NavMeshSurface::Crowd::Unstretch(Request& request) {
+    request.stretched = false;
+    request.rest.clear();
+}
+
+int NavMeshSurface::Crowd::WholePath(int index) {
+    const dtPathCorridor& corridor = crowd->getAgent(index)->corridor;
+    const Request& request = requests_[static_cast<std::size_t>(index)];
+    const int walked = corridor.getPathCount();
+    std::copy(corridor.getPath(), corridor.getPath() + walked, whole_.begin());
+    const int rest = std::min(static_cast<int>(request.rest.size()), kMaxPath - walked);
+    std::copy(request.rest.begin(), request.rest.begin() + rest, whole_.begin() + walked);
+    return walked + rest;
+}
+
+void NavMeshSurface::Crowd::Walk(int index, const dtPolyRef* path, int count, const float* end) {
+    dtCrowdAgent& agent = *crowd->getEditableAgent(index);
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    if (count <= kStretch) {
+        agent.corridor.setCorridor(end, path, count);
+        agent.targetRef = path[count - 1];
+        dtVcopy(agent.targetPos, end);
+        Unstretch(request);
+        return;
+    }
+    float towardEnd[3];
+    dtVcopy(towardEnd, end);
+    mesh.detour().query->closestPointOnPolyBoundary(path[kStretch - 1], end, towardEnd);
+    request.rest.assign(path + kStretch, path + count);
+    dtVcopy(request.end, end);
+    request.stretched = true;
+    agent.corridor.setCorridor(towardEnd, path, kStretch);
+    agent.targetRef = path[kStretch - 1];
+    dtVcopy(agent.targetPos, towardEnd);
+}
+
+void NavMeshSurface::Crowd::Stretch(int index) {
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    const dtPathCorridor& corridor = agent.corridor;
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) {
+        Unstretch(request);
+        return;
+    }
+    if (request.stretched) {
+        // Something else has set the crowd's target: its path holds.
+        if (corridor.getLastPoly() != agent.targetRef) {
+            Unstretch(request);
+            return;
+        }
+        if (corridor.getPathCount() >= kShortStretch) return;
+        const int count = WholePath(index);
+        float end[3];
+        dtVcopy(end, request.end);
+        Walk(index, whole_.data(), count, end);
+        return;
+    }
+    // Only a whole path, reaching the polygon it was planned to.
+    if (corridor.getPathCount() <= kLongPath || corridor.getLastPoly() != agent.targetRef) return;
+    const int count = WholePath(index);
+    float end[3];
+    dtVcopy(end, corridor.getTarget());
+    Walk(index, whole_.data(), count, end);
+}
+
+Vector3 NavMeshSurface::Crowd::PathEnd(int index) const {
+    const Request& request = requests_[static_cast<std::size_t>(index)];
+    return navmesh::FromRaw(request.stretched ? request.end
+                                              : crowd->getAgent(index)->corridor.getTarget());
 }
 
 void NavMeshSurface::Crowd::DropRequest(int index) {
     Request& request = requests_[static_cast<std::size_t>(index)];
+    request.following = false;
+    Unstretch(request);
     if (!request.waiting) return;
     request.waiting = false;
     --waitingCount_;
 }
 
-float NavMeshSurface::Crowd::RemainingPath(int index, Vector3& end) const {
+float NavMeshSurface::Crowd::RemainingPath(int index, Vector3& end) {
     const dtCrowdAgent& agent = *crowd->getAgent(index);
-    end = navmesh::FromRaw(agent.corridor.getTarget());
-    // The corners the crowd keeps reach the end on the last stretch; otherwise the whole rest.
+    end = PathEnd(index);
+    // The corners the crowd found at its last step reach the end on the last stretch, unless
+    // the end has moved since; otherwise the whole rest.
     float corners[kMaxCorners * 3];
     int cornerCount = agent.ncorners;
     const float* points = agent.cornerVerts;
     const bool reachesEnd =
-        cornerCount > 0 && (agent.cornerFlags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0;
+        cornerCount > 0 && (agent.cornerFlags[cornerCount - 1] & DT_STRAIGHTPATH_END) != 0 &&
+        dtVdist2DSqr(points + (cornerCount - 1) * 3, navmesh::Raw(end)) <= kMovedEndTolerance;
     if (!reachesEnd) {
         cornerCount = 0;
+        const int count = WholePath(index);
         if (dtStatusFailed(mesh.detour().query->findStraightPath(
-                agent.npos, agent.corridor.getTarget(), agent.corridor.getPath(),
-                agent.corridor.getPathCount(), corners, nullptr, nullptr, &cornerCount,
-                kMaxCorners))) {
+                agent.npos, navmesh::Raw(end), whole_.data(), count, corners, nullptr, nullptr,
+                &cornerCount, kMaxCorners))) {
             return std::numeric_limits<float>::infinity();
         }
         points = corners;

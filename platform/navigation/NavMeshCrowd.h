@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DetourCrowd.h"
+#include "DetourPathCorridor.h"
 #include "platform/Object.h"
 #include "platform/Vector3.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -26,21 +27,36 @@ struct NavMeshSurface::Crowd {
     void Remove(int index);
     // The agent's settings as the crowd takes them.
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
+    // The same for the crowd's next step of the agent at `index`: each agent looks for shortcuts
+    // along its path every other step, half the agents in each.
+    dtCrowdAgentParams StepParamsOf(const NavMeshAgent& agent, int index);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
-    // Sends the agent toward `position` in polygon `ref`. Past the settings' share of new plans for
-    // the crowd's next step, and behind every request already waiting, the request waits for a
-    // later step. False when the crowd refuses it.
+    // Sends the agent toward `position` in polygon `ref`. A plan is kept while `position` stays
+    // near the point it was made for (near for how far the agent still has to go): a path ready
+    // has its end moved over the surface to `position`, a plan under way gets its end moved once
+    // it is ready. Otherwise a new path is planned: past the settings' share of new plans for the
+    // crowd's next step, and behind every request already waiting, the request waits for a later
+    // step. False when the crowd refuses it.
     bool RequestMove(int index, dtPolyRef ref, const float* position);
+    // After a step of the crowd: a plan that has become ready takes the agent's latest target,
+    // and the crowd walks a long path a stretch at a time (its corners are sought on the
+    // stretch ahead only).
+    void AfterStep(int index);
     // Hands waiting requests to the crowd, oldest first, up to the step's share; then the next
     // step's share begins.
     void StartWaitingRequests();
-    void StepDone() { startedThisStep_ = 0; }
+    void StepDone() {
+        startedThisStep_ = 0;
+        ++steps_;
+    }
     // Forgets the agent's waiting request, if it has one.
     void DropRequest(int index);
     bool IsWaiting(int index) const { return requests_[static_cast<std::size_t>(index)].waiting; }
+    // Where the agent's path ends.
+    Vector3 PathEnd(int index) const;
     // The length of the rest of the agent's path; `end` receives the path's end.
-    float RemainingPath(int index, Vector3& end) const;
+    float RemainingPath(int index, Vector3& end);
 
     const NavMesh& mesh;
     const NavMeshBuildSettings& settings;
@@ -51,10 +67,34 @@ struct NavMeshSurface::Crowd {
 
 private:
     struct Request {
+        // The target of the request that waits, or that the plan under way is to end at.
         dtPolyRef ref = 0;
         float position[3] = {};
         bool waiting = false;
+        bool following = false;
+        // The target the agent's plan was made for.
+        float planned[3] = {};
+        // A long path: the crowd walks its first stretch, toward the point of the stretch's last
+        // polygon nearest the path's end; `rest` holds the polygons after it.
+        bool stretched = false;
+        std::vector<dtPolyRef> rest;
+        float end[3] = {};
     };
+    // The plan for `planned` may serve a target at `position`.
+    bool Keeps(const dtCrowdAgent& agent, const float* planned, const float* position) const;
+    // Moves the end of the agent's whole path to `position` in polygon `ref` over the surface;
+    // false when it has no whole path or the way there is not open.
+    bool MoveTarget(int index, dtPolyRef ref, const float* position);
+    // Hands a new plan to the crowd.
+    bool Plan(int index, dtPolyRef ref, const float* position);
+    void FollowTarget(int index);
+    // Cuts a long path to its first stretch, or adds the next polygons to a stretch walked short.
+    void Stretch(int index);
+    // The crowd walks `count` polygons of `path` ending `end`; the rest, if any, waits.
+    void Walk(int index, const dtPolyRef* path, int count, const float* end);
+    void Unstretch(Request& request);
+    // The whole path of the agent (the crowd's polygons, then the rest), in `whole_`.
+    int WholePath(int index);
     bool ShareLeft() const {
         return settings.pathRequestsPerStep <= 0 || startedThisStep_ < settings.pathRequestsPerStep;
     }
@@ -65,6 +105,10 @@ private:
     std::deque<int> waiting_;
     int waitingCount_ = 0;
     int startedThisStep_ = 0;
+    unsigned steps_ = 0;
+    // Room for one agent's whole path, and a corridor to move its end.
+    std::vector<dtPolyRef> whole_;
+    dtPathCorridor moved_;
     int masks_[DT_CROWD_MAX_QUERY_FILTER_TYPE] = {};
     int maskCount_ = 0;
 };

@@ -14,19 +14,8 @@ namespace ma {
 
 namespace {
 
-// Below this horizontal speed an agent keeps its heading.
-constexpr float kTurningSpeed = 0.05f;
 // Frame times add up with rounding: a step is due this close to its length.
 constexpr float kStepTolerance = 1e-4f;
-
-void Turn(NavMeshAgent& agent, Vector3 velocity, float deltaSeconds) {
-    const Vector3 heading{velocity.x, 0.0f, velocity.z};
-    if (heading.sqrMagnitude() < kTurningSpeed * kTurningSpeed) return;
-    Transform& transform = agent.transform();
-    transform.SetRotation(Quaternion::RotateTowards(transform.rotation(),
-                                                    Quaternion::LookRotation(heading),
-                                                    agent.angularSpeed * deltaSeconds));
-}
 
 }  // namespace
 
@@ -93,7 +82,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
-        const dtCrowdAgentParams params = crowd_->ParamsOf(*agent);
+        const dtCrowdAgentParams params = crowd_->StepParamsOf(*agent, i);
         crowd.updateAgentParameters(i, &params);
         const Vector3 position = agent->transform().position();
         if ((position - agent->written_).sqrMagnitude() > 1e-8f) {
@@ -119,6 +108,7 @@ void NavMeshSurface::Update(float deltaSeconds) {
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
+        crowd_->AfterStep(i);
         const dtCrowdAgent& state = *crowd.getAgent(i);
         // A standing agent leaves its object untouched: its body may rest.
         const Vector3 now = navmesh::FromRaw(state.npos);
@@ -127,13 +117,13 @@ void NavMeshSurface::Update(float deltaSeconds) {
             agent->transform().SetPosition(now);
             agent->written_ = agent->transform().position();
         }
-        if (agent->updateRotation) Turn(*agent, navmesh::FromRaw(state.vel), deltaSeconds);
+        if (agent->updateRotation) agent->TurnAlong(navmesh::FromRaw(state.vel), deltaSeconds);
         if (!agent->hasDestination_ || agent->arrived_ || crowd_->IsWaiting(i) ||
             state.targetState != DT_CROWDAGENT_TARGET_VALID) {
             continue;
         }
         // The path is never shorter than the straight line: most frames need no more.
-        const Vector3 end = navmesh::FromRaw(state.corridor.getTarget());
+        const Vector3 end = crowd_->PathEnd(i);
         const float stop = std::max(agent->stoppingDistance, 0.01f);
         if (Vector3::Distance(agent->written_, end) > stop) continue;
         Vector3 pathEnd;
@@ -155,7 +145,7 @@ void NavMeshSurface::Coast(float deltaSeconds) {
         if (velocity == Vector3::zero()) continue;
         agent->transform().SetPosition(agent->crowdPosition_ + velocity * unsteppedSeconds_);
         agent->written_ = agent->transform().position();
-        if (agent->updateRotation) Turn(*agent, velocity, deltaSeconds);
+        if (agent->updateRotation) agent->TurnAlong(velocity, deltaSeconds);
     }
 }
 

@@ -391,11 +391,11 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
         std::string choice;
         int offers, watchPressed, declined, shown;
     };
-    // Time is up: the extra-time offer. Watched, the match goes on and the bonus of the
-    // unlock screen and the coins are offered later. Skipped or not to be had, the result
-    // board follows, then the coins window, whose multiplier is one more offer (collecting
-    // declines it), then the unlock screen: this tutorial match of a fresh profile completes
-    // the skin, and that screen is left without pressing or declining its offer.
+    // Time is up (with this seed the match runs its whole length): the extra-time offer. Watched,
+    // the match goes on and the bonus of the unlock screen and the coins are offered later. Skipped
+    // or not to be had, the result board follows, then the coins window, whose multiplier is one
+    // more offer (collecting declines it), then the unlock screen: this tutorial match of a fresh
+    // profile completes the skin, and that screen is left without pressing or declining its offer.
     const std::vector<Case> cases = {
         {"skip", 3, 0, 2, 1},
         {"fail", 3, 2, 2, 0},
@@ -403,7 +403,7 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
         const ProgramRun run = Start(
-            {"play", "--seed", "1", "--location", "1", "--no-save", "--json", "--ads", c.choice});
+            {"play", "--seed", "2", "--location", "1", "--no-save", "--json", "--ads", c.choice});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::vector<nlohmann::json> matches = Objects(run.out);
         ASSERT_EQ(matches.size(), 1u);
@@ -414,7 +414,7 @@ TEST_F(ProgramTest, TheAdsChoiceDecidesWhatThePlayerDoesWithOffers) {
         EXPECT_EQ(offers["advertisementsShown"], c.shown) << offers;
     }
     const ProgramRun watched =
-        Start({"play", "--seed", "1", "--location", "1", "--no-save", "--json", "--ads", "watch"});
+        Start({"play", "--seed", "2", "--location", "1", "--no-save", "--json", "--ads", "watch"});
     ASSERT_EQ(watched.exitCode, 0) << watched.err;
     const nlohmann::json match = Objects(watched.out).at(0);
     EXPECT_GE(match["offers"]["advertisementsShown"], 2) << match;

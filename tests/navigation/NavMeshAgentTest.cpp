@@ -151,6 +151,85 @@ TEST_F(NavMeshAgentTest, PathRequestsBeyondAStepsShareWaitForLaterStepsOldestFir
     EXPECT_LT(Flat(Position(*agents[2]), {-10, 0, -13}), 0.6f);
 }
 
+TEST_F(NavMeshAgentTest, ARenewedDestinationNearThePlannedOneMovesThePathsEndAndAFarOnePlansAnew) {
+    NavMeshAgent& agent = AddAgent("soldier", {-10, 0, -16}, [](NavMeshAgent& a) {
+        a.acceleration = 100;
+        a.stoppingDistance = 0.3f;
+    });
+    // Renewed before the first plan is ready: the plan under way ends at the latest target.
+    ASSERT_TRUE(agent.SetDestination({12, 0, -16}));
+    ASSERT_TRUE(agent.SetDestination({12, 0, -15}));
+    EXPECT_EQ(agent.destination(), Vector3(12, 0, -15));
+    engine.Seconds(1);
+    ASSERT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), Flat(Position(agent), {12, 0, -15}), 0.05f);
+
+    // A little farther along the street: the path is kept, ready at once, to the new end.
+    ASSERT_TRUE(agent.SetDestination({13, 0, -17}));
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_NEAR(agent.remainingDistance(), Flat(Position(agent), {13, 0, -17}), 0.05f);
+    ASSERT_TRUE(engine.RunUntil([&] { return agent.hasArrived(); }, 10));
+    EXPECT_LT(Flat(Position(agent), {13, 0, -17}), 0.35f);
+
+    // Behind the house: a new plan, round it.
+    ASSERT_TRUE(agent.SetDestination({-10, 0, 16}));
+    EXPECT_TRUE(agent.pathPending());
+    bool entered = false;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const Vector3 p = Position(agent);
+            entered = entered || (std::abs(p.x) < 2 && std::abs(p.z) < 12);
+            return agent.hasArrived();
+        },
+        30));
+    EXPECT_FALSE(entered);
+    EXPECT_LT(Flat(Position(agent), {-10, 0, 16}), 0.35f);
+}
+
+TEST_F(NavMeshAgentTest, ALongWindingPathIsWalkedToItsEndWithItsWholeLengthStillToGo) {
+    // A street 120 long with houses standing in from either side in turn: the way winds
+    // between them over many polygons.
+    NavMeshSource source;
+    source.minX = -60;
+    source.maxX = 60;
+    source.minZ = -12;
+    source.maxZ = 12;
+    for (int i = 0; i < 9; ++i) {
+        const float x = -48.0f + 12.0f * static_cast<float>(i);
+        const float z = i % 2 == 0 ? -4.0f : 4.0f;
+        source.obstacles.push_back({{x, 2.5f, z}, {3, 5, 16}});
+    }
+    ASSERT_TRUE(surface.Build(source));
+    NavMeshAgent& agent = AddAgent("soldier", {-56, 0, 0}, [](NavMeshAgent& a) {
+        a.speed = 6;
+        a.stoppingDistance = 0.5f;
+    });
+    const Vector3 target{56, 0, 0};
+    ASSERT_TRUE(agent.SetDestination(target));
+    engine.Frames(1);
+    ASSERT_TRUE(agent.hasPath());
+    bool entered = false;
+    float shortest = 1000;  // the least of remaining distance less the straight line
+    const bool arrived = engine.RunUntil(
+        [&] {
+            const Vector3 p = Position(agent);
+            for (const NavMeshBox& house : source.obstacles) {
+                entered = entered || (std::abs(p.x - house.center.x) < 1.5f &&
+                                      std::abs(p.z - house.center.z) < 8.0f);
+            }
+            if (!agent.hasArrived() && Flat(p, target) > 2) {
+                shortest = std::min(shortest, agent.remainingDistance() - Flat(p, target));
+            }
+            return agent.hasArrived();
+        },
+        60);
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(entered);
+    EXPECT_GE(shortest, -0.01f);
+    EXPECT_LT(Flat(Position(agent), target), 0.55f);
+}
+
 TEST_F(NavMeshAgentTest, ADestinationOffTheMeshIsTheNearestMeshPointWithinTheSearchRadius) {
     struct Case {
         Vector3 target;
