@@ -320,8 +320,8 @@ private:
     std::uint32_t awakeSolid_ = 0;
     // Static colliders and the enabled colliders of resting bodies.
     StaticGrid grid_;
-    // Bumped when the grid changes where many awake colliders might have gathered from it: their
-    // neighbour lists are then out of date.
+    // Bumped when the grid changed so often since the last step that every neighbour list is
+    // taken as out of date rather than each looked at.
     std::uint32_t gridRevision_ = 1;
     // Changes of the grid since the last step began.
     std::uint32_t gridChanges_ = 0;
