@@ -59,25 +59,31 @@ namespace {
 enum class Side { Enter, Stay, Exit };
 
 // Calls `hook` on every live component of the object, by index: a handler may add components.
+// Returns whether it called any.
 template <class Hook>
-void NotifyLive(SceneObject& object, Hook&& hook) {
+bool NotifyLive(SceneObject& object, Hook&& hook) {
+    bool called = false;
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];
-        if (c.hearsContacts() && c.isActiveAndEnabled()) hook(c);
+        if (c.hearsContacts() && c.isActiveAndEnabled()) {
+            hook(c);
+            called = true;
+        }
     }
+    return called;
 }
 
-void NotifyTrigger(SceneObject& object, Side side, Collider& other) {
-    NotifyLive(object, [&](Component& c) {
+bool NotifyTrigger(SceneObject& object, Side side, Collider& other) {
+    return NotifyLive(object, [&](Component& c) {
         if (side == Side::Enter) c.OnTriggerEnter(other);
         if (side == Side::Stay) c.OnTriggerStay(other);
         if (side == Side::Exit) c.OnTriggerExit(other);
     });
 }
 
-void NotifyCollision(SceneObject& object, Side side, const Collision& collision) {
-    NotifyLive(object, [&](Component& c) {
+bool NotifyCollision(SceneObject& object, Side side, const Collision& collision) {
+    return NotifyLive(object, [&](Component& c) {
         if (side == Side::Enter) c.OnCollisionEnter(collision);
         if (side == Side::Stay) c.OnCollisionStay(collision);
         if (side == Side::Exit) c.OnCollisionExit(collision);
@@ -85,13 +91,15 @@ void NotifyCollision(SceneObject& object, Side side, const Collision& collision)
 }
 
 // The objects that hear about one collider's contacts: its own, and its body's if different.
+// Returns whether f called any handler (f says so for each object).
 template <class F>
-void ForEachListener(Collider& collider, F&& f) {
-    f(collider.object());
+bool ForEachListener(Collider& collider, F&& f) {
+    bool called = f(collider.object());
     if (Rigidbody* body = collider.attachedRigidbody();
         body && &body->object() != &collider.object()) {
-        f(body->object());
+        called = f(body->object()) || called;
     }
+    return called;
 }
 
 }  // namespace
@@ -135,20 +143,26 @@ void Physics::Dispatch(const ContactEvent& event) {
             break;
     }
     // A handler of the first side may switch either collider off: the second side then hears
-    // nothing.
-    auto stillBoth = [&] { return StillReports(*a, event.a) && StillReports(*b, event.b); };
+    // nothing. Where no handler ran, nothing changed.
+    auto stillBoth = [&](bool handled) {
+        return !handled || (StillReports(*a, event.a) && StillReports(*b, event.b));
+    };
     if (trigger) {
-        ForEachListener(*a, [&](SceneObject& o) { NotifyTrigger(o, side, *b); });
-        if (stillBoth()) ForEachListener(*b, [&](SceneObject& o) { NotifyTrigger(o, side, *a); });
+        const bool handled =
+            ForEachListener(*a, [&](SceneObject& o) { return NotifyTrigger(o, side, *b); });
+        if (stillBoth(handled)) {
+            ForEachListener(*b, [&](SceneObject& o) { return NotifyTrigger(o, side, *a); });
+        }
         return;
     }
     const Collision seenByA{b, b->attachedRigidbody(), event.point, event.normal,
                             event.relativeVelocity};
     const Collision seenByB{a, a->attachedRigidbody(), event.point, -event.normal,
                             -event.relativeVelocity};
-    ForEachListener(*a, [&](SceneObject& o) { NotifyCollision(o, side, seenByA); });
-    if (stillBoth()) {
-        ForEachListener(*b, [&](SceneObject& o) { NotifyCollision(o, side, seenByB); });
+    const bool handled =
+        ForEachListener(*a, [&](SceneObject& o) { return NotifyCollision(o, side, seenByA); });
+    if (stillBoth(handled)) {
+        ForEachListener(*b, [&](SceneObject& o) { return NotifyCollision(o, side, seenByB); });
     }
 }
 

@@ -214,6 +214,7 @@ private:
     void UnfileFromGrid(std::uint32_t slot);
     void AddAwake(std::uint32_t slot);
     Meets MeetsOf(const ColliderRecord& c) const;
+    bool SolidOf(const ColliderRecord& c) const;
     // The awake collider's entry follows a change of its flags or its body's.
     void Refresh(std::uint32_t slot);
     void RemoveAwake(std::uint32_t slot);
@@ -239,10 +240,19 @@ private:
     bool SeparateCollider(std::uint32_t bodySlot, std::uint32_t colliderSlot);
     void PushOut(std::uint32_t bodySlot, Vector3 normal, float depth);
     void PushApart(std::uint32_t bodyA, std::uint32_t bodyB, Vector3 normal, float depth);
-    // The pairs of awake colliders on different bodies whose bounds overlap, as indices into
-    // awakeBoxes_, the one lower along x first. Few are swept along x (which keeps the awake
-    // list sorted by it), many paired through cells.
-    void PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs);
+    // The pairs of awake colliders on different bodies whose bounds overlap, among those that
+    // keep(box) keeps, as indices into awakeBoxes_, the one lower along x first. Few are swept
+    // along x (which keeps the awake list sorted by it), many paired through cells.
+    // `all` says whether it keeps every one.
+    template <class Keep>
+    void PairAwakeColliders(Keep keep, bool all, std::vector<AwakePairs::Pair>& pairs);
+    // The same among awakeBoxes_[index(k)] for k below `count`, in ascending order of index;
+    // `sorted` says whether they are in order along x, so that they can be swept.
+    template <class Index>
+    void PairAmong(std::size_t count, Index index, bool sorted,
+                   std::vector<AwakePairs::Pair>& pairs);
+    // Puts the awake colliders in order along x (the order of the last step barely changes).
+    void SortAwakeAlongX();
     void FindContacts();
     // Touches of pairs that rest on both sides carry on from the last step, checked again.
     void CarryRestingTouches();
@@ -294,18 +304,27 @@ private:
         std::uint32_t slot;
         std::uint32_t body;
         Meets meets;
+        // Not a trigger, and its body detects collisions: it may push or be pushed.
+        bool solid;
     };
+    void CountAwakeKind(const AwakeBox& box, int change);
     std::vector<std::uint32_t> awake_;
     std::vector<AwakeBox> awakeBoxes_;
     // How many of them are on each layer, and the layers with any: a query for other layers
     // need not look at them.
     std::uint32_t awakeOnLayer_[kLayerCount] = {};
     std::uint32_t awakeLayers_ = 0;
+    // How many of them meet nothing, and how many are solid: a search for pairs that leaves
+    // those out or takes only these may then find it has all to look at.
+    std::uint32_t awakeMeetingNothing_ = 0;
+    std::uint32_t awakeSolid_ = 0;
     // Static colliders and the enabled colliders of resting bodies.
     StaticGrid grid_;
-    // Bumped when the grid changes where many awake colliders might have gathered from it: their
-    // neighbour lists are then out of date.
+    // Bumped when the grid changed so often since the last step that every neighbour list is
+    // taken as out of date rather than each looked at.
     std::uint32_t gridRevision_ = 1;
+    // Changes of the grid since the last step began.
+    std::uint32_t gridChanges_ = 0;
     std::vector<std::uint32_t> fresh_;
     std::size_t gridTriggers_ = 0;
     std::size_t restingColliders_ = 0;
@@ -316,6 +335,8 @@ private:
     // The separation partners of awake collider i: awakeBoxes_ indices
     // partners_[partnerStart_[i]] to partners_[partnerStart_[i + 1]], in slot order.
     std::vector<AwakePairs::Pair> partnerPairs_;
+    // The awake colliders a search for pairs looks at, as indices into awakeBoxes_.
+    std::vector<std::uint32_t> chosen_;
     std::vector<std::uint32_t> partnerStart_;
     std::vector<std::uint32_t> partners_;
     // Where a neighbour list is gathered before it is put in order.

@@ -8,9 +8,10 @@ namespace ma {
 
 namespace {
 
-// With no more awake colliders than this, a change of the grid marks stale only the neighbour
-// lists it touches; with more, all of them, in one go.
-constexpr std::size_t kTargetedStaleLists = 64;
+// A change of the grid marks stale only the neighbour lists it touches, which costs a look at
+// every awake collider; after this many changes since the last step, it marks all of them stale
+// in one go instead, which costs a gathering for each awake collider once.
+constexpr std::uint32_t kTargetedGridChanges = 128;
 
 }  // namespace
 
@@ -116,8 +117,9 @@ void PhysicsWorld::AddAwake(std::uint32_t slot) {
     // Whatever it gathered before it rested may be out of date.
     c.neighbourRevision = 0;
     awake_.push_back(slot);
-    awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c)});
+    awakeBoxes_.push_back({c.bounds, slot, c.body, MeetsOf(c), SolidOf(c)});
     CountAwake(c.layer, 1);
+    CountAwakeKind(awakeBoxes_.back(), 1);
 }
 
 PhysicsWorld::Meets PhysicsWorld::MeetsOf(const ColliderRecord& c) const {
@@ -126,15 +128,31 @@ PhysicsWorld::Meets PhysicsWorld::MeetsOf(const ColliderRecord& c) const {
     return c.trigger || !body.kinematic ? Meets::Everything : Meets::Triggers;
 }
 
+bool PhysicsWorld::SolidOf(const ColliderRecord& c) const {
+    return !c.trigger && bodies_[c.body].detectCollisions;
+}
+
 void PhysicsWorld::Refresh(std::uint32_t slot) {
     const ColliderRecord& c = colliders_[slot];
-    if (c.awakeIndex != kNotListed) awakeBoxes_[c.awakeIndex].meets = MeetsOf(c);
+    if (c.awakeIndex == kNotListed) return;
+    AwakeBox& box = awakeBoxes_[c.awakeIndex];
+    CountAwakeKind(box, -1);
+    box.meets = MeetsOf(c);
+    box.solid = SolidOf(c);
+    CountAwakeKind(box, 1);
+}
+
+void PhysicsWorld::CountAwakeKind(const AwakeBox& box, int change) {
+    const auto by = static_cast<std::uint32_t>(change);
+    if (box.meets == Meets::Nothing) awakeMeetingNothing_ += by;
+    if (box.solid) awakeSolid_ += by;
 }
 
 void PhysicsWorld::RemoveAwake(std::uint32_t slot) {
     ColliderRecord& c = colliders_[slot];
     const std::uint32_t index = c.awakeIndex;
     const std::uint32_t last = awake_.back();
+    CountAwakeKind(awakeBoxes_[index], -1);
     awake_[index] = last;
     awakeBoxes_[index] = awakeBoxes_.back();
     colliders_[last].awakeIndex = index;
@@ -159,7 +177,7 @@ void PhysicsWorld::ForgetNeighbours() {
 }
 
 void PhysicsWorld::GridChanged(const Aabb& area) {
-    if (awake_.size() > kTargetedStaleLists) {
+    if (++gridChanges_ > kTargetedGridChanges) {
         ForgetNeighbours();
         return;
     }

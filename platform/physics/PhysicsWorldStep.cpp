@@ -11,8 +11,10 @@ namespace ma {
 namespace {
 
 constexpr float kRadiansToDegrees = 57.29577951308232f;
-// Up to this many awake colliders are paired by a sweep along x, more through cells.
-constexpr std::size_t kSweptAwakeColliders = 96;
+// Up to this many awake colliders are paired by a sweep along x, more through cells: a sweep
+// costs with how many share each stretch of x, the cells with how many colliders there are, so
+// the sweep is the cheaper until hundreds crowd a map.
+constexpr std::size_t kSweptAwakeColliders = 384;
 // How far a neighbour area leans ahead of a moving collider, as a share of the margin: short of
 // all of it, so that the collider stays inside whatever the rounding.
 constexpr float kNeighbourLean = 0.9f;
@@ -41,6 +43,7 @@ Vector3 ProjectedVelocity(Vector3 velocity, Vector3 normal, float friction) {
 void PhysicsWorld::Step(float dt) {
     events_.clear();
     moved_.clear();
+    gridChanges_ = 0;
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     // Only dynamic bodies are pushed apart.
     if (Integrate(dt)) Separate();
@@ -124,7 +127,10 @@ void PhysicsWorld::Separate() {
 }
 
 void PhysicsWorld::FindSeparationPartners() {
-    PairAwakeColliders(partnerPairs_);
+    // Only solid colliders push or are pushed: they are paired among themselves, apart from the
+    // awake triggers, which are often most of the awake colliders.
+    PairAwakeColliders([](const AwakeBox& box) { return box.solid; },
+                       awakeSolid_ == awakeBoxes_.size(), partnerPairs_);
     // Oriented from the collider that is pushed to its partner: a dynamic body is pushed out of
     // a kinematic one, and a pair of dynamic bodies is pushed apart on the turn of the lower
     // body slot. Then ordered by owner and partner's slot.
@@ -465,37 +471,21 @@ void PhysicsWorld::TouchAwakePairs() {
     for (std::size_t i = 0; i < count; ++i) {
         if (boxes[i].meets >= least) TouchStatics(boxes[i].slot);
     }
-    PairAwakeColliders(awakePairList_);
+    // Colliders of bodies that detect nothing meet nothing: they are left out of the search.
+    PairAwakeColliders([](const AwakeBox& box) { return box.meets != Meets::Nothing; },
+                       awakeMeetingNothing_ == 0, awakePairList_);
     for (const AwakePairs::Pair& p : awakePairList_) {
         const AwakeBox& a = boxes[p.first];
         const AwakeBox& o = boxes[p.second];
-        if (a.meets == Meets::Nothing || o.meets == Meets::Nothing) continue;
         const PairKind kind = Classify(records[a.slot], records[o.slot]);
         if (kind != PairKind::None) AddTouch(a.slot, o.slot, kind);
     }
 }
 
-void PhysicsWorld::PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs) {
+void PhysicsWorld::SortAwakeAlongX() {
     ColliderRecord* const records = colliders_.data();
     const std::size_t count = awake_.size();
-    AwakeBox* boxes = awakeBoxes_.data();
-    if (count > kSweptAwakeColliders) {
-        awakeBounds_.resize(count);
-        for (std::size_t i = 0; i < count; ++i) awakeBounds_[i] = boxes[i].bounds;
-        awakePairs_.Find(awakeBounds_, pairs);
-        std::size_t kept = 0;
-        for (const AwakePairs::Pair& p : pairs) {
-            if (boxes[p.first].body == boxes[p.second].body) continue;
-            // The one lower along x goes first, as in the sweep.
-            pairs[kept++] = boxes[p.second].bounds.min.x < boxes[p.first].bounds.min.x
-                                ? AwakePairs::Pair{p.second, p.first}
-                                : p;
-        }
-        pairs.resize(kept);
-        return;
-    }
-    pairs.clear();
-    // Insertion sort along x (the order of the last step barely changes), then a sweep.
+    AwakeBox* const boxes = awakeBoxes_.data();
     for (std::size_t i = 1; i < count; ++i) {
         if (!(boxes[i - 1].bounds.min.x > boxes[i].bounds.min.x)) continue;
         const AwakeBox box = boxes[i];
@@ -510,13 +500,57 @@ void PhysicsWorld::PairAwakeColliders(std::vector<AwakePairs::Pair>& pairs) {
         awake_[j] = box.slot;
         records[box.slot].awakeIndex = static_cast<std::uint32_t>(j);
     }
+}
+
+template <class Keep>
+void PhysicsWorld::PairAwakeColliders(Keep keep, bool all, std::vector<AwakePairs::Pair>& pairs) {
+    const std::size_t count = awake_.size();
+    const bool swept = count <= kSweptAwakeColliders;
+    if (swept) SortAwakeAlongX();
+    if (all) {
+        PairAmong(
+            count, [](std::size_t k) { return static_cast<std::uint32_t>(k); }, swept, pairs);
+        return;
+    }
+    chosen_.clear();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (keep(awakeBoxes_[i])) chosen_.push_back(i);
+    }
+    const std::uint32_t* const chosen = chosen_.data();
+    PairAmong(
+        chosen_.size(), [chosen](std::size_t k) { return chosen[k]; }, swept, pairs);
+}
+
+template <class Index>
+void PhysicsWorld::PairAmong(std::size_t count, Index index, bool sorted,
+                             std::vector<AwakePairs::Pair>& pairs) {
+    const AwakeBox* const boxes = awakeBoxes_.data();
+    if (count > kSweptAwakeColliders || !sorted) {
+        awakeBounds_.resize(count);
+        for (std::size_t k = 0; k < count; ++k) awakeBounds_[k] = boxes[index(k)].bounds;
+        awakePairs_.Find(awakeBounds_, pairs);
+        std::size_t kept = 0;
+        for (const AwakePairs::Pair& p : pairs) {
+            const std::uint32_t a = index(p.first);
+            const std::uint32_t b = index(p.second);
+            if (boxes[a].body == boxes[b].body) continue;
+            // The one lower along x goes first, as in the sweep.
+            pairs[kept++] = boxes[b].bounds.min.x < boxes[a].bounds.min.x ? AwakePairs::Pair{b, a}
+                                                                          : AwakePairs::Pair{a, b};
+        }
+        pairs.resize(kept);
+        return;
+    }
+    // A sweep along x.
+    pairs.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const AwakeBox& c = boxes[i];
+        const AwakeBox& c = boxes[index(i)];
         const float reach = c.bounds.max.x;
-        for (std::size_t j = i + 1; j < count && boxes[j].bounds.min.x <= reach; ++j) {
-            if (boxes[j].body != c.body && boxes[j].bounds.Overlaps(c.bounds)) {
-                pairs.emplace_back(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j));
-            }
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const AwakeBox& o = boxes[index(j)];
+            if (!(o.bounds.min.x <= reach)) break;
+            if (o.body != c.body && o.bounds.Overlaps(c.bounds))
+                pairs.emplace_back(index(i), index(j));
         }
     }
 }

@@ -169,9 +169,62 @@ bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, ContactManifol
     return true;
 }
 
+// Whether two oriented boxes overlap, only the answer: the separating-axis test of BoxBox to the
+// last bit (each axis's overlap worked out in the same way), without keeping the axis of least
+// overlap, and with the products of the two boxes' axes made once for their six face axes.
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    const Vector3 d = a.center - b.center;
+    // across[i][j] is a's axis i against b's axis j; within a's or b's own axes likewise.
+    float across[3][3];
+    float withinA[3][3];
+    float withinB[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) across[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+        // A product does not hang on the order of its two sides.
+        for (int j = i; j < 3; ++j) {
+            withinA[i][j] = withinA[j][i] = Vector3::Dot(a.axes[i], a.axes[j]);
+            withinB[i][j] = withinB[j][i] = Vector3::Dot(b.axes[i], b.axes[j]);
+        }
+    }
+    // The face axes: a's axis k, then b's axis k.
+    for (int k = 0; k < 3; ++k) {
+        float ra = 0.0f;
+        float rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.halfExtents, i) * std::abs(withinA[i][k]);
+            rb += Component(b.halfExtents, i) * std::abs(across[k][i]);
+        }
+        if (ra + rb - std::abs(Vector3::Dot(d, a.axes[k])) <= 0.0f) return false;
+        ra = 0.0f;
+        rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.halfExtents, i) * std::abs(across[i][k]);
+            rb += Component(b.halfExtents, i) * std::abs(withinB[i][k]);
+        }
+        if (ra + rb - std::abs(Vector3::Dot(d, b.axes[k])) <= 0.0f) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const Vector3 c = Vector3::Cross(a.axes[i], b.axes[j]);
+            const float len2 = c.sqrMagnitude();
+            if (len2 < 1e-6f) continue;
+            const Vector3 axis = c / std::sqrt(len2);
+            float ra = 0.0f;
+            float rb = 0.0f;
+            for (int k = 0; k < 3; ++k) {
+                ra += Component(a.halfExtents, k) * std::abs(Vector3::Dot(a.axes[k], axis));
+                rb += Component(b.halfExtents, k) * std::abs(Vector3::Dot(b.axes[k], axis));
+            }
+            if (ra + rb - std::abs(Vector3::Dot(d, axis)) <= 0.0f) return false;
+        }
+    }
+    return true;
+}
+
 // Separating-axis test of two oriented boxes, keeping the axis of least overlap. Face axes
 // win near-ties against edge axes so that resting boxes keep a steady normal.
 bool BoxBox(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
+    if (!out) return BoxesOverlap(a, b);
     const Vector3 d = a.center - b.center;
     float bestDepth = std::numeric_limits<float>::max();
     Vector3 bestAxis = Vector3::up();

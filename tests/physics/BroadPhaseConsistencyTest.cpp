@@ -349,9 +349,10 @@ TEST_P(RestingConsistencyTest, ReportedTouchesMatchBruteForce) {
     EXPECT_LT(world.awakeBodyCount(), walkers.size() + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AwakeColliders, RestingConsistencyTest, ::testing::Values(20, 150),
+INSTANTIATE_TEST_SUITE_P(AwakeColliders, RestingConsistencyTest, ::testing::Values(20, 450),
                          [](const auto& info) {
-                             return info.param < 96 ? std::string("Swept") : std::string("InCells");
+                             return info.param < 384 ? std::string("Swept")
+                                                     : std::string("InCells");
                          });
 
 }  // namespace

@@ -117,6 +117,32 @@ TEST_P(InterruptionTest, StopAndResumeBetweenTwoStepsStillBeginsAgain) {
 INSTANTIATE_TEST_SUITE_P(Ways, InterruptionTest, ::testing::ValuesIn(kInterruptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Three moving triggers that overlap each other: while one body detects nothing, only the other
+// two report their pair, and they go on doing so.
+TEST(ContactReportsTest, AMovingBodyThatDetectsNothingLeavesTheOthersPairsAlone) {
+    PhysicsWorld world;
+    const Vector3 drift{0.01f, 0, 0};
+    const BodyId a = world.CreateBody(KinematicAt({0, 1, 0}, drift));
+    const ColliderId aMouth = world.CreateCollider(a, SphereCollider(0.6f, true));
+    const BodyId b = world.CreateBody(KinematicAt({0.5f, 1, 0}, drift));
+    const ColliderId bShell = world.CreateCollider(b, SphereCollider(0.6f));
+    const BodyId c = world.CreateBody(KinematicAt({1.0f, 1, 0}, drift));
+    const ColliderId cMouth = world.CreateCollider(c, SphereCollider(0.6f, true));
+    world.Step();
+    ASSERT_EQ(world.contactEvents().size(), 3u);
+
+    world.SetDetectCollisions(b, false);
+    world.Step();
+    EXPECT_EQ(KindsFor(world, aMouth, cMouth), Kinds{ContactKind::TriggerStay});
+    EXPECT_EQ(world.contactEvents().size(), 1u);
+
+    world.SetDetectCollisions(b, true);
+    world.Step();
+    EXPECT_EQ(KindsFor(world, aMouth, bShell), Kinds{ContactKind::TriggerEnter});
+    EXPECT_EQ(KindsFor(world, bShell, cMouth), Kinds{ContactKind::TriggerEnter});
+    EXPECT_EQ(KindsFor(world, aMouth, cMouth), Kinds{ContactKind::TriggerStay});
+}
+
 TEST(ContactReportsTest, DestroyedCollidersAndBodiesReportNoExit) {
     PhysicsWorld world;
     const ColliderId prop = world.CreateStaticCollider(BoxCollider({1, 1, 1}), {0, 1, 0});

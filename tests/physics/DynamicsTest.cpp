@@ -317,7 +317,8 @@ TEST(DynamicsTest, SeparationComesOutTheSameThroughTheSweepAndThroughCells) {
     PhysicsWorld few(PhysicsSettings{.groundEnabled = false});
     PhysicsWorld many(PhysicsSettings{.groundEnabled = false});
     const Heap a = build(few, 0);
-    const Heap b = build(many, 120);
+    // More awake colliders than are swept.
+    const Heap b = build(many, 400);
     for (int step = 0; step < 10; ++step) {
         few.Step();
         many.Step();

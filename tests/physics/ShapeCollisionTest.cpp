@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "platform/physics/ShapeCollision.h"
@@ -121,6 +122,34 @@ TEST_P(CollideTest, OverlapNormalAndDepthBothWaysRound) {
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CollideTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The answer alone is worked out apart from the full test for two boxes; the two must agree on
+// every pair, those that barely touch or barely miss most of all.
+TEST(CollideTest, BoxesAnswerAloneAgreesWithTheFullTest) {
+    std::mt19937 random(11u);
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    std::uniform_real_distribution<float> half(0.1f, 2.0f);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> reach(0.5f, 4.0f);
+    int overlapping = 0;
+    int apart = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Vector3 offset = Vector3{unit(random), unit(random), unit(random)}.normalized();
+        const WorldShape a = Box(offset * reach(random), {half(random), half(random), half(random)},
+                                 Quaternion::Euler(angle(random), angle(random), angle(random)));
+        const WorldShape b =
+            Box({}, {half(random), half(random), half(random)},
+                i % 2 ? Quaternion::Euler(angle(random), angle(random), 0) : Quaternion{});
+        ContactManifold m;
+        const bool full = Collide(a, b, &m);
+        ASSERT_EQ(Collide(a, b, nullptr), full) << "pair " << i;
+        ASSERT_EQ(Collide(b, a, nullptr), Collide(b, a, &m)) << "pair " << i;
+        (full ? overlapping : apart) += 1;
+    }
+    // Both answers came up often.
+    EXPECT_GT(overlapping, 2000);
+    EXPECT_GT(apart, 2000);
+}
 
 TEST(ShapeRaycastTest, HitsEachShapeOnItsSurface) {
     struct Case {
