@@ -20,7 +20,7 @@ class PointsCollectiblePicker;
 // Only a repair of its destroy behaviour restores it.
 //
 // A run-time kind given to it stays alive as long as the collectible carries it.
-class PointsCollectible : public Collectible {
+class PointsCollectible final : public Collectible {
 public:
     float _shakeAnimationStrength = 0.5f;
     float _animationDuration = 0.2f;

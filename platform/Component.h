@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -104,6 +105,9 @@ private:
     enum Hook : unsigned { kFrame = 1, kAfterFrame = 2, kPhysicsStep = 4, kContacts = 8 };
 
     SceneObject* object_ = nullptr;
+    // The hash of its exact type's identity: lookups of a final type tell most components apart
+    // by it alone.
+    std::size_t typeHash_ = 0;
     unsigned hooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;

@@ -47,9 +47,11 @@ void SceneObject::HierarchyActivityMayHaveChanged(bool wasActiveInHierarchy) {
     if (activeInHierarchy_ != wasActiveInHierarchy) engine().Reconcile(*this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
+void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks,
+                         std::size_t typeHash) {
     Component& c = *component;
     c.object_ = this;
+    c.typeHash_ = typeHash;
     c.hooks_ = hooks;
     components_.push_back(std::move(component));
     engine().HierarchyChanged();

@@ -43,20 +43,15 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
-        Attach(std::move(component), HooksOf<T>());
+        Attach(std::move(component), HooksOf<T>(), typeid(T).hash_code());
         return result;
     }
 
-    // The first component of type T (derived types count) on this object, or nullptr. A final
-    // type is recognised by its exact type, which costs less than a cast that walks the bases.
+    // The first component of type T (derived types count) on this object, or nullptr.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if constexpr (std::is_final_v<T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-            } else if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
-            }
+            if (T* t = As<T>(*c)) return t;
         }
         return nullptr;
     }
@@ -64,7 +59,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+            if (T* t = As<T>(*c)) result.push_back(t);
         }
         return result;
     }
@@ -84,7 +79,7 @@ public:
         std::vector<T*> result;
         Visit(includeInactive, [&](const SceneObject& o) {
             for (const auto& c : o.components_) {
-                if (auto* t = dynamic_cast<T*>(c.get())) result.push_back(t);
+                if (T* t = As<T>(*c)) result.push_back(t);
             }
             return true;
         });
@@ -123,6 +118,19 @@ private:
     friend class Scene;
     friend class Engine;
 
+    // The component as a T, or nullptr. A final type is recognised by its exact type, which
+    // costs less than a cast that walks the bases: first by the hash of its identity (types that
+    // differ there differ), then by the identity itself.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>) {
+            static const std::size_t hash = typeid(T).hash_code();
+            return c.typeHash_ == hash && typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&c);
+        }
+    }
+
     template <class T>
     static unsigned HooksOf() {
         unsigned hooks = 0;
@@ -144,7 +152,7 @@ private:
         return hooks;
     }
 
-    void Attach(std::unique_ptr<Component> component, unsigned hooks);
+    void Attach(std::unique_ptr<Component> component, unsigned hooks, std::size_t typeHash);
     void MoveUnder(SceneObject* newParent);
     void HierarchyActivityMayHaveChanged(bool wasActiveInHierarchy);
     void RefreshActiveInHierarchy();
