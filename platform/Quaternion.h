@@ -38,7 +38,7 @@ struct Quaternion {
         return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
                 w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
     }
-    // Inline: turning a vector is the engine's most common operation, and a constant axis folds.
+    // Inline: turning a vector is among the engine's most frequent calls.
     constexpr Vector3 operator*(Vector3 v) const {
         const Vector3 u{x, y, z};
         const Vector3 t = Vector3::Cross(u, v) * 2.0f;

@@ -78,12 +78,10 @@ void NavMeshSurface::Update(float deltaSeconds) {
     if (!crowd_ || crowd_->count == 0 || deltaSeconds <= 0.0f) return;
     dtCrowd& crowd = *crowd_->crowd;
     const int slots = static_cast<int>(crowd_->agents.size());
-    // Settings may have changed, and objects may have been moved from outside.
+    // Objects may have been moved from outside.
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
-        const dtCrowdAgentParams params = crowd_->StepParamsOf(*agent, i);
-        crowd.updateAgentParameters(i, &params);
         const Vector3 position = agent->transform().position();
         if ((position - agent->written_).sqrMagnitude() > 1e-8f) {
             const bool hadDestination = agent->hasDestination_ && !agent->arrived_;
@@ -100,6 +98,13 @@ void NavMeshSurface::Update(float deltaSeconds) {
     if (unsteppedSeconds_ < settings.crowdStepSeconds * (1.0f - kStepTolerance)) {
         Coast(deltaSeconds);
         return;
+    }
+    // Settings may have changed: the crowd takes them for its step.
+    for (int i = 0; i < slots; ++i) {
+        if (NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get()) {
+            const dtCrowdAgentParams params = crowd_->StepParamsOf(*agent, i);
+            crowd.updateAgentParameters(i, &params);
+        }
     }
     crowd_->StartWaitingRequests();
     crowd.update(unsteppedSeconds_, nullptr);
