@@ -33,6 +33,18 @@ void Transform::SetRotation(Quaternion world) {
     Written(PoseListener::kRotation);
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(world);
+        localRotation_ = Quaternion::Inverse(parent_->rotation()) * worldRotation;
+    } else {
+        localPosition_ = world;
+        localRotation_ = worldRotation;
+    }
+    Replain();
+    Written(PoseListener::kPosition | PoseListener::kRotation);
+}
+
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
@@ -102,6 +114,8 @@ void Transform::CountListeners(std::int64_t change) {
 
 void Transform::TellListeners(unsigned what) {
     if (listener_) listener_->OnPoseWritten(*this, what);
+    // Its own listener is the only one here: nothing below to walk.
+    if (listened_ == (listener_ ? 1u : 0u)) return;
     // A parent that turns or scales moves its children too.
     const unsigned below = what | PoseListener::kPosition;
     for (Transform* child : children_) {

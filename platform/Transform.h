@@ -50,6 +50,9 @@ public:
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
+    // Both at once, told to the listeners as one write: what a mover that sets its whole pose
+    // every frame does.
+    void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The product of the scales up the hierarchy (exact without rotated non-uniform parents).

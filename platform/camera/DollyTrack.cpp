@@ -18,8 +18,7 @@ bool SameTurn(Quaternion a, Quaternion b) {
 
 void DollyTrack::SetWaypoints(std::vector<Vector3> waypoints) {
     waypoints_ = std::move(waypoints);
-    facings_.assign(waypoints_.size(), Quaternion::identity());
-    facingKnown_.assign(waypoints_.size(), false);
+    facings_.assign(waypoints_.size(), Facing{});
     distances_.assign(1, 0.0f);
     const std::size_t n = waypoints_.size();
     spans_.clear();
@@ -49,7 +48,22 @@ float DollyTrack::StandardizeDistance(float distance) const {
     return wrapped < 0.0f ? wrapped + total : wrapped;
 }
 
-int DollyTrack::StretchAt(float distance, float& into) const {
+bool DollyTrack::OnStretch(int stretch, float distance) const {
+    const int stretches = stretchCount();
+    if (stretch < 0 || stretch >= stretches) return false;
+    const auto i = static_cast<std::size_t>(stretch);
+    return distances_[i] <= distance && (stretch + 1 == stretches || distance < distances_[i + 1]);
+}
+
+int DollyTrack::StretchAt(float distance, float& into, int hint) const {
+    // Starts only grow, so a stretch that holds the distance is the one the search would find,
+    // and has length.
+    for (const int tried : {hint, hint + 1}) {
+        if (OnStretch(tried, distance)) {
+            into = distance - distances_[static_cast<std::size_t>(tried)];
+            return tried;
+        }
+    }
     const int stretches = stretchCount();
     const auto begin = distances_.begin();
     // The last waypoint distance not beyond `distance`, among the stretches' starts.
@@ -79,15 +93,16 @@ Vector3 DollyTrack::PositionOn(int stretch, float into) const {
 Quaternion DollyTrack::FacingOf(int stretch) const {
     const Quaternion turn = transform().rotation();
     if (!SameTurn(turn, facingTurn_)) {
-        std::fill(facingKnown_.begin(), facingKnown_.end(), false);
+        for (Facing& facing : facings_) facing.known = false;
         facingTurn_ = turn;
     }
-    const auto i = static_cast<std::size_t>(stretch);
-    if (facingKnown_[i]) return facings_[i];
+    Facing& facing = facings_[static_cast<std::size_t>(stretch)];
+    if (facing.known) return facing.rotation;
     const Vector3 direction = turn * (Waypoint(stretch + 1) - Waypoint(stretch));
-    facings_[i] = direction.sqrMagnitude() < 1e-12f ? turn : Quaternion::LookRotation(direction);
-    facingKnown_[i] = true;
-    return facings_[i];
+    facing.rotation =
+        direction.sqrMagnitude() < 1e-12f ? turn : Quaternion::LookRotation(direction);
+    facing.known = true;
+    return facing.rotation;
 }
 
 Vector3 DollyTrack::EvaluatePosition(float distance) const {
@@ -104,11 +119,11 @@ Quaternion DollyTrack::EvaluateOrientation(float distance) const {
     return FacingOf(StretchAt(StandardizeDistance(distance), into));
 }
 
-DollyTrack::Pose DollyTrack::EvaluatePose(float distance) const {
+DollyTrack::Pose DollyTrack::EvaluatePose(float distance, int& stretch) const {
     if (stretchCount() == 0) return {EvaluatePosition(distance), transform().rotation()};
     float into = 0.0f;
-    const int i = StretchAt(StandardizeDistance(distance), into);
-    return {PositionOn(i, into), FacingOf(i)};
+    stretch = StretchAt(StandardizeDistance(distance), into, stretch);
+    return {PositionOn(stretch, into), FacingOf(stretch)};
 }
 
 }  // namespace ma

@@ -35,13 +35,18 @@ public:
         Quaternion rotation;
     };
     // Both of the above at once (the same values), with the stretch found once: what a cart
-    // asks every frame.
-    Pose EvaluatePose(float distance) const;
+    // asks every frame. `stretch` is the caller's own memory of the stretch it was on (-1 at
+    // first), tried before a search and updated: a cart stays on one stretch for many frames.
+    Pose EvaluatePose(float distance, int& stretch) const;
 
 private:
     int stretchCount() const;
-    // The stretch holding the standardized distance, and how far into it.
-    int StretchAt(float distance, float& into) const;
+    // The stretch holding the standardized distance, and how far into it; `hint` is tried first,
+    // then the stretch after it.
+    int StretchAt(float distance, float& into, int hint = -1) const;
+    // Whether the standardized distance lies from the stretch's start up to the next one's: the
+    // stretch a search finds for it then.
+    bool OnStretch(int stretch, float distance) const;
     Vector3 Waypoint(int index) const;
     Vector3 PositionOn(int stretch, float into) const;
     // Facing along a stretch; kept per stretch while the track's turn stays the same, since a
@@ -54,8 +59,11 @@ private:
     // The length of each stretch, the closing one last.
     std::vector<float> spans_;
     // What FacingOf worked out, each valid while `facingTurn_` is the track's rotation.
-    mutable std::vector<Quaternion> facings_;
-    mutable std::vector<bool> facingKnown_;
+    struct Facing {
+        Quaternion rotation;
+        bool known = false;
+    };
+    mutable std::vector<Facing> facings_;
     mutable Quaternion facingTurn_;
 };
 

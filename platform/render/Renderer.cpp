@@ -35,23 +35,40 @@ void Renderer::SetReportsVisibility(bool report) {
     }
 }
 
+namespace {
+
+// Equal as numbers is enough: what differs in the sign of a zero alone gives the same reach.
+bool Same(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+}  // namespace
+
 Aabb Renderer::bounds() const {
     const Transform& t = transform();
     const Vector3 center = t.TransformPoint(boundsCenter);
     const Quaternion rotation = t.rotation();
     const Vector3 scale = t.lossyScale();
-    const Vector3 half{std::abs(scale.x * boundsSize.x) * 0.5f,
-                       std::abs(scale.y * boundsSize.y) * 0.5f,
-                       std::abs(scale.z * boundsSize.z) * 0.5f};
-    // Each world axis reaches as far as the turned local axes, weighted by their half sizes.
-    const Vector3 ax = rotation * Vector3::right();
-    const Vector3 ay = rotation * Vector3::up();
-    const Vector3 az = rotation * Vector3::forward();
-    const Vector3 reach{
-        std::abs(ax.x) * half.x + std::abs(ay.x) * half.y + std::abs(az.x) * half.z,
-        std::abs(ax.y) * half.x + std::abs(ay.y) * half.y + std::abs(az.y) * half.z,
-        std::abs(ax.z) * half.x + std::abs(ay.z) * half.y + std::abs(az.z) * half.z};
-    return {center - reach, center + reach};
+    Reach& r = reach_;
+    if (!Same(rotation, r.rotation) || !Same(scale, r.scale) || !Same(boundsSize, r.size)) {
+        const Vector3 half{std::abs(scale.x * boundsSize.x) * 0.5f,
+                           std::abs(scale.y * boundsSize.y) * 0.5f,
+                           std::abs(scale.z * boundsSize.z) * 0.5f};
+        // Each world axis reaches as far as the turned local axes, weighted by their half sizes.
+        const Vector3 ax = rotation * Vector3::right();
+        const Vector3 ay = rotation * Vector3::up();
+        const Vector3 az = rotation * Vector3::forward();
+        r = {rotation,
+             scale,
+             boundsSize,
+             {std::abs(ax.x) * half.x + std::abs(ay.x) * half.y + std::abs(az.x) * half.z,
+              std::abs(ax.y) * half.x + std::abs(ay.y) * half.y + std::abs(az.y) * half.z,
+              std::abs(ax.z) * half.x + std::abs(ay.z) * half.y + std::abs(az.z) * half.z}};
+    }
+    return {center - r.extents, center + r.extents};
 }
 
 bool Renderer::isVisible() const {

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
+#include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 #include "platform/render/MaterialPropertyBlock.h"
 
@@ -79,6 +80,15 @@ private:
 
     friend class CameraSystem;
 
+    // How far the world box reaches from its centre, with the turn, scale and size it was worked
+    // out for: a renderer that only moves (a car along a straight street) keeps it.
+    struct Reach {
+        Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // no turn: not worked out yet
+        Vector3 scale;
+        Vector3 size;
+        Vector3 extents;
+    };
+
     std::vector<Ref<Material>> slots_;
     std::vector<std::unique_ptr<Material>> ownCopies_;
     MaterialPropertyBlock propertyBlock_;
@@ -86,6 +96,7 @@ private:
     bool reportsVisibility_ = false;
     bool seen_ = false;
     int viewIndex_ = -1;
+    mutable Reach reach_;
 };
 
 }  // namespace ma
