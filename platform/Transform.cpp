@@ -13,17 +13,12 @@ Vector3 SafeInverse(Vector3 s) {
 }
 }  // namespace
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     Written(PoseListener::kPosition);
 }
 
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
+Quaternion Transform::RotationUnderParent() const {
     return plain_ ? parent_->rotation() : parent_->rotation() * localRotation_;
 }
 
@@ -50,10 +45,14 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent =
-        plain_ ? localPosition_ + local
-               : localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    // Up the parents, each placing the point in its own parent's space.
+    Vector3 point = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        point = t->plain_
+                    ? t->localPosition_ + point
+                    : t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
