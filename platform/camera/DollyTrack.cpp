@@ -26,6 +26,8 @@ void DollyTrack::SetWaypoints(std::vector<Vector3> waypoints) {
         spans_.push_back(Vector3::Distance(waypoints_[i - 1], waypoints_[i % n]));
         distances_.push_back(distances_.back() + spans_.back());
     }
+    openLength_ = n < 2 ? 0.0f : distances_[n - 1];
+    loopLength_ = n < 2 ? 0.0f : distances_[n];
 }
 
 int DollyTrack::stretchCount() const {
@@ -34,15 +36,8 @@ int DollyTrack::stretchCount() const {
     return looped ? n : n - 1;
 }
 
-float DollyTrack::length() const {
-    return distances_.empty() ? 0.0f : distances_[static_cast<std::size_t>(stretchCount())];
-}
-
-float DollyTrack::StandardizeDistance(float distance) const {
-    const float total = length();
+float DollyTrack::BringOnto(float distance, float total) const {
     if (total <= 0.0f || !std::isfinite(distance)) return 0.0f;
-    // Already on the track (what a cart asks almost every frame): the wrap would return it.
-    if (distance >= 0.0f && distance < total) return distance;
     if (!looped) return std::clamp(distance, 0.0f, total);
     const float wrapped = std::fmod(distance, total);
     return wrapped < 0.0f ? wrapped + total : wrapped;
@@ -78,8 +73,10 @@ int DollyTrack::StretchAt(float distance, float& into, int hint) const {
     return index;
 }
 
+// Indices run up to the waypoint count, which is the first again.
 Vector3 DollyTrack::Waypoint(int index) const {
-    return waypoints_[static_cast<std::size_t>(index) % waypoints_.size()];
+    const auto i = static_cast<std::size_t>(index);
+    return waypoints_[i < waypoints_.size() ? i : i - waypoints_.size()];
 }
 
 Vector3 DollyTrack::PositionOn(int stretch, float into) const {

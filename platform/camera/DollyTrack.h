@@ -20,10 +20,14 @@ public:
     const std::vector<Vector3>& waypoints() const { return waypoints_; }
 
     // From the first waypoint to the last, or back to the first when looped.
-    float length() const;
+    float length() const { return looped ? loopLength_ : openLength_; }
     // A distance brought onto the track: wrapped around a looped one, clamped to the ends of an
     // open one.
-    float StandardizeDistance(float distance) const;
+    float StandardizeDistance(float distance) const {
+        // Already on the track (what a cart asks almost every frame): the wrap would return it.
+        const float total = length();
+        return distance >= 0.0f && distance < total ? distance : BringOnto(distance, total);
+    }
     // The world point at that distance (standardized first). The track object's position when
     // it has no waypoint.
     Vector3 EvaluatePosition(float distance) const;
@@ -40,6 +44,7 @@ public:
     Pose EvaluatePose(float distance, int& stretch) const;
 
 private:
+    float BringOnto(float distance, float total) const;
     int stretchCount() const;
     // The stretch holding the standardized distance, and how far into it; `hint` is tried first,
     // then the stretch after it.
@@ -58,6 +63,8 @@ private:
     std::vector<float> distances_;
     // The length of each stretch, the closing one last.
     std::vector<float> spans_;
+    float openLength_ = 0.0f;
+    float loopLength_ = 0.0f;
     // What FacingOf worked out, each valid while `facingTurn_` is the track's rotation.
     struct Facing {
         Quaternion rotation;

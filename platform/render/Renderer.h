@@ -80,13 +80,12 @@ private:
 
     friend class CameraSystem;
 
-    // How far the world box reaches from its centre, with the turn, scale and size it was worked
-    // out for: a renderer that only moves (a car along a straight street) keeps it.
-    struct Reach {
-        Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // no turn: not worked out yet
+    // What the reach of the world box from its centre was worked out from. A renderer that
+    // only moves (a car along a straight street) keeps its reach.
+    struct ReachSource {
+        Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // no turn: nothing worked out yet
         Vector3 scale;
         Vector3 size;
-        Vector3 extents;
     };
 
     std::vector<Ref<Material>> slots_;
@@ -96,7 +95,8 @@ private:
     bool reportsVisibility_ = false;
     bool seen_ = false;
     int viewIndex_ = -1;
-    mutable Reach reach_;
+    mutable ReachSource reachSource_;
+    mutable Vector3 reach_;
 };
 
 }  // namespace ma
