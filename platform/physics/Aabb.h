@@ -51,17 +51,25 @@ public:
           min_(_mm_setr_ps(-kAny, area.min.x, area.min.y, area.min.z)) {}
 
     bool Overlaps(const Aabb& b) const {
-        // (min.x, min.y, min.z, max.x) against the area's max, and (min.z, max.x, max.y, max.z)
-        // against its min: both loads stay inside the box, and the lanes left over are ignored.
-        // Comparisons with NaN fail, as in Aabb::Overlaps.
-        const __m128 low = _mm_loadu_ps(&b.min.x);
-        const __m128 high = _mm_loadu_ps(&b.min.z);
-        const int belowMax = _mm_movemask_ps(_mm_cmple_ps(low, max_));
-        const int aboveMin = _mm_movemask_ps(_mm_cmple_ps(min_, high));
-        return ((belowMax | 8) & (aboveMin | 1)) == 15;
+        return Overlap(b) == 15;
+    }
+    // 1 where Overlaps(b), else 0: a count of hits moves on by it without a branch.
+    unsigned OverlapCount(const Aabb& b) const {
+        return (static_cast<unsigned>(Overlap(b)) + 1u) >> 4;
     }
 
 private:
+    // (min.x, min.y, min.z, max.x) against the area's max, and (min.z, max.x, max.y, max.z)
+    // against its min: both loads stay inside the box. The lanes compared with infinity pass
+    // unless their coordinate is NaN, which the other comparison of that coordinate fails
+    // anyway, so the four lanes of both together hold every test: 15 where the boxes overlap.
+    // Comparisons with NaN fail, as in Aabb::Overlaps.
+    int Overlap(const Aabb& b) const {
+        const __m128 low = _mm_loadu_ps(&b.min.x);
+        const __m128 high = _mm_loadu_ps(&b.min.z);
+        return _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(low, max_), _mm_cmple_ps(min_, high)));
+    }
+
     static constexpr float kAny = std::numeric_limits<float>::infinity();
     __m128 max_;
     __m128 min_;
@@ -69,6 +77,9 @@ private:
     explicit AabbProbe(const Aabb& area) : area_(area) {}
     bool Overlaps(const Aabb& b) const {
         return area_.Overlaps(b);
+    }
+    unsigned OverlapCount(const Aabb& b) const {
+        return Overlaps(b) ? 1u : 0u;
     }
 
 private:

@@ -203,7 +203,7 @@ template <class Visit>
         for (std::uint32_t i = begin; i < stop; ++i) {
             hits.entries[count] = entries + i;
             hits.shapes[count] = shapes + i;
-            count += static_cast<std::uint32_t>(probe.Overlaps(entries[i].bounds));
+            count += probe.OverlapCount(entries[i].bounds);
         }
         hits.count = count;
         if (count == Hits::kRoom) hits.HandOn(visit);

@@ -169,10 +169,77 @@ bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, ContactManifol
     return true;
 }
 
+// Whether two boxes overlap on every axis the separating-axis test below may take by far more
+// than what rounding could change there, so that the test would come out true: a cheaper
+// working-out of the same overlaps (from the products of the two boxes' axes, the edge axes
+// left unmade), each of which must clear a margin. False where that is not plain, which decides
+// nothing.
+bool ClearlyOverlapping(const WorldShape& a, const WorldShape& b) {
+    // Rounding moves each overlap by some millionths of the sizes at play; the margin is a
+    // hundred times that.
+    constexpr float kMarginShare = 1e-4f;
+    constexpr float kMarginFloor = 1e-6f;
+    // Below this, an edge axis's squared length certainly falls short of the 1e-6 under which
+    // the test leaves the axis out.
+    constexpr float kLeftOutLength2 = 0.5e-6f;
+    const Vector3 d = a.center - b.center;
+    float r[3][3];
+    float absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+            absR[i][j] = std::abs(r[i][j]);
+        }
+    }
+    const float ha[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
+    const float hb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
+    // The offset along each box's axes, as the test works it out.
+    const float ta[3] = {Vector3::Dot(d, a.axes[0]), Vector3::Dot(d, a.axes[1]),
+                         Vector3::Dot(d, a.axes[2])};
+    const float tb[3] = {Vector3::Dot(d, b.axes[0]), Vector3::Dot(d, b.axes[1]),
+                         Vector3::Dot(d, b.axes[2])};
+    const float margin = kMarginShare * (ha[0] + ha[1] + ha[2] + hb[0] + hb[1] + hb[2] +
+                                         std::abs(ta[0]) + std::abs(ta[1]) + std::abs(ta[2])) +
+                         kMarginFloor;
+    // Not a number or endless: nothing is plain.
+    if (!(margin < std::numeric_limits<float>::infinity())) return false;
+    for (int k = 0; k < 3; ++k) {
+        const float rbOnA = hb[0] * absR[k][0] + hb[1] * absR[k][1] + hb[2] * absR[k][2];
+        if (!(ha[k] + rbOnA - std::abs(ta[k]) > margin)) return false;
+        const float raOnB = ha[0] * absR[0][k] + ha[1] * absR[1][k] + ha[2] * absR[2][k];
+        if (!(raOnB + hb[k] - std::abs(tb[k]) > margin)) return false;
+    }
+    float length2A[3];
+    float length2B[3];
+    for (int k = 0; k < 3; ++k) {
+        length2A[k] = a.axes[k].sqrMagnitude();
+        length2B[k] = b.axes[k].sqrMagnitude();
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            // |a_i × b_j|² = |a_i|² |b_j|² - (a_i · b_j)².
+            if (length2A[i] * length2B[j] - r[i][j] * r[i][j] < kLeftOutLength2) continue;
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float ra = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
+            const float rb = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            const float along = std::abs(ta[i2] * r[i1][j] - ta[i1] * r[i2][j]);
+            // Along a_i × b_j, whose length is at most 1: the overlap along its direction is
+            // at least this.
+            if (!(ra + rb - along > margin)) return false;
+        }
+    }
+    return true;
+}
+
 // Whether two oriented boxes overlap, only the answer: the separating-axis test of BoxBox to the
 // last bit (each axis's overlap worked out in the same way), without keeping the axis of least
-// overlap, and with the products of the two boxes' axes made once for their six face axes.
+// overlap, and with the products of the two boxes' axes made once for their six face axes. Most
+// boxes tested for the answer alone overlap plainly, which is told first.
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+    if (ClearlyOverlapping(a, b)) return true;
     const Vector3 d = a.center - b.center;
     // across[i][j] is a's axis i against b's axis j; within a's or b's own axes likewise.
     float across[3][3];

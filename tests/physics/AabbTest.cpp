@@ -9,7 +9,7 @@ namespace ma {
 namespace {
 
 // The probe's vector test gives the plain test's answer, on the edges too: boxes that only
-// touch, NaN, infinities and signed zeros.
+// touch, NaN, infinities and signed zeros; and its count of one or none.
 TEST(AabbProbeTest, AgreesWithOverlapsOnEdgesAndAtRandom) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -22,13 +22,18 @@ TEST(AabbProbeTest, AgreesWithOverlapsOnEdgesAndAtRandom) {
         {{0.5f, 0.5f, -3}, {0.6f, 0.6f, -0.0f}},  // touches at z = -0
         {{kNaN, 0, 0}, {1, 1, 1}},
         {{0, 0, 0}, {1, 1, kNaN}},
+        {{0, 0, kNaN}, {1, 1, 1}},  // the coordinates both of the probe's loads read
+        {{0, 0, 0}, {kNaN, 1, 1}},
         {{-kInfinity, -kInfinity, -kInfinity}, {kInfinity, kInfinity, kInfinity}},
         {{kInfinity, 0, 0}, {kInfinity, 1, 1}},
         {{2, 2, 2}, {1, 1, 1}},  // inverted
     };
     for (const Aabb& a : boxes) {
         const AabbProbe probe(a);
-        for (const Aabb& b : boxes) EXPECT_EQ(probe.Overlaps(b), a.Overlaps(b));
+        for (const Aabb& b : boxes) {
+            EXPECT_EQ(probe.Overlaps(b), a.Overlaps(b));
+            EXPECT_EQ(probe.OverlapCount(b), a.Overlaps(b) ? 1u : 0u);
+        }
     }
 
     std::mt19937 random(5);
@@ -41,6 +46,7 @@ TEST(AabbProbeTest, AgreesWithOverlapsOnEdgesAndAtRandom) {
         const Aabb a{corner(), corner()};
         const Aabb b{corner(), corner()};
         ASSERT_EQ(AabbProbe(a).Overlaps(b), a.Overlaps(b)) << i;
+        ASSERT_EQ(AabbProbe(a).OverlapCount(b), a.Overlaps(b) ? 1u : 0u) << i;
     }
 }
 

@@ -275,6 +275,30 @@ TEST(DynamicsTest, AngularVelocityTurnsTheBodyAndItsColliders) {
     EXPECT_NEAR(std::abs(middle.z), 2.0f, 1e-3f);
 }
 
+// A kinematic body turns by the angular velocity it is given, stops when it is taken away, and
+// one made kinematic stops turning.
+TEST(DynamicsTest, KinematicBodiesTurnOnlyWhileGivenAnAngularVelocity) {
+    PhysicsWorld world(PhysicsSettings{.groundEnabled = false});
+    BodySettings s = FloatingAt({0, 5, 0});
+    s.isKinematic = true;
+    const BodyId spun = world.CreateBody(s);
+    s.isKinematic = false;
+    s.angularVelocity = {0, 3.14159265f, 0};
+    s.angularDrag = 0.0f;
+    const BodyId stopped = world.CreateBody(s);
+    world.SetAngularVelocity(spun, {0, 3.14159265f, 0});
+    for (int i = 0; i < 25; ++i) world.Step();
+    EXPECT_EQ(world.GetRotation(spun), Quaternion::AngleAxis(90, Vector3::up()));
+    EXPECT_EQ(world.GetRotation(stopped), Quaternion::AngleAxis(90, Vector3::up()));
+
+    world.SetAngularVelocity(spun, {});
+    world.SetKinematic(stopped, true);
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_EQ(world.GetRotation(spun), Quaternion::AngleAxis(90, Vector3::up()));
+    EXPECT_EQ(world.GetRotation(stopped), Quaternion::AngleAxis(90, Vector3::up()));
+    EXPECT_FALSE(world.IsAwake(spun));
+}
+
 // A heap of overlapping pieces (dynamic spheres and boxes), a kinematic pusher among them, and
 // pieces that must not be pushed: a trigger, a layer that ignores the pieces', a body that
 // detects nothing. With few awake colliders they are paired by a sweep, with many (far-off

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 
@@ -123,6 +125,20 @@ TEST_P(CollideTest, OverlapNormalAndDepthBothWaysRound) {
 INSTANTIATE_TEST_SUITE_P(Pairs, CollideTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Two boxes checked for the answer alone against the full test, both ways round, and counted by
+// the full test's answer.
+struct AnswerAloneCheck {
+    int overlapping = 0;
+    int apart = 0;
+
+    bool Agree(const WorldShape& a, const WorldShape& b) {
+        ContactManifold m;
+        const bool full = Collide(a, b, &m);
+        (full ? overlapping : apart) += 1;
+        return Collide(a, b, nullptr) == full && Collide(b, a, nullptr) == Collide(b, a, &m);
+    }
+};
+
 // The answer alone is worked out apart from the full test for two boxes; the two must agree on
 // every pair, those that barely touch or barely miss most of all.
 TEST(CollideTest, BoxesAnswerAloneAgreesWithTheFullTest) {
@@ -131,8 +147,7 @@ TEST(CollideTest, BoxesAnswerAloneAgreesWithTheFullTest) {
     std::uniform_real_distribution<float> half(0.1f, 2.0f);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
     std::uniform_real_distribution<float> reach(0.5f, 4.0f);
-    int overlapping = 0;
-    int apart = 0;
+    AnswerAloneCheck pairs;
     for (int i = 0; i < 20000; ++i) {
         const Vector3 offset = Vector3{unit(random), unit(random), unit(random)}.normalized();
         const WorldShape a = Box(offset * reach(random), {half(random), half(random), half(random)},
@@ -140,15 +155,47 @@ TEST(CollideTest, BoxesAnswerAloneAgreesWithTheFullTest) {
         const WorldShape b =
             Box({}, {half(random), half(random), half(random)},
                 i % 2 ? Quaternion::Euler(angle(random), angle(random), 0) : Quaternion{});
-        ContactManifold m;
-        const bool full = Collide(a, b, &m);
-        ASSERT_EQ(Collide(a, b, nullptr), full) << "pair " << i;
-        ASSERT_EQ(Collide(b, a, nullptr), Collide(b, a, &m)) << "pair " << i;
-        (full ? overlapping : apart) += 1;
+        ASSERT_TRUE(pairs.Agree(a, b)) << "pair " << i;
     }
     // Both answers came up often.
-    EXPECT_GT(overlapping, 2000);
-    EXPECT_GT(apart, 2000);
+    EXPECT_GT(pairs.overlapping, 2000);
+    EXPECT_GT(pairs.apart, 2000);
+}
+
+// Boxes turned alike, a quarter turn apart or all but so (edges parallel or nearly), far from
+// the origin, overlapping deeply, barely, or not at all: the answer alone still agrees with the
+// full test, which leaves out the axes of parallel edges.
+TEST(CollideTest, BoxesAnswerAloneAgreesOnParallelEdgesAndFarOff) {
+    std::mt19937 random(12u);
+    std::uniform_real_distribution<float> half(0.1f, 3.0f);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> quarter(0, 3);
+    std::uniform_real_distribution<float> tiny(-0.05f, 0.05f);
+    const Vector3 origins[] = {{}, {350.0f, 0.7f, -300.0f}, {-4000.0f, 2.0f, 2500.0f}};
+    AnswerAloneCheck pairs;
+    for (int i = 0; i < 30000; ++i) {
+        const Vector3 origin = origins[i % 3];
+        const Vector3 ha{half(random), half(random), half(random)};
+        const Vector3 hb{half(random), half(random), half(random)};
+        const float yawB =
+            90.0f * static_cast<float>(quarter(random)) + (i % 4 == 0 ? tiny(random) : 0);
+        const float yawA =
+            90.0f * static_cast<float>(quarter(random)) + (i % 5 == 0 ? tiny(random) : 0);
+        const Quaternion qa = i % 7 == 0 ? Quaternion::Euler(tiny(random), yawA, tiny(random))
+                                         : Quaternion::AngleAxis(yawA, Vector3::up());
+        const Quaternion qb = Quaternion::AngleAxis(yawB, Vector3::up());
+        // Offsets along x and z up to the sum of the largest half extents, so that touching,
+        // barely apart and deep overlaps all come up.
+        const float reach = std::max({ha.x, ha.z}) + std::max({hb.x, hb.z});
+        Vector3 offset{unit(random) * reach, unit(random) * 0.5f * (ha.y + hb.y),
+                       unit(random) * reach};
+        if (i % 3 == 1) offset.x = (i % 2 ? 1.0f : -1.0f) * (ha.x + hb.x);  // faces meet
+        const WorldShape a = Box(origin + offset, ha, qa);
+        const WorldShape b = Box(origin, hb, qb);
+        ASSERT_TRUE(pairs.Agree(a, b)) << "pair " << i;
+    }
+    EXPECT_GT(pairs.overlapping, 5000);
+    EXPECT_GT(pairs.apart, 2000);
 }
 
 TEST(ShapeRaycastTest, HitsEachShapeOnItsSurface) {
