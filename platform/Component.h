@@ -36,6 +36,8 @@ public:
     // Whether the component's type handles any of the trigger or collision calls below: contact
     // reports skip the others.
     bool hearsContacts() const { return (hooks_ & kContacts) != 0; }
+    // Whether it handles the calls of a contact that goes on (trigger or collision stay).
+    bool hearsStays() const { return (hooks_ & kStays) != 0; }
 
     // Once, when the object is first active in the hierarchy (even if this component is disabled).
     virtual void OnCreate() {}
@@ -102,7 +104,13 @@ private:
     friend class Scheduler;
     friend class HookList;
 
-    enum Hook : unsigned { kFrame = 1, kAfterFrame = 2, kPhysicsStep = 4, kContacts = 8 };
+    enum Hook : unsigned {
+        kFrame = 1,
+        kAfterFrame = 2,
+        kPhysicsStep = 4,
+        kContacts = 8,
+        kStays = 16
+    };
 
     SceneObject* object_ = nullptr;
     // The hash of its exact type's identity: lookups of a final type tell most components apart

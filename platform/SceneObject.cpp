@@ -53,6 +53,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks,
     c.object_ = this;
     c.typeHash_ = typeHash;
     c.hooks_ = hooks;
+    componentHooks_ |= hooks;
     components_.push_back(std::move(component));
     engine().HierarchyChanged();
     // Outside a hold, on a live object, the creation and enabled hooks run right here.
@@ -64,7 +65,10 @@ void SceneObject::Attach(std::unique_ptr<Component> component, unsigned hooks,
 void SceneObject::RemoveComponent(Component& component) {
     const auto it = std::find_if(components_.begin(), components_.end(),
                                  [&](const auto& c) { return c.get() == &component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    components_.erase(it);
+    componentHooks_ = 0;
+    for (const auto& c : components_) componentHooks_ |= c->hooks_;
 }
 
 void SceneObject::MoveUnder(SceneObject* newParent) {

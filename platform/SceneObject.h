@@ -95,6 +95,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether any of its components, live or not, handles the calls of a contact that goes on:
+    // contacts that go on between objects where none does are not reported at all.
+    bool anyComponentHearsStays() const { return (componentHooks_ & Component::kStays) != 0; }
 
     // Defers destruction of this object and its children to the end of the frame.
     void Destroy();
@@ -143,12 +146,13 @@ private:
         using TriggerCall = void (Component::*)(Collider&);
         using CollisionCall = void (Component::*)(const Collision&);
         if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCall> ||
-                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
                       !std::is_same_v<decltype(&T::OnTriggerExit), TriggerCall> ||
                       !std::is_same_v<decltype(&T::OnCollisionEnter), CollisionCall> ||
-                      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall> ||
                       !std::is_same_v<decltype(&T::OnCollisionExit), CollisionCall>)
             hooks |= Component::kContacts;
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerStay), TriggerCall> ||
+                      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionCall>)
+            hooks |= Component::kContacts | Component::kStays;
         return hooks;
     }
 
@@ -170,6 +174,7 @@ private:
     bool tearingDown_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned componentHooks_ = 0;  // the hooks of its components, together (or more)
 };
 
 // The transform of the object a handle refers to, or nullptr once the object is gone: how a

@@ -102,6 +102,18 @@ bool ForEachListener(Collider& collider, F&& f) {
     return called;
 }
 
+// Whether anything on the objects that hear about the collider's contacts handles a contact that
+// goes on.
+bool HearsStays(const Collider& collider) {
+    if (collider.object().anyComponentHearsStays()) return true;
+    const Rigidbody* body = collider.attachedRigidbody();
+    return body && body->object().anyComponentHearsStays();
+}
+
+bool IsStay(ContactKind kind) {
+    return kind == ContactKind::TriggerStay || kind == ContactKind::CollisionStay;
+}
+
 }  // namespace
 
 bool Physics::StillReports(const Collider& collider, ColliderId id) const {
@@ -119,7 +131,10 @@ bool Physics::StillReports(const Collider& collider, ColliderId id) const {
 void Physics::Dispatch(const ContactEvent& event) {
     Collider* a = FromUserData(event.userDataA);
     Collider* b = FromUserData(event.userDataB);
-    if (!a || !b || !StillReports(*a, event.a) || !StillReports(*b, event.b)) return;
+    if (!a || !b) return;
+    // Most contacts that go on are between objects where no handler would run.
+    if (IsStay(event.kind) && !HearsStays(*a) && !HearsStays(*b)) return;
+    if (!StillReports(*a, event.a) || !StillReports(*b, event.b)) return;
     Side side = Side::Enter;
     bool trigger = true;
     switch (event.kind) {

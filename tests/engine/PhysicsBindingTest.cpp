@@ -67,6 +67,38 @@ TEST_F(PhysicsBindingTest, KinematicBodyWithMouthTriggerReportsToBodyAndProp) {
     EXPECT_GT(monsterLog->stays, 0);
 }
 
+// Hears only that a contact goes on.
+struct StayCounter : Component {
+    void OnTriggerStay(Collider&) override { ++stays; }
+    int stays = 0;
+};
+
+// A contact that goes on reaches a handler on any object that hears it (the trigger's, its
+// body's or the other collider's), also one added while the contact goes on and one on an
+// object whose other components hear nothing of it.
+TEST_F(PhysicsBindingTest, StaysReachAHandlerOnEitherSideAddedDuringTheContact) {
+    SceneObject* monster;
+    SceneObject* mouth;
+    SceneObject* house;
+    {
+        Engine::LifecycleHold hold(engine);
+        monster = &scene.CreateObject("monster");
+        monster->AddComponent<Rigidbody>().isKinematic = true;
+        mouth = &scene.CreateObject("mouth", monster);
+        auto& mouthSphere = mouth->AddComponent<SphereCollider>();
+        mouthSphere.isTrigger = true;
+        house = &scene.CreateObject("house");
+        house->transform().SetPosition({0, 0, 0.5f});
+        house->AddComponent<BoxCollider>();
+    }
+    engine.Run(0.1f);
+    for (SceneObject* where : {monster, mouth, house}) {
+        auto& counter = where->AddComponent<StayCounter>();
+        engine.Run(0.1f);
+        EXPECT_EQ(counter.stays, 5) << where->name();
+    }
+}
+
 TEST_F(PhysicsBindingTest, DisablingTheObjectStopsReportsWithoutExitAndQueriesSkipIt) {
     SceneObject& prop = scene.CreateObject("prop");
     prop.AddComponent<SphereCollider>().radius = 1;
