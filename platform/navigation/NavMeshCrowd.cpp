@@ -23,6 +23,8 @@ constexpr int kMaxPath = 256;
 constexpr int kLongPath = 10;
 constexpr int kStretch = 4;
 constexpr int kShortStretch = 2;
+// ... and so does an agent this many of its radii from the end of its stretch.
+constexpr float kStretchEndReach = 4.0f;
 
 // A plan is kept, its path's end moved over the surface, while the target stays this near the
 // point it was made for: a share of the way still to go, at least a small reach. A far agent's
@@ -122,6 +124,11 @@ dtCrowdAgentParams NavMeshSurface::Crowd::StepParamsOf(const NavMeshAgent& agent
     const unsigned steps = steps_[static_cast<std::size_t>(GroupOf(index))];
     if ((steps + static_cast<unsigned>(index / groupCount_)) % 2 != 0) {
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    }
+    // Avoidance weighs velocities against the agents near; with none near at its last step an
+    // agent walks the way it steers (walls are kept off by its path), until one comes near.
+    if (crowd->getAgent(index)->nneis == 0) {
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     }
     return params;
 }
@@ -338,7 +345,13 @@ void NavMeshSurface::Crowd::Stretch(int index) {
             Unstretch(request);
             return;
         }
-        if (corridor.getPathCount() >= kShortStretch) return;
+        // The crowd slows an agent near its path's end: the next polygons come before that,
+        // also where the stretch ends on a side of a polygon the agent has not yet entered.
+        const float nearEnd = agent.params.radius * kStretchEndReach;
+        if (corridor.getPathCount() >= kShortStretch &&
+            dtVdist2DSqr(agent.npos, corridor.getTarget()) > nearEnd * nearEnd) {
+            return;
+        }
         const int count = WholePath(index);
         float end[3];
         dtVcopy(end, request.end);

@@ -28,7 +28,8 @@ struct NavMeshSurface::Crowd {
     // The agent's settings as the crowd takes them.
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
     // The same for the crowd's next step of the agent at `index`: each agent looks for shortcuts
-    // along its path every other step of its group, half the group in each.
+    // along its path every other step of its group, half the group in each, and steers around
+    // other agents only while one was near at its last step.
     dtCrowdAgentParams StepParamsOf(const NavMeshAgent& agent, int index);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
