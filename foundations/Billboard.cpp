@@ -23,7 +23,13 @@ void Billboard::OnAfterFrame() {
     if (!_camera) _camera = FindMainCamera(engine());
     SceneObject* camera = _camera.get();
     if (!camera) return;
-    transform().LookAt(transform().position() + camera->transform().forward());
+    // As a look at the point one step along the camera's view, with its own position worked out
+    // once rather than twice.
+    Transform& own = transform();
+    const Vector3 from = own.position();
+    const Vector3 direction = from + camera->transform().forward() - from;
+    if (direction.sqrMagnitude() < 1e-12f) return;
+    own.SetRotation(Quaternion::LookRotation(direction));
 }
 
 }  // namespace ma

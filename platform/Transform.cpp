@@ -13,17 +13,12 @@ Vector3 SafeInverse(Vector3 s) {
 }
 }  // namespace
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     Written(PoseListener::kPosition);
 }
 
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
+Quaternion Transform::RotationUnderParent() const {
     return plain_ ? parent_->rotation() : parent_->rotation() * localRotation_;
 }
 
@@ -33,15 +28,31 @@ void Transform::SetRotation(Quaternion world) {
     Written(PoseListener::kRotation);
 }
 
+void Transform::SetPositionAndRotation(Vector3 world, Quaternion worldRotation) {
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(world);
+        localRotation_ = Quaternion::Inverse(parent_->rotation()) * worldRotation;
+    } else {
+        localPosition_ = world;
+        localRotation_ = worldRotation;
+    }
+    Replain();
+    Written(PoseListener::kPosition | PoseListener::kRotation);
+}
+
 Vector3 Transform::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 inParent =
-        plain_ ? localPosition_ + local
-               : localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+    // Up the parents, each placing the point in its own parent's space.
+    Vector3 point = local;
+    for (const Transform* t = this; t; t = t->parent_) {
+        point = t->plain_
+                    ? t->localPosition_ + point
+                    : t->localPosition_ + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -102,6 +113,8 @@ void Transform::CountListeners(std::int64_t change) {
 
 void Transform::TellListeners(unsigned what) {
     if (listener_) listener_->OnPoseWritten(*this, what);
+    // Its own listener is the only one here: nothing below to walk.
+    if (listened_ == (listener_ ? 1u : 0u)) return;
     // A parent that turns or scales moves its children too.
     const unsigned below = what | PoseListener::kPosition;
     for (Transform* child : children_) {

@@ -46,10 +46,16 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
-    Vector3 position() const;
+    // Inline for objects at the root, which most asked are.
+    Vector3 position() const {
+        return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? RotationUnderParent() : localRotation_; }
     void SetRotation(Quaternion world);
+    // Both at once, told to the listeners as one write: what a mover that sets its whole pose
+    // every frame does.
+    void SetPositionAndRotation(Vector3 world, Quaternion worldRotation);
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The product of the scales up the hierarchy (exact without rotated non-uniform parents).
@@ -103,6 +109,7 @@ private:
         if (listened_ != 0) TellListeners(what);
     }
     void TellListeners(unsigned what);
+    Quaternion RotationUnderParent() const;
     void Replain() {
         const Quaternion& r = localRotation_;
         const Vector3& s = localScale_;

@@ -39,18 +39,19 @@ void CameraSystem::Update(float deltaSeconds) {
 }
 
 void CameraSystem::UpdateVisibility() {
-    std::vector<ViewFrustum> frustums;
-    // Changes are gathered first: a listener may switch renderers on or off.
-    std::vector<std::pair<Ref<Renderer>, bool>> changed;
     if (renderers_.empty()) return;
-    for (const Camera* camera : engine_.liveCameras()) frustums.push_back(ViewFrustum::Of(*camera));
+    frustums_.clear();
+    for (const Camera* camera : engine_.liveCameras())
+        frustums_.push_back(ViewFrustum::Of(*camera));
+    // Changes are gathered first: a listener may switch renderers on or off.
+    changed_.clear();
     for (Renderer* renderer : renderers_) {
         const Aabb box = renderer->bounds();
-        const bool seen = std::any_of(frustums.begin(), frustums.end(),
+        const bool seen = std::any_of(frustums_.begin(), frustums_.end(),
                                       [&](const ViewFrustum& f) { return f.Overlaps(box); });
-        if (seen != renderer->seen_) changed.emplace_back(renderer, seen);
+        if (seen != renderer->seen_) changed_.emplace_back(renderer, seen);
     }
-    for (const auto& [ref, seen] : changed) {
+    for (const auto& [ref, seen] : changed_) {
         Renderer* renderer = ref.get();
         if (!renderer || renderer->viewIndex_ < 0 || renderer->seen_ == seen) continue;
         renderer->seen_ = seen;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
 #include <vector>
+
+#include "platform/Object.h"
+#include "platform/camera/ViewFrustum.h"
 
 namespace ma {
 
@@ -38,6 +42,9 @@ private:
     std::vector<VirtualCamera*> virtualCameras_;
     // The live renderers that report their visibility.
     std::vector<Renderer*> renderers_;
+    // Kept from frame to frame so that settling visibility allocates nothing.
+    std::vector<ViewFrustum> frustums_;
+    std::vector<std::pair<Ref<Renderer>, bool>> changed_;
 };
 
 }  // namespace ma

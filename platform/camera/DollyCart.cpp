@@ -10,9 +10,8 @@ void DollyCart::SetCartPosition(float distance) {
     const DollyTrack* track = path.get();
     if (!track) return;
     position = track->StandardizeDistance(distance);
-    const DollyTrack::Pose pose = track->EvaluatePose(position);
-    transform().SetPosition(pose.position);
-    transform().SetRotation(pose.rotation);
+    const DollyTrack::Pose pose = track->EvaluatePose(position, stretch_);
+    transform().SetPositionAndRotation(pose.position, pose.rotation);
 }
 
 void DollyCart::OnFrame() {

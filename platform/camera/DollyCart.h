@@ -20,6 +20,10 @@ public:
     void SetCartPosition(float distance);
 
     void OnFrame() override;
+
+private:
+    // The stretch of the track it was last on.
+    int stretch_ = -1;
 };
 
 }  // namespace ma

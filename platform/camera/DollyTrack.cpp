@@ -18,8 +18,7 @@ bool SameTurn(Quaternion a, Quaternion b) {
 
 void DollyTrack::SetWaypoints(std::vector<Vector3> waypoints) {
     waypoints_ = std::move(waypoints);
-    facings_.assign(waypoints_.size(), Quaternion::identity());
-    facingKnown_.assign(waypoints_.size(), false);
+    facings_.assign(waypoints_.size(), Facing{});
     distances_.assign(1, 0.0f);
     const std::size_t n = waypoints_.size();
     spans_.clear();
@@ -27,6 +26,8 @@ void DollyTrack::SetWaypoints(std::vector<Vector3> waypoints) {
         spans_.push_back(Vector3::Distance(waypoints_[i - 1], waypoints_[i % n]));
         distances_.push_back(distances_.back() + spans_.back());
     }
+    openLength_ = n < 2 ? 0.0f : distances_[n - 1];
+    loopLength_ = n < 2 ? 0.0f : distances_[n];
 }
 
 int DollyTrack::stretchCount() const {
@@ -35,21 +36,29 @@ int DollyTrack::stretchCount() const {
     return looped ? n : n - 1;
 }
 
-float DollyTrack::length() const {
-    return distances_.empty() ? 0.0f : distances_[static_cast<std::size_t>(stretchCount())];
-}
-
-float DollyTrack::StandardizeDistance(float distance) const {
-    const float total = length();
+float DollyTrack::BringOnto(float distance, float total) const {
     if (total <= 0.0f || !std::isfinite(distance)) return 0.0f;
-    // Already on the track (what a cart asks almost every frame): the wrap would return it.
-    if (distance >= 0.0f && distance < total) return distance;
     if (!looped) return std::clamp(distance, 0.0f, total);
     const float wrapped = std::fmod(distance, total);
     return wrapped < 0.0f ? wrapped + total : wrapped;
 }
 
-int DollyTrack::StretchAt(float distance, float& into) const {
+bool DollyTrack::OnStretch(int stretch, float distance) const {
+    const int stretches = stretchCount();
+    if (stretch < 0 || stretch >= stretches) return false;
+    const auto i = static_cast<std::size_t>(stretch);
+    return distances_[i] <= distance && (stretch + 1 == stretches || distance < distances_[i + 1]);
+}
+
+int DollyTrack::StretchAt(float distance, float& into, int hint) const {
+    // Starts only grow, so a stretch that holds the distance is the one the search would find,
+    // and has length.
+    for (const int tried : {hint, hint + 1}) {
+        if (OnStretch(tried, distance)) {
+            into = distance - distances_[static_cast<std::size_t>(tried)];
+            return tried;
+        }
+    }
     const int stretches = stretchCount();
     const auto begin = distances_.begin();
     // The last waypoint distance not beyond `distance`, among the stretches' starts.
@@ -64,8 +73,10 @@ int DollyTrack::StretchAt(float distance, float& into) const {
     return index;
 }
 
+// Indices run up to the waypoint count, which is the first again.
 Vector3 DollyTrack::Waypoint(int index) const {
-    return waypoints_[static_cast<std::size_t>(index) % waypoints_.size()];
+    const auto i = static_cast<std::size_t>(index);
+    return waypoints_[i < waypoints_.size() ? i : i - waypoints_.size()];
 }
 
 Vector3 DollyTrack::PositionOn(int stretch, float into) const {
@@ -79,15 +90,16 @@ Vector3 DollyTrack::PositionOn(int stretch, float into) const {
 Quaternion DollyTrack::FacingOf(int stretch) const {
     const Quaternion turn = transform().rotation();
     if (!SameTurn(turn, facingTurn_)) {
-        std::fill(facingKnown_.begin(), facingKnown_.end(), false);
+        for (Facing& facing : facings_) facing.known = false;
         facingTurn_ = turn;
     }
-    const auto i = static_cast<std::size_t>(stretch);
-    if (facingKnown_[i]) return facings_[i];
+    Facing& facing = facings_[static_cast<std::size_t>(stretch)];
+    if (facing.known) return facing.rotation;
     const Vector3 direction = turn * (Waypoint(stretch + 1) - Waypoint(stretch));
-    facings_[i] = direction.sqrMagnitude() < 1e-12f ? turn : Quaternion::LookRotation(direction);
-    facingKnown_[i] = true;
-    return facings_[i];
+    facing.rotation =
+        direction.sqrMagnitude() < 1e-12f ? turn : Quaternion::LookRotation(direction);
+    facing.known = true;
+    return facing.rotation;
 }
 
 Vector3 DollyTrack::EvaluatePosition(float distance) const {
@@ -104,11 +116,11 @@ Quaternion DollyTrack::EvaluateOrientation(float distance) const {
     return FacingOf(StretchAt(StandardizeDistance(distance), into));
 }
 
-DollyTrack::Pose DollyTrack::EvaluatePose(float distance) const {
+DollyTrack::Pose DollyTrack::EvaluatePose(float distance, int& stretch) const {
     if (stretchCount() == 0) return {EvaluatePosition(distance), transform().rotation()};
     float into = 0.0f;
-    const int i = StretchAt(StandardizeDistance(distance), into);
-    return {PositionOn(i, into), FacingOf(i)};
+    stretch = StretchAt(StandardizeDistance(distance), into, stretch);
+    return {PositionOn(stretch, into), FacingOf(stretch)};
 }
 
 }  // namespace ma

@@ -129,8 +129,7 @@ void Rigidbody::PullPose() {
     if (!isActiveAndEnabled()) return;
     PhysicsWorld& world = WorldOf(*this);
     const OwnWrite own(writing_);
-    transform().SetPosition(world.GetPosition(id_));
-    transform().SetRotation(world.GetRotation(id_));
+    transform().SetPositionAndRotation(world.GetPosition(id_), world.GetRotation(id_));
     // A parent's pull that came first is taken up by this one.
     pending_ &= kColliders;
 }

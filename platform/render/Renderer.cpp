@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -38,20 +39,24 @@ void Renderer::SetReportsVisibility(bool report) {
 Aabb Renderer::bounds() const {
     const Transform& t = transform();
     const Vector3 center = t.TransformPoint(boundsCenter);
-    const Quaternion rotation = t.rotation();
-    const Vector3 scale = t.lossyScale();
-    const Vector3 half{std::abs(scale.x * boundsSize.x) * 0.5f,
-                       std::abs(scale.y * boundsSize.y) * 0.5f,
-                       std::abs(scale.z * boundsSize.z) * 0.5f};
-    // Each world axis reaches as far as the turned local axes, weighted by their half sizes.
-    const Vector3 ax = rotation * Vector3::right();
-    const Vector3 ay = rotation * Vector3::up();
-    const Vector3 az = rotation * Vector3::forward();
-    const Vector3 reach{
-        std::abs(ax.x) * half.x + std::abs(ay.x) * half.y + std::abs(az.x) * half.z,
-        std::abs(ax.y) * half.x + std::abs(ay.y) * half.y + std::abs(az.y) * half.z,
-        std::abs(ax.z) * half.x + std::abs(ay.z) * half.y + std::abs(az.z) * half.z};
-    return {center - reach, center + reach};
+    const ReachSource source{t.rotation(), t.lossyScale(), boundsSize};
+    // Bit for bit the same source gives the same reach.
+    static_assert(sizeof(ReachSource) == 10 * sizeof(float));
+    if (std::memcmp(&source, &reachSource_, sizeof source) != 0) {
+        const Vector3 scale = source.scale;
+        const Vector3 half{std::abs(scale.x * boundsSize.x) * 0.5f,
+                           std::abs(scale.y * boundsSize.y) * 0.5f,
+                           std::abs(scale.z * boundsSize.z) * 0.5f};
+        // Each world axis reaches as far as the turned local axes, weighted by their half sizes.
+        const Vector3 ax = source.rotation * Vector3::right();
+        const Vector3 ay = source.rotation * Vector3::up();
+        const Vector3 az = source.rotation * Vector3::forward();
+        reach_ = {std::abs(ax.x) * half.x + std::abs(ay.x) * half.y + std::abs(az.x) * half.z,
+                  std::abs(ax.y) * half.x + std::abs(ay.y) * half.y + std::abs(az.y) * half.z,
+                  std::abs(ax.z) * half.x + std::abs(ay.z) * half.y + std::abs(az.z) * half.z};
+        reachSource_ = source;
+    }
+    return {center - reach_, center + reach_};
 }
 
 bool Renderer::isVisible() const {

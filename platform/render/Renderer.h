@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
+#include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 #include "platform/render/MaterialPropertyBlock.h"
 
@@ -79,6 +80,14 @@ private:
 
     friend class CameraSystem;
 
+    // What the reach of the world box from its centre was worked out from. A renderer that
+    // only moves (a car along a straight street) keeps its reach.
+    struct ReachSource {
+        Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};  // no turn: nothing worked out yet
+        Vector3 scale;
+        Vector3 size;
+    };
+
     std::vector<Ref<Material>> slots_;
     std::vector<std::unique_ptr<Material>> ownCopies_;
     MaterialPropertyBlock propertyBlock_;
@@ -86,6 +95,8 @@ private:
     bool reportsVisibility_ = false;
     bool seen_ = false;
     int viewIndex_ = -1;
+    mutable ReachSource reachSource_;
+    mutable Vector3 reach_;
 };
 
 }  // namespace ma

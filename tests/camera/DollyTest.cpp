@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -94,6 +95,32 @@ TEST_F(DollyTest, ACartFacesAlongItsTrackAsTheTrackIsTurnedNow) {
     parent.transform().SetEulerAngles({0, 90, 0});
     engine.Frames(1);
     EXPECT_EQ(car.transform().forward(), Vector3(-1, 0, 0));
+}
+
+// Frame by frame the cart's pose is the track's pose at the cart's distance, bit for bit, over
+// stretches of every length (none included), round the loop and onto another track.
+TEST_F(DollyTest, ACartStandsWhereTheTrackPutsItsDistanceOnEveryStretch) {
+    track.SetWaypoints({{0, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 0, 0.25f}, {5, 0, 4}, {0, 0, 4}});
+    track.looped = true;
+    track.transform().SetEulerAngles({0, 30, 0});
+    DollyTrack& other = scene.CreateObject("other track").AddComponent<DollyTrack>();
+    other.SetWaypoints({{0, 0, 0}, {0, 0, 2}, {1, 0, 2}});
+    SceneObject& car = scene.CreateObject("car");
+    auto& cart = car.AddComponent<DollyCart>();
+    cart.path = &track;
+    cart.speed = 7;
+    const auto bits = [](Vector3 p, Quaternion q) {
+        return std::vector<float>({p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        if (frame == 150) cart.path = &other;
+        engine.Frames(1);
+        const DollyTrack& on = *cart.path;
+        SCOPED_TRACE(testing::Message() << "frame " << frame << " at " << cart.position);
+        EXPECT_EQ(bits(car.transform().position(), car.transform().rotation()),
+                  bits(on.EvaluatePosition(cart.position), on.EvaluateOrientation(cart.position)));
+    }
+    EXPECT_FLOAT_EQ(cart.position, other.length());
 }
 
 TEST_F(DollyTest, ACartWithoutATrackStaysWhereItIs) {

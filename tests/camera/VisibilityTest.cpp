@@ -90,6 +90,30 @@ TEST_F(VisibilityTest, BoundsFollowTheShapesCentreSizeAndTheTransform) {
     EXPECT_LT(Vector3::Distance(box.max, {12, 4, 4}), 1e-4f);
 }
 
+// Read again after each change, the box is the one worked out afresh.
+TEST_F(VisibilityTest, BoundsFollowEachLaterTurnScaleAndSize) {
+    SceneObject& street = scene.CreateObject("street");
+    MeshRenderer& renderer = AddRenderer("car", {10, 0, 0}, {4, 2, 2});
+    renderer.transform().SetParent(&street.transform());
+    const auto expectBox = [&](Vector3 min, Vector3 max) {
+        const Aabb box = renderer.bounds();
+        EXPECT_LT(Vector3::Distance(box.min, min), 1e-4f);
+        EXPECT_LT(Vector3::Distance(box.max, max), 1e-4f);
+    };
+    expectBox({8, -1, -1}, {12, 1, 1});
+    renderer.transform().SetPosition({0, 0, 10});
+    expectBox({-2, -1, 9}, {2, 1, 11});
+    renderer.transform().SetEulerAngles({0, 90, 0});
+    expectBox({-1, -1, 8}, {1, 1, 12});
+    renderer.transform().SetLocalScale({1, 3, 1});
+    expectBox({-1, -3, 8}, {1, 3, 12});
+    renderer.boundsSize = {4, 2, 6};
+    expectBox({-3, -3, 8}, {3, 3, 12});
+    // A turn of the parent turns the box too.
+    street.transform().SetEulerAngles({0, 90, 0});
+    expectBox({8, -3, -3}, {12, 3, 3});
+}
+
 TEST_F(VisibilityTest, CameraMovesRaiseOneEventPerChangeAtTheEndOfTheFrame) {
     MeshRenderer& renderer = AddRenderer("car", {0, 0, 10});
     Watch(renderer);

@@ -191,6 +191,20 @@ const WriteCase kWriteCases[] = {
      [](const Transform& t) {
          EndsTurned(t, {0, 90.05f, 0});
      }},
+    {"PoseWrittenEachFrameAtOnce",
+     [](SceneObject& o, SceneObject&) {
+         auto& writer = o.AddComponent<PoseWriter>();
+         writer.frames = 12;
+         writer.write = [](Transform& t, int n) {
+             const float step = static_cast<float>(n);
+             t.SetPositionAndRotation({1.0f + 0.001f * step, 4, 1},
+                                      Quaternion::Euler(0, 90.0f + 0.05f * step, 0));
+         };
+     },
+     [](const Transform& t) {
+         EndsAt(t, {1.001f, 4, 1});
+         EndsTurned(t, {0, 90.05f, 0});
+     }},
     {"ParentMoveTween",
      [](SceneObject&, SceneObject& parent) {
          TweenLocalPosition(parent.transform(), {0, 0, 5}, 0.3f);

@@ -55,6 +55,28 @@ TEST_F(TransformTest, EveryWriteOfTurnOrScaleReachesTheChildren) {
     EXPECT_EQ(child.transform().rotation(), Quaternion::identity());
 }
 
+// Written at once, position and rotation land exactly where the two writes put them.
+TEST_F(TransformTest, APoseWrittenAtOnceIsThePositionAndRotationWrittenOneAfterTheOther) {
+    parent.transform().SetLocalPosition({10, 2, -3});
+    parent.transform().SetLocalRotation(Quaternion::Euler(10, 70, -20));
+    parent.transform().SetLocalScale({2, 0.5f, 3});
+    SceneObject& other = scene.CreateObject("other", &parent);
+    const Vector3 position{3.7f, -1.25f, 8.1f};
+    const Quaternion rotation = Quaternion::Euler(-33, 141, 7);
+    child.transform().SetPositionAndRotation(position, rotation);
+    other.transform().SetPosition(position);
+    other.transform().SetRotation(rotation);
+    const Vector3 a = child.transform().localPosition(), b = other.transform().localPosition();
+    const Quaternion p = child.transform().localRotation(), q = other.transform().localRotation();
+    EXPECT_EQ(std::vector<float>({a.x, a.y, a.z, p.x, p.y, p.z, p.w}),
+              std::vector<float>({b.x, b.y, b.z, q.x, q.y, q.z, q.w}));
+    // Its children follow the turn it was given.
+    SceneObject& grandchild = scene.CreateObject("grandchild", &child);
+    grandchild.transform().SetLocalPosition({0, 0, 1});
+    EXPECT_EQ(grandchild.transform().position(),
+              parent.transform().TransformPoint(a + p * Vector3{0, 0, 1}));
+}
+
 TEST_F(TransformTest, ReparentingKeepsWorldPoseOrLocalValues) {
     parent.transform().SetLocalPosition({5, 0, 0});
     parent.transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
