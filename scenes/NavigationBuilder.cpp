@@ -13,6 +13,9 @@ constexpr float kLocationNavigationCellSize = 0.5f;
 // The soldiers' crowd steers 25 times a second, every other frame at 50 frames a second: half
 // the cost, with the soldiers coasting along their velocities in the frames between.
 constexpr float kLocationCrowdStepSeconds = 1.0f / 25.0f;
+// Half the soldiers are steered in one frame and half in the next, so that every frame carries
+// the same share of the steering rather than every other frame all of it.
+constexpr int kLocationCrowdStepGroups = 2;
 // A wave of soldiers spawned together renews its paths together: spread over a few steps.
 constexpr int kLocationPathRequestsPerStep = 8;
 }  // namespace
@@ -38,6 +41,7 @@ NavMeshSurface& BuildNavigation(Scene& scene, const LocationLayout& layout) {
     surface.settings.cellSize = kLocationNavigationCellSize;
     surface.settings.pathRequestsPerStep = kLocationPathRequestsPerStep;
     surface.settings.crowdStepSeconds = kLocationCrowdStepSeconds;
+    surface.settings.crowdStepGroups = kLocationCrowdStepGroups;
     surface.Build(NavigationSourceOf(layout));
     return surface;
 }

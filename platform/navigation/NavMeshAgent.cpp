@@ -193,15 +193,17 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
         Leave();
         if (!PlaceAt(transform().position(), true)) return false;
     }
-    NavMeshSurface& surface = *surface_;
-    const NavMesh& mesh = *surface.navMesh();
-    dtPolyRef ref = 0;
-    Vector3 nearest;
-    if (!Nearest(mesh, target, mesh.settings().destinationSearchRadius, height, areaMask, ref,
-                 nearest)) {
+    NavMeshSurface::Crowd& crowd = *surface_->crowd();
+    NavMeshSurface::Crowd::NearestPoint found{target, height, areaMask, 0, Vector3{}};
+    if (const auto* known = crowd.RememberedDestination(target, height, areaMask)) {
+        found = *known;
+    } else if (Nearest(crowd.mesh, target, crowd.mesh.settings().destinationSearchRadius, height,
+                       areaMask, found.ref, found.point)) {
+        crowd.RememberDestination(found);
+    } else {
         return false;
     }
-    if (!surface.crowd()->RequestMove(crowdIndex_, ref, navmesh::Raw(nearest))) return false;
+    if (!crowd.RequestMove(crowdIndex_, found.ref, navmesh::Raw(found.point))) return false;
     destination_ = target;
     hasDestination_ = true;
     arrived_ = false;

@@ -1,6 +1,7 @@
 #include "platform/navigation/NavMeshCrowd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -17,10 +18,13 @@ constexpr int kMaxCorners = 256;
 // agents' corridors each step, at a cost that grows with their length.
 constexpr int kMaxPath = 256;
 // A path longer than kLongPath polygons is walked kStretch at a time; a stretch walked down to
-// kShortStretch gets the next polygons.
+// kShortStretch gets the next polygons. The crowd seeks its agents' next few corners over the
+// whole stretch every step: on wide streets four polygons mostly hold them.
 constexpr int kLongPath = 10;
-constexpr int kStretch = 6;
-constexpr int kShortStretch = 3;
+constexpr int kStretch = 4;
+constexpr int kShortStretch = 2;
+// ... and so does an agent this many of its radii from the end of its stretch.
+constexpr float kStretchEndReach = 4.0f;
 
 // A plan is kept, its path's end moved over the surface, while the target stays this near the
 // point it was made for: a share of the way still to go, at least a small reach. A far agent's
@@ -31,6 +35,11 @@ constexpr float kKeptPlanReach = 1.0f;
 // A moved end must reach its target this nearly (squared, horizontally); else something stands
 // between. Corners this near the path's end reach it.
 constexpr float kMovedEndTolerance = 1e-4f;
+
+// Most groups a crowd steps in; a set of them is a bit mask.
+constexpr int kMostStepGroups = 8;
+// Frame times add up with rounding: a turn is due this close to its length.
+constexpr double kTurnTolerance = 1e-4;
 
 bool PlanUnderWay(const dtCrowdAgent& agent) {
     return agent.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
@@ -67,6 +76,9 @@ NavMeshSurface::Crowd::Crowd(const NavMesh& navMesh, const NavMeshBuildSettings&
         whole_.resize(kMaxPath);
         moved_.init(kMaxPath);
         FilterFor(kNavMeshAllAreas);
+        groupCount_ = std::clamp(settings.crowdStepGroups, 1, kMostStepGroups);
+        steps_.resize(static_cast<std::size_t>(groupCount_));
+        unstepped_.resize(static_cast<std::size_t>(groupCount_));
     } else {
         dtFreeCrowd(crowd);
         crowd = nullptr;
@@ -109,8 +121,14 @@ dtCrowdAgentParams NavMeshSurface::Crowd::ParamsOf(const NavMeshAgent& agent) {
 
 dtCrowdAgentParams NavMeshSurface::Crowd::StepParamsOf(const NavMeshAgent& agent, int index) {
     dtCrowdAgentParams params = ParamsOf(agent);
-    if ((steps_ + static_cast<unsigned>(index)) % 2 != 0) {
+    const unsigned steps = steps_[static_cast<std::size_t>(GroupOf(index))];
+    if ((steps + static_cast<unsigned>(index / groupCount_)) % 2 != 0) {
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    }
+    // Avoidance weighs velocities against the agents near; with none near at its last step an
+    // agent walks the way it steers (walls are kept off by its path), until one comes near.
+    if (crowd->getAgent(index)->nneis == 0) {
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     }
     return params;
 }
@@ -121,6 +139,7 @@ int NavMeshSurface::Crowd::Add(NavMeshAgent& agent, Vector3 position) {
     if (index < 0) return -1;
     agents[static_cast<std::size_t>(index)] = &agent;
     ++count;
+    usedSlots = std::max(usedSlots, index + 1);
     return index;
 }
 
@@ -129,6 +148,7 @@ void NavMeshSurface::Crowd::Remove(int index) {
     crowd->removeAgent(index);
     agents[static_cast<std::size_t>(index)] = nullptr;
     --count;
+    while (usedSlots > 0 && !agents[static_cast<std::size_t>(usedSlots - 1)]) --usedSlots;
 }
 
 bool NavMeshSurface::Crowd::RequestMove(int index, dtPolyRef ref, const float* position) {
@@ -169,12 +189,55 @@ void NavMeshSurface::Crowd::StartWaitingRequests() {
     }
 }
 
+unsigned NavMeshSurface::Crowd::GatherAndTakeTurns(float deltaSeconds) {
+    for (float& unstepped : unstepped_) unstepped += deltaSeconds;
+    if (settings.crowdStepSeconds <= 0.0f) return AllGroups();
+    sinceTurn_ += deltaSeconds;
+    const double turn = static_cast<double>(settings.crowdStepSeconds) / groupCount_;
+    const int turns = static_cast<int>(std::floor(sinceTurn_ / turn + kTurnTolerance));
+    if (turns <= 0) return 0;
+    // A frame as long as a whole step steps every group, and nothing more is owed.
+    if (turns >= groupCount_) {
+        sinceTurn_ = 0.0;
+        return AllGroups();
+    }
+    sinceTurn_ = std::max(0.0, sinceTurn_ - turns * turn);
+    unsigned groups = 0;
+    for (int i = 0; i < turns; ++i) {
+        groups |= 1u << nextGroup_;
+        nextGroup_ = (nextGroup_ + 1) % groupCount_;
+    }
+    return groups;
+}
+
+void NavMeshSurface::Crowd::StandAsideOthers(unsigned groups) {
+    if (groups == AllGroups()) return;
+    for (int index = 0; index < usedSlots; ++index) {
+        if (!agents[static_cast<std::size_t>(index)] || InGroups(index, groups)) continue;
+        dtCrowdAgent& agent = *crowd->getEditableAgent(index);
+        if (agent.state != DT_CROWDAGENT_STATE_WALKING) continue;
+        agent.state = DT_CROWDAGENT_STATE_INVALID;
+        asideForStep_.push_back(index);
+    }
+}
+
+void NavMeshSurface::Crowd::StepDone(unsigned groups) {
+    for (int i : asideForStep_) crowd->getEditableAgent(i)->state = DT_CROWDAGENT_STATE_WALKING;
+    asideForStep_.clear();
+    startedThisTurn_ = 0;
+    for (int g = 0; g < groupCount_; ++g) {
+        if (((groups >> g) & 1u) == 0) continue;
+        ++steps_[static_cast<std::size_t>(g)];
+        unstepped_[static_cast<std::size_t>(g)] = 0.0f;
+    }
+}
+
 bool NavMeshSurface::Crowd::Plan(int index, dtPolyRef ref, const float* position) {
     if (!crowd->requestMoveTarget(index, ref, position)) return false;
     Request& request = requests_[static_cast<std::size_t>(index)];
     dtVcopy(request.planned, position);
     Unstretch(request);
-    ++startedThisStep_;
+    ++startedThisTurn_;
     return true;
 }
 
@@ -282,7 +345,13 @@ void NavMeshSurface::Crowd::Stretch(int index) {
             Unstretch(request);
             return;
         }
-        if (corridor.getPathCount() >= kShortStretch) return;
+        // The crowd slows an agent near its path's end: the next polygons come before that,
+        // also where the stretch ends on a side of a polygon the agent has not yet entered.
+        const float nearEnd = agent.params.radius * kStretchEndReach;
+        if (corridor.getPathCount() >= kShortStretch &&
+            dtVdist2DSqr(agent.npos, corridor.getTarget()) > nearEnd * nearEnd) {
+            return;
+        }
         const int count = WholePath(index);
         float end[3];
         dtVcopy(end, request.end);
@@ -295,6 +364,21 @@ void NavMeshSurface::Crowd::Stretch(int index) {
     float end[3];
     dtVcopy(end, corridor.getTarget());
     Walk(index, whole_.data(), count, end);
+}
+
+const NavMeshSurface::Crowd::NearestPoint* NavMeshSurface::Crowd::RememberedDestination(
+    Vector3 at, float height, int areaMask) const {
+    for (std::size_t i = 0; i < destinationCount_; ++i) {
+        const NearestPoint& known = destinations_[i];
+        if (known.at == at && known.height == height && known.areaMask == areaMask) return &known;
+    }
+    return nullptr;
+}
+
+void NavMeshSurface::Crowd::RememberDestination(const NearestPoint& found) {
+    destinations_[nextDestination_] = found;
+    nextDestination_ = (nextDestination_ + 1) % kRememberedDestinations;
+    destinationCount_ = std::min(destinationCount_ + 1, kRememberedDestinations);
 }
 
 Vector3 NavMeshSurface::Crowd::PathEnd(int index) const {

@@ -28,7 +28,8 @@ struct NavMeshSurface::Crowd {
     // The agent's settings as the crowd takes them.
     dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent);
     // The same for the crowd's next step of the agent at `index`: each agent looks for shortcuts
-    // along its path every other step, half the agents in each.
+    // along its path every other step of its group, half the group in each, and steers around
+    // other agents only while one was near at its last step.
     dtCrowdAgentParams StepParamsOf(const NavMeshAgent& agent, int index);
     // The filter of the crowd that lets through the areas of `areaMask`.
     int FilterFor(int areaMask);
@@ -43,13 +44,24 @@ struct NavMeshSurface::Crowd {
     // and the crowd walks a long path a stretch at a time (its corners are sought on the
     // stretch ahead only).
     void AfterStep(int index);
-    // Hands waiting requests to the crowd, oldest first, up to the step's share; then the next
-    // step's share begins.
+    // Hands waiting requests to the crowd, oldest first, up to the turn's share; then the next
+    // turn's share begins.
     void StartWaitingRequests();
-    void StepDone() {
-        startedThisStep_ = 0;
-        ++steps_;
-    }
+
+    // The crowd's steps, a group of agents at a time (all of them without stepping groups).
+    // A set of groups is a bit mask; the agent at `index` belongs to group GroupOf(index).
+    int groupCount() const { return groupCount_; }
+    unsigned AllGroups() const { return (1u << groupCount_) - 1u; }
+    int GroupOf(int index) const { return index % groupCount_; }
+    bool InGroups(int index, unsigned groups) const { return (groups >> GroupOf(index)) & 1u; }
+    // Game time gathered by a group since its last step.
+    float Unstepped(int group) const { return unstepped_[static_cast<std::size_t>(group)]; }
+    // Gathers a frame's game time; the groups whose turn has come.
+    unsigned GatherAndTakeTurns(float deltaSeconds);
+    // Around a step of `groups`: the walking agents of the other groups stand aside (they are
+    // met where they stand, but not steered) until the step is done.
+    void StandAsideOthers(unsigned groups);
+    void StepDone(unsigned groups);
     // Forgets the agent's waiting request, if it has one.
     void DropRequest(int index);
     bool IsWaiting(int index) const { return requests_[static_cast<std::size_t>(index)].waiting; }
@@ -58,12 +70,26 @@ struct NavMeshSurface::Crowd {
     // The length of the rest of the agent's path; `end` receives the path's end.
     float RemainingPath(int index, Vector3& end);
 
+    // The mesh points found nearest the last few destinations: agents sent to one point (a
+    // target several of them chase, renewed in the same frame) ask the mesh once.
+    struct NearestPoint {
+        Vector3 at;
+        float height = 0.0f;
+        int areaMask = 0;
+        dtPolyRef ref = 0;
+        Vector3 point;
+    };
+    const NearestPoint* RememberedDestination(Vector3 at, float height, int areaMask) const;
+    void RememberDestination(const NearestPoint& found);
+
     const NavMesh& mesh;
     const NavMeshBuildSettings& settings;
     dtCrowd* crowd = nullptr;
     // The agent at each crowd index, or a missing handle where none is.
     std::vector<Ref<NavMeshAgent>> agents;
     int count = 0;
+    // Every agent sits at a crowd index below this.
+    int usedSlots = 0;
 
 private:
     struct Request {
@@ -96,16 +122,30 @@ private:
     // The whole path of the agent (the crowd's polygons, then the rest), in `whole_`.
     int WholePath(int index);
     bool ShareLeft() const {
-        return settings.pathRequestsPerStep <= 0 || startedThisStep_ < settings.pathRequestsPerStep;
+        return settings.pathRequestsPerStep <= 0 || startedThisTurn_ < TurnShare();
     }
+    // A turn's share of a step's new paths, rounded up.
+    int TurnShare() const { return (settings.pathRequestsPerStep + groupCount_ - 1) / groupCount_; }
 
     // Per crowd index, and the indices in the order they began to wait (an index whose request
     // was dropped may stay in the queue; it is skipped).
     std::vector<Request> requests_;
     std::deque<int> waiting_;
     int waitingCount_ = 0;
-    int startedThisStep_ = 0;
-    unsigned steps_ = 0;
+    int startedThisTurn_ = 0;
+    // Per group: its steps so far and the game time gathered since its last one. The turns of
+    // the groups come round in order, a turn's length of game time apart.
+    int groupCount_ = 1;
+    std::vector<unsigned> steps_;
+    std::vector<float> unstepped_;
+    double sinceTurn_ = 0.0;
+    int nextGroup_ = 0;
+    static constexpr std::size_t kRememberedDestinations = 8;
+    NearestPoint destinations_[kRememberedDestinations];
+    std::size_t destinationCount_ = 0;
+    std::size_t nextDestination_ = 0;
+    // The agents standing aside during a step.
+    std::vector<int> asideForStep_;
     // Room for one agent's whole path, and a corridor to move its end.
     std::vector<dtPolyRef> whole_;
     dtPathCorridor moved_;

@@ -14,7 +14,8 @@ namespace ma {
 
 namespace {
 
-// Frame times add up with rounding: a step is due this close to its length.
+// Frame times add up with rounding: groups whose gathered times are this close (relatively)
+// step together.
 constexpr float kStepTolerance = 1e-4f;
 
 }  // namespace
@@ -76,9 +77,28 @@ void NavMeshSurface::DetachAgents() {
 
 void NavMeshSurface::Update(float deltaSeconds) {
     if (!crowd_ || crowd_->count == 0 || deltaSeconds <= 0.0f) return;
-    dtCrowd& crowd = *crowd_->crowd;
-    const int slots = static_cast<int>(crowd_->agents.size());
-    // Objects may have been moved from outside.
+    TakeOutsideMoves();
+    const unsigned due = crowd_->GatherAndTakeTurns(deltaSeconds);
+    // Groups due with the same time gathered step together.
+    for (unsigned left = due; left != 0;) {
+        int first = 0;
+        while (((left >> first) & 1u) == 0) ++first;
+        const float seconds = crowd_->Unstepped(first);
+        unsigned together = 0;
+        for (int g = first; g < crowd_->groupCount(); ++g) {
+            if (((left >> g) & 1u) != 0 &&
+                std::abs(crowd_->Unstepped(g) - seconds) <= kStepTolerance * seconds) {
+                together |= 1u << g;
+            }
+        }
+        Step(together, seconds, deltaSeconds);
+        left &= ~together;
+    }
+    if (due != crowd_->AllGroups()) Coast(crowd_->AllGroups() & ~due, deltaSeconds);
+}
+
+void NavMeshSurface::TakeOutsideMoves() {
+    const int slots = crowd_->usedSlots;
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent) continue;
@@ -94,25 +114,26 @@ void NavMeshSurface::Update(float deltaSeconds) {
             }
         }
     }
-    unsteppedSeconds_ += deltaSeconds;
-    if (unsteppedSeconds_ < settings.crowdStepSeconds * (1.0f - kStepTolerance)) {
-        Coast(deltaSeconds);
-        return;
-    }
+}
+
+void NavMeshSurface::Step(unsigned groups, float stepSeconds, float deltaSeconds) {
+    dtCrowd& crowd = *crowd_->crowd;
+    const int slots = crowd_->usedSlots;
     // Settings may have changed: the crowd takes them for its step.
     for (int i = 0; i < slots; ++i) {
-        if (NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get()) {
+        NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
+        if (agent && crowd_->InGroups(i, groups)) {
             const dtCrowdAgentParams params = crowd_->StepParamsOf(*agent, i);
             crowd.updateAgentParameters(i, &params);
         }
     }
     crowd_->StartWaitingRequests();
-    crowd.update(unsteppedSeconds_, nullptr);
-    crowd_->StepDone();
-    unsteppedSeconds_ = 0.0f;
+    crowd_->StandAsideOthers(groups);
+    crowd.update(stepSeconds, nullptr);
+    crowd_->StepDone(groups);
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
-        if (!agent) continue;
+        if (!agent || !crowd_->InGroups(i, groups)) continue;
         crowd_->AfterStep(i);
         const dtCrowdAgent& state = *crowd.getAgent(i);
         // A standing agent leaves its object untouched: its body may rest.
@@ -140,15 +161,17 @@ void NavMeshSurface::Update(float deltaSeconds) {
     }
 }
 
-void NavMeshSurface::Coast(float deltaSeconds) {
+void NavMeshSurface::Coast(unsigned groups, float deltaSeconds) {
     dtCrowd& crowd = *crowd_->crowd;
-    const int slots = static_cast<int>(crowd_->agents.size());
+    const int slots = crowd_->usedSlots;
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
-        if (!agent || !agent->hasDestination_ || agent->arrived_) continue;
+        if (!agent || !agent->hasDestination_ || agent->arrived_ || !crowd_->InGroups(i, groups))
+            continue;
         const Vector3 velocity = navmesh::FromRaw(crowd.getAgent(i)->vel);
         if (velocity == Vector3::zero()) continue;
-        agent->transform().SetPosition(agent->crowdPosition_ + velocity * unsteppedSeconds_);
+        const float unstepped = crowd_->Unstepped(crowd_->GroupOf(i));
+        agent->transform().SetPosition(agent->crowdPosition_ + velocity * unstepped);
         agent->written_ = agent->transform().position();
         if (agent->updateRotation) agent->TurnAlong(velocity, deltaSeconds);
     }

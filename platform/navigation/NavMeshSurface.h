@@ -42,15 +42,18 @@ private:
     friend class Navigation;
 
     void Update(float deltaSeconds);
-    // Moves the walking agents' objects along their velocities between two steps of the crowd.
-    void Coast(float deltaSeconds);
+    // Puts agents whose objects were moved from outside where their objects now are.
+    void TakeOutsideMoves();
+    // Steps the crowd's agents of `groups` (a bit mask) by `stepSeconds` and writes their objects.
+    void Step(unsigned groups, float stepSeconds, float deltaSeconds);
+    // Moves the walking agents' objects of `groups` along their velocities between two of their
+    // steps.
+    void Coast(unsigned groups, float deltaSeconds);
     void DetachAgents();
 
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<Crowd> crowd_;
     bool registered_ = false;
-    // Game time gathered since the crowd's last step.
-    float unsteppedSeconds_ = 0.0f;
 };
 
 }  // namespace ma

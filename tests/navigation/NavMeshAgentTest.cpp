@@ -116,6 +116,47 @@ TEST_F(NavMeshAgentTest, ACrowdSteppingEveryOtherFrameStillMovesItsAgentsInEvery
     EXPECT_EQ(Position(agent), stopped);
 }
 
+TEST_F(NavMeshAgentTest, ACrowdSteppedInTwoGroupsMovesEveryAgentInEveryFrameAndKeepsThemApart) {
+    surface.settings.crowdStepSeconds = 2 * engine.frameSeconds;
+    surface.settings.crowdStepGroups = 2;
+    ASSERT_TRUE(surface.Build(test::Town()));
+    // One agent in each group, walking at each other along the same line.
+    const auto fast = [](NavMeshAgent& a) { a.acceleration = 100; };
+    NavMeshAgent& east = AddAgent("east", {-10, 0, -16}, fast);
+    NavMeshAgent& west = AddAgent("west", {10, 0, -16}, fast);
+    ASSERT_TRUE(east.SetDestination({10, 0, -16}));
+    ASSERT_TRUE(west.SetDestination({-10, 0, -16}));
+    engine.Frames(4);
+    const float frameWalk = east.speed * engine.frameSeconds;
+    float shortest = frameWalk;
+    float longest = 0;
+    float closest = 100;
+    int frames = 0;
+    Vector3 last[2] = {Position(east), Position(west)};
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const NavMeshAgent* agents[2] = {&east, &west};
+            for (int i = 0; i < 2; ++i) {
+                const Vector3 p = Position(*agents[i]);
+                if (frames > 0 && Flat(p, agents[i]->destination()) > 3) {
+                    shortest = std::min(shortest, Flat(p, last[i]));
+                    longest = std::max(longest, Flat(p, last[i]));
+                }
+                last[i] = p;
+            }
+            closest = std::min(closest, Flat(Position(east), Position(west)));
+            ++frames;
+            return east.hasArrived() && west.hasArrived();
+        },
+        20));
+    // Each steered in one frame and coasting in the next, slowed a little where they pass.
+    EXPECT_GT(shortest, 0.25f * frameWalk);
+    EXPECT_LT(longest, 1.5f * frameWalk);
+    EXPECT_GT(closest, 0.8f);
+    EXPECT_LE(Flat(Position(east), {10, 0, -16}), 0.1f);
+    EXPECT_LE(Flat(Position(west), {-10, 0, -16}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, PathRequestsBeyondAStepsShareWaitForLaterStepsOldestFirst) {
     surface.settings.pathRequestsPerStep = 2;
     ASSERT_TRUE(surface.Build(test::Town()));
