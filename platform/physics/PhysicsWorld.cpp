@@ -118,7 +118,7 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& s) {
     b.position = s.position;
     b.rotation = s.rotation.normalized();
     b.velocity = s.velocity;
-    b.SetAngularVelocity(s.angularVelocity);
+    b.angularVelocity = s.angularVelocity;
     b.mass = SanitizedMass(s.mass);
     b.inverseMass = 1.0f / b.mass;
     b.drag = std::max(0.0f, s.drag);
@@ -229,7 +229,7 @@ Vector3 PhysicsWorld::GetAngularVelocity(BodyId id) const {
 void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 radiansPerSecond) {
     BodyRecord* b = Find(id);
     if (!b) return;
-    b->SetAngularVelocity(radiansPerSecond);
+    b->angularVelocity = radiansPerSecond;
     if (!b->awake && !AtRest(*b)) Wake(id.index);
 }
 
@@ -279,7 +279,7 @@ void PhysicsWorld::SetKinematic(BodyId id, bool kinematic) {
     }
     if (kinematic) {
         b->velocity = {};
-        b->SetAngularVelocity({});
+        b->angularVelocity = {};
         b->force = {};
     } else {
         Wake(id.index);

@@ -30,10 +30,6 @@ struct PhysicsWorld::BodyRecord {
     bool placedSinceStep = false;
     std::uint32_t awakeIndex = kNotListed;  // in the world's awake bodies
     std::uint64_t userData = 0;
-    // Whether the angular velocity below is not nil, as a step of a kinematic body asks each
-    // time: written with it by SetAngularVelocity. A dynamic body's changes in every step, which
-    // works it out afresh.
-    bool spinning = false;
     Vector3 position;
     Quaternion rotation;
     Vector3 velocity;
@@ -48,11 +44,6 @@ struct PhysicsWorld::BodyRecord {
     float drag = 0.0f;
     float angularDrag = 0.05f;
     std::vector<std::uint32_t> colliders;
-
-    void SetAngularVelocity(Vector3 radiansPerSecond) {
-        angularVelocity = radiansPerSecond;
-        spinning = angularVelocity.sqrMagnitude() > 0.0f;
-    }
 };
 
 // What an awake collider keeps of a collider in the grid near it, copied from the grid (which

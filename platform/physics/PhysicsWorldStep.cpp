@@ -91,7 +91,7 @@ bool PhysicsWorld::Integrate(float dt) {
             b.rotation = b.rotationTarget;
             b.hasRotationTarget = false;
             turned = true;
-        } else if (b.kinematic ? b.spinning : b.angularVelocity.sqrMagnitude() > 0.0f) {
+        } else if (b.angularVelocity.sqrMagnitude() > 0.0f) {
             b.rotation = Integrated(b.rotation, b.angularVelocity, dt);
             turned = true;
         }

@@ -169,77 +169,88 @@ bool CapsuleBox(const WorldShape& capsule, const WorldShape& box, ContactManifol
     return true;
 }
 
-// Whether two boxes overlap on every axis the separating-axis test below may take by far more
-// than what rounding could change there, so that the test would come out true: a cheaper
-// working-out of the same overlaps (from the products of the two boxes' axes, the edge axes
-// left unmade), each of which must clear a margin. False where that is not plain, which decides
-// nothing.
-bool ClearlyOverlapping(const WorldShape& a, const WorldShape& b) {
-    // Rounding moves each overlap by some millionths of the sizes at play; the margin is a
-    // hundred times that.
-    constexpr float kMarginShare = 1e-4f;
-    constexpr float kMarginFloor = 1e-6f;
+// What a plain overlap of two boxes is told from: the products of their axes, the offset along
+// each box's axes (as the separating-axis test below works it out) and a margin. Rounding moves
+// each overlap by some millionths of the sizes at play; the margin is a hundred times that.
+class PlainOverlap {
+public:
+    PlainOverlap(const WorldShape& a, const WorldShape& b)
+        : ha_{a.halfExtents.x, a.halfExtents.y, a.halfExtents.z},
+          hb_{b.halfExtents.x, b.halfExtents.y, b.halfExtents.z} {
+        const Vector3 d = a.center - b.center;
+        for (int k = 0; k < 3; ++k) {
+            for (int j = 0; j < 3; ++j) {
+                r_[k][j] = Vector3::Dot(a.axes[k], b.axes[j]);
+                absR_[k][j] = std::abs(r_[k][j]);
+            }
+            ta_[k] = Vector3::Dot(d, a.axes[k]);
+            tb_[k] = Vector3::Dot(d, b.axes[k]);
+            length2A_[k] = a.axes[k].sqrMagnitude();
+            length2B_[k] = b.axes[k].sqrMagnitude();
+        }
+        margin_ = kMarginShare * (ha_[0] + ha_[1] + ha_[2] + hb_[0] + hb_[1] + hb_[2] +
+                                  std::abs(ta_[0]) + std::abs(ta_[1]) + std::abs(ta_[2])) +
+                  kMarginFloor;
+    }
+
+    // Whether every axis the test may take clears the margin, so that the test comes out true.
+    // False where that is not plain, which decides nothing.
+    bool Clear() const {
+        // Not a number or endless: nothing is plain.
+        if (!(margin_ < std::numeric_limits<float>::infinity())) return false;
+        return FaceClear<0>() && FaceClear<1>() && FaceClear<2>() && EdgeClear<0, 0>() &&
+               EdgeClear<0, 1>() && EdgeClear<0, 2>() && EdgeClear<1, 0>() && EdgeClear<1, 1>() &&
+               EdgeClear<1, 2>() && EdgeClear<2, 0>() && EdgeClear<2, 1>() && EdgeClear<2, 2>();
+    }
+
+private:
+    static constexpr float kMarginShare = 1e-4f;
+    static constexpr float kMarginFloor = 1e-6f;
     // Below this, an edge axis's squared length certainly falls short of the 1e-6 under which
     // the test leaves the axis out.
-    constexpr float kLeftOutLength2 = 0.5e-6f;
-    const Vector3 d = a.center - b.center;
-    float r[3][3];
-    float absR[3][3];
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            r[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
-            absR[i][j] = std::abs(r[i][j]);
-        }
+    static constexpr float kLeftOutLength2 = 0.5e-6f;
+
+    // The face axes a_k and b_k.
+    template <int K>
+    bool FaceClear() const {
+        const float rbOnA = hb_[0] * absR_[K][0] + hb_[1] * absR_[K][1] + hb_[2] * absR_[K][2];
+        const float raOnB = ha_[0] * absR_[0][K] + ha_[1] * absR_[1][K] + ha_[2] * absR_[2][K];
+        return ha_[K] + rbOnA - std::abs(ta_[K]) > margin_ &&
+               raOnB + hb_[K] - std::abs(tb_[K]) > margin_;
     }
-    const float ha[3] = {a.halfExtents.x, a.halfExtents.y, a.halfExtents.z};
-    const float hb[3] = {b.halfExtents.x, b.halfExtents.y, b.halfExtents.z};
-    // The offset along each box's axes, as the test works it out.
-    const float ta[3] = {Vector3::Dot(d, a.axes[0]), Vector3::Dot(d, a.axes[1]),
-                         Vector3::Dot(d, a.axes[2])};
-    const float tb[3] = {Vector3::Dot(d, b.axes[0]), Vector3::Dot(d, b.axes[1]),
-                         Vector3::Dot(d, b.axes[2])};
-    const float margin = kMarginShare * (ha[0] + ha[1] + ha[2] + hb[0] + hb[1] + hb[2] +
-                                         std::abs(ta[0]) + std::abs(ta[1]) + std::abs(ta[2])) +
-                         kMarginFloor;
-    // Not a number or endless: nothing is plain.
-    if (!(margin < std::numeric_limits<float>::infinity())) return false;
-    for (int k = 0; k < 3; ++k) {
-        const float rbOnA = hb[0] * absR[k][0] + hb[1] * absR[k][1] + hb[2] * absR[k][2];
-        if (!(ha[k] + rbOnA - std::abs(ta[k]) > margin)) return false;
-        const float raOnB = ha[0] * absR[0][k] + ha[1] * absR[1][k] + ha[2] * absR[2][k];
-        if (!(raOnB + hb[k] - std::abs(tb[k]) > margin)) return false;
+    // The edge axis a_I × b_J, whose length is at most 1: the overlap along its direction is at
+    // least the one worked out along it.
+    template <int I, int J>
+    bool EdgeClear() const {
+        // |a_I × b_J|² = |a_I|² |b_J|² - (a_I · b_J)².
+        if (length2A_[I] * length2B_[J] - r_[I][J] * r_[I][J] < kLeftOutLength2) return true;
+        constexpr int i1 = (I + 1) % 3;
+        constexpr int i2 = (I + 2) % 3;
+        constexpr int j1 = (J + 1) % 3;
+        constexpr int j2 = (J + 2) % 3;
+        const float ra = ha_[i1] * absR_[i2][J] + ha_[i2] * absR_[i1][J];
+        const float rb = hb_[j1] * absR_[I][j2] + hb_[j2] * absR_[I][j1];
+        const float along = std::abs(ta_[i2] * r_[i1][J] - ta_[i1] * r_[i2][J]);
+        return ra + rb - along > margin_;
     }
-    float length2A[3];
-    float length2B[3];
-    for (int k = 0; k < 3; ++k) {
-        length2A[k] = a.axes[k].sqrMagnitude();
-        length2B[k] = b.axes[k].sqrMagnitude();
-    }
-    for (int i = 0; i < 3; ++i) {
-        const int i1 = (i + 1) % 3;
-        const int i2 = (i + 2) % 3;
-        for (int j = 0; j < 3; ++j) {
-            // |a_i × b_j|² = |a_i|² |b_j|² - (a_i · b_j)².
-            if (length2A[i] * length2B[j] - r[i][j] * r[i][j] < kLeftOutLength2) continue;
-            const int j1 = (j + 1) % 3;
-            const int j2 = (j + 2) % 3;
-            const float ra = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
-            const float rb = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
-            const float along = std::abs(ta[i2] * r[i1][j] - ta[i1] * r[i2][j]);
-            // Along a_i × b_j, whose length is at most 1: the overlap along its direction is
-            // at least this.
-            if (!(ra + rb - along > margin)) return false;
-        }
-    }
-    return true;
-}
+
+    float ha_[3];
+    float hb_[3];
+    float r_[3][3];
+    float absR_[3][3];
+    float ta_[3];
+    float tb_[3];
+    float length2A_[3];
+    float length2B_[3];
+    float margin_;
+};
 
 // Whether two oriented boxes overlap, only the answer: the separating-axis test of BoxBox to the
 // last bit (each axis's overlap worked out in the same way), without keeping the axis of least
 // overlap, and with the products of the two boxes' axes made once for their six face axes. Most
 // boxes tested for the answer alone overlap plainly, which is told first.
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
-    if (ClearlyOverlapping(a, b)) return true;
+    if (PlainOverlap(a, b).Clear()) return true;
     const Vector3 d = a.center - b.center;
     // across[i][j] is a's axis i against b's axis j; within a's or b's own axes likewise.
     float across[3][3];
