@@ -178,6 +178,7 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
     const int soldiers = static_cast<int>(state.range(0));
     std::vector<double> times;
     int onMesh = 0;
+    long satOut = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
@@ -229,6 +230,7 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
         state.SetIterationTime(total);
         state.PauseTiming();
         onMesh = surface->agentCount();
+        satOut = surface->satOutSteps();
         engine.reset();
         state.ResumeTiming();
     }
@@ -242,6 +244,9 @@ void BM_CapitalSoldiersChasing(benchmark::State& state) {
     state.counters["p50_us"] = percentile(0.50);
     state.counters["p99_us"] = percentile(0.99);
     state.counters["agents on mesh"] = onMesh;
+    // Of the soldiers' steps (one in every other frame each), the share sat out.
+    state.counters["steps sat out"] =
+        soldiers > 0 ? static_cast<double>(satOut) / (soldiers * kFrames / 2.0) : 0.0;
 }
 BENCHMARK(BM_CapitalSoldiersChasing)
     ->ArgName("soldiers")

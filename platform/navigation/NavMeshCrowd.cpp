@@ -36,6 +36,14 @@ constexpr float kKeptPlanReach = 1.0f;
 // between. Corners this near the path's end reach it.
 constexpr float kMovedEndTolerance = 1e-4f;
 
+// A lone agent sits out a step only while its next corner, the end of its stretch and the point
+// where it stops are farther than it can walk in two steps, with this margin, and beyond the
+// reach (in radii) where the crowd slows it for a corner; and while it walks at the velocity it
+// steers, within this share of its speed.
+constexpr float kLoneWalkMargin = 1.5f;
+constexpr float kCornerSlowDownRadii = 2.0f;
+constexpr float kSteadyVelocityShare = 0.1f;
+
 // Most groups a crowd steps in; a set of them is a bit mask.
 constexpr int kMostStepGroups = 8;
 // Frame times add up with rounding: a turn is due this close to its length.
@@ -122,7 +130,8 @@ dtCrowdAgentParams NavMeshSurface::Crowd::ParamsOf(const NavMeshAgent& agent) {
 dtCrowdAgentParams NavMeshSurface::Crowd::StepParamsOf(const NavMeshAgent& agent, int index) {
     dtCrowdAgentParams params = ParamsOf(agent);
     const unsigned steps = steps_[static_cast<std::size_t>(GroupOf(index))];
-    if ((steps + static_cast<unsigned>(index / groupCount_)) % 2 != 0) {
+    // An agent back from a step sat out looks for shortcuts at once.
+    if ((steps + static_cast<unsigned>(index / groupCount_)) % 2 != 0 && Owed(index) == 0.0f) {
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     }
     // Avoidance weighs velocities against the agents near; with none near at its last step an
@@ -138,6 +147,10 @@ int NavMeshSurface::Crowd::Add(NavMeshAgent& agent, Vector3 position) {
     const int index = crowd->addAgent(navmesh::Raw(position), &params);
     if (index < 0) return -1;
     agents[static_cast<std::size_t>(index)] = &agent;
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    request.lone = false;
+    request.sitsOut = false;
+    request.owed = 0.0f;
     ++count;
     usedSlots = std::max(usedSlots, index + 1);
     return index;
@@ -211,9 +224,9 @@ unsigned NavMeshSurface::Crowd::GatherAndTakeTurns(float deltaSeconds) {
 }
 
 void NavMeshSurface::Crowd::StandAsideOthers(unsigned groups) {
-    if (groups == AllGroups()) return;
     for (int index = 0; index < usedSlots; ++index) {
-        if (!agents[static_cast<std::size_t>(index)] || InGroups(index, groups)) continue;
+        if (!agents[static_cast<std::size_t>(index)] || (InGroups(index, groups) && !SatOut(index)))
+            continue;
         dtCrowdAgent& agent = *crowd->getEditableAgent(index);
         if (agent.state != DT_CROWDAGENT_STATE_WALKING) continue;
         agent.state = DT_CROWDAGENT_STATE_INVALID;
@@ -222,7 +235,14 @@ void NavMeshSurface::Crowd::StandAsideOthers(unsigned groups) {
 }
 
 void NavMeshSurface::Crowd::StepDone(unsigned groups) {
-    for (int i : asideForStep_) crowd->getEditableAgent(i)->state = DT_CROWDAGENT_STATE_WALKING;
+    for (int i : asideForStep_) {
+        crowd->getEditableAgent(i)->state = DT_CROWDAGENT_STATE_WALKING;
+        Request& request = requests_[static_cast<std::size_t>(i)];
+        if (request.sitsOut && InGroups(i, groups)) {
+            request.owed += Unstepped(GroupOf(i));
+            ++satOutSteps;
+        }
+    }
     asideForStep_.clear();
     startedThisTurn_ = 0;
     for (int g = 0; g < groupCount_; ++g) {
@@ -230,6 +250,53 @@ void NavMeshSurface::Crowd::StepDone(unsigned groups) {
         ++steps_[static_cast<std::size_t>(g)];
         unstepped_[static_cast<std::size_t>(g)] = 0.0f;
     }
+}
+
+void NavMeshSurface::Crowd::MarkLone(int index, bool walking, float stop) {
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    request.lone = false;
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    if (!walking || settings.crowdStepSeconds <= 0.0f || agent.nneis != 0 ||
+        agent.state != DT_CROWDAGENT_STATE_WALKING ||
+        agent.targetState != DT_CROWDAGENT_TARGET_VALID || request.waiting || request.following ||
+        agent.ncorners == 0 || (agent.cornerFlags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0) {
+        return;
+    }
+    const dtCrowdAgentParams& params = agent.params;
+    const float steady = kSteadyVelocityShare * params.maxSpeed;
+    if (dtVdist2DSqr(agent.vel, agent.nvel) > steady * steady) return;
+    const float walk = params.maxSpeed * 2.0f * settings.crowdStepSeconds * kLoneWalkMargin;
+    // The path is never shorter than the way to its next corner.
+    const float cornerReach = walk + std::max(params.radius * kCornerSlowDownRadii, stop);
+    if (dtVdist2DSqr(agent.npos, agent.cornerVerts) <= cornerReach * cornerReach) return;
+    if (request.stretched) {
+        const float stretchReach = walk + params.radius * kStretchEndReach;
+        if (agent.corridor.getPathCount() <= kShortStretch ||
+            dtVdist2DSqr(agent.npos, agent.corridor.getTarget()) <= stretchReach * stretchReach) {
+            return;
+        }
+    }
+    request.lone = true;
+}
+
+bool NavMeshSurface::Crowd::SitsOut(int index) {
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    const dtCrowdAgent& agent = *crowd->getAgent(index);
+    // Steps every other one: the next is its own again, and so is any after a change of plan.
+    request.sitsOut = request.lone && request.owed == 0.0f && !request.waiting &&
+                      !request.following && agent.state == DT_CROWDAGENT_STATE_WALKING &&
+                      agent.targetState == DT_CROWDAGENT_TARGET_VALID;
+    return request.sitsOut;
+}
+
+void NavMeshSurface::Crowd::HandOwedTime(int index) {
+    Request& request = requests_[static_cast<std::size_t>(index)];
+    if (request.owed == 0.0f) return;
+    // The crowd moves it by its velocity over its step and then along the surface from where
+    // it stood at its last step: the coasting it was shown is taken on.
+    dtCrowdAgent& agent = *crowd->getEditableAgent(index);
+    dtVmad(agent.npos, agent.npos, agent.vel, request.owed);
+    request.owed = 0.0f;
 }
 
 bool NavMeshSurface::Crowd::Plan(int index, dtPolyRef ref, const float* position) {

@@ -62,6 +62,18 @@ struct NavMeshSurface::Crowd {
     // met where they stand, but not steered) until the step is done.
     void StandAsideOthers(unsigned groups);
     void StepDone(unsigned groups);
+    // A lone agent walking straight toward a far corner is stepped only every other step of its
+    // group. After a step of the agent at `index`: whether it may sit out its group's next step,
+    // `stop` being how near its path's end it stops (it cannot get there before the step after).
+    void MarkLone(int index, bool walking, float stop);
+    // Before a step of its group: true when the agent sits this step out. It stands aside during
+    // the step, like the other groups' agents, and its game time since its last step is owed.
+    bool SitsOut(int index);
+    bool SatOut(int index) const { return requests_[static_cast<std::size_t>(index)].sitsOut; }
+    // Game time gathered by the agent since its last step beyond its group's.
+    float Owed(int index) const { return requests_[static_cast<std::size_t>(index)].owed; }
+    // Before the agent's step: the crowd takes it on from where it coasted to in the time owed.
+    void HandOwedTime(int index);
     // Forgets the agent's waiting request, if it has one.
     void DropRequest(int index);
     bool IsWaiting(int index) const { return requests_[static_cast<std::size_t>(index)].waiting; }
@@ -88,6 +100,8 @@ struct NavMeshSurface::Crowd {
     // The agent at each crowd index, or a missing handle where none is.
     std::vector<Ref<NavMeshAgent>> agents;
     int count = 0;
+    // The steps sat out by agents so far.
+    long satOutSteps = 0;
     // Every agent sits at a crowd index below this.
     int usedSlots = 0;
 
@@ -105,6 +119,11 @@ private:
         bool stretched = false;
         std::vector<dtPolyRef> rest;
         float end[3] = {};
+        // Alone at its last step and far from its next corner; sitting out the step under way;
+        // the game time of the steps sat out.
+        bool lone = false;
+        bool sitsOut = false;
+        float owed = 0.0f;
     };
     // The plan for `planned` may serve a target at `position`.
     bool Keeps(const dtCrowdAgent& agent, const float* planned, const float* position) const;

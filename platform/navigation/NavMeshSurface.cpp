@@ -56,6 +56,10 @@ int NavMeshSurface::agentCount() const {
     return crowd_ ? crowd_->count : 0;
 }
 
+long NavMeshSurface::satOutSteps() const {
+    return crowd_ ? crowd_->satOutSteps : 0;
+}
+
 void NavMeshSurface::OnEnable() {
     registered_ = true;
     engine().navigation().AddSurface(*this);
@@ -122,9 +126,10 @@ void NavMeshSurface::Step(unsigned groups, float stepSeconds, float deltaSeconds
     // Settings may have changed: the crowd takes them for its step.
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
-        if (agent && crowd_->InGroups(i, groups)) {
+        if (agent && crowd_->InGroups(i, groups) && !crowd_->SitsOut(i)) {
             const dtCrowdAgentParams params = crowd_->StepParamsOf(*agent, i);
             crowd.updateAgentParameters(i, &params);
+            crowd_->HandOwedTime(i);
         }
     }
     crowd_->StartWaitingRequests();
@@ -134,6 +139,10 @@ void NavMeshSurface::Step(unsigned groups, float stepSeconds, float deltaSeconds
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent || !crowd_->InGroups(i, groups)) continue;
+        if (crowd_->SatOut(i)) {
+            CoastAgent(i, *agent, crowd_->Owed(i), deltaSeconds);
+            continue;
+        }
         crowd_->AfterStep(i);
         const dtCrowdAgent& state = *crowd.getAgent(i);
         // A standing agent leaves its object untouched: its body may rest.
@@ -144,37 +153,45 @@ void NavMeshSurface::Step(unsigned groups, float stepSeconds, float deltaSeconds
             agent->written_ = agent->transform().position();
         }
         if (agent->updateRotation) agent->TurnAlong(navmesh::FromRaw(state.vel), deltaSeconds);
-        if (!agent->hasDestination_ || agent->arrived_ || crowd_->IsWaiting(i) ||
-            state.targetState != DT_CROWDAGENT_TARGET_VALID) {
-            continue;
-        }
-        // The path is never shorter than the straight line: most frames need no more.
-        const Vector3 end = crowd_->PathEnd(i);
         const float stop = std::max(agent->stoppingDistance, 0.01f);
-        if (Vector3::Distance(agent->written_, end) > stop) continue;
-        Vector3 pathEnd;
-        if (crowd_->RemainingPath(i, pathEnd) > stop) continue;
-        const float still[3] = {0.0f, 0.0f, 0.0f};
-        crowd.requestMoveVelocity(i, still);
-        agent->arrived_ = true;
-        agent->pathEnd_ = pathEnd;
+        const bool walking = agent->hasDestination_ && !agent->arrived_ && !crowd_->IsWaiting(i) &&
+                             state.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                             !Arrives(i, *agent, stop);
+        crowd_->MarkLone(i, walking, stop);
     }
 }
 
+bool NavMeshSurface::Arrives(int index, NavMeshAgent& agent, float stop) {
+    // The path is never shorter than the straight line: most frames need no more.
+    const Vector3 end = crowd_->PathEnd(index);
+    if (Vector3::Distance(agent.written_, end) > stop) return false;
+    Vector3 pathEnd;
+    if (crowd_->RemainingPath(index, pathEnd) > stop) return false;
+    const float still[3] = {0.0f, 0.0f, 0.0f};
+    crowd_->crowd->requestMoveVelocity(index, still);
+    agent.arrived_ = true;
+    agent.pathEnd_ = pathEnd;
+    return true;
+}
+
 void NavMeshSurface::Coast(unsigned groups, float deltaSeconds) {
-    dtCrowd& crowd = *crowd_->crowd;
     const int slots = crowd_->usedSlots;
     for (int i = 0; i < slots; ++i) {
         NavMeshAgent* agent = crowd_->agents[static_cast<std::size_t>(i)].get();
         if (!agent || !agent->hasDestination_ || agent->arrived_ || !crowd_->InGroups(i, groups))
             continue;
-        const Vector3 velocity = navmesh::FromRaw(crowd.getAgent(i)->vel);
-        if (velocity == Vector3::zero()) continue;
-        const float unstepped = crowd_->Unstepped(crowd_->GroupOf(i));
-        agent->transform().SetPosition(agent->crowdPosition_ + velocity * unstepped);
-        agent->written_ = agent->transform().position();
-        if (agent->updateRotation) agent->TurnAlong(velocity, deltaSeconds);
+        CoastAgent(i, *agent, crowd_->Unstepped(crowd_->GroupOf(i)) + crowd_->Owed(i),
+                   deltaSeconds);
     }
+}
+
+void NavMeshSurface::CoastAgent(int index, NavMeshAgent& agent, float unstepped,
+                                float deltaSeconds) {
+    const Vector3 velocity = navmesh::FromRaw(crowd_->crowd->getAgent(index)->vel);
+    if (velocity == Vector3::zero()) return;
+    agent.transform().SetPosition(agent.crowdPosition_ + velocity * unstepped);
+    agent.written_ = agent.transform().position();
+    if (agent.updateRotation) agent.TurnAlong(velocity, deltaSeconds);
 }
 
 }  // namespace ma

@@ -30,6 +30,9 @@ public:
     // nullptr until built.
     const NavMesh* navMesh() const { return mesh_.get(); }
     int agentCount() const;
+    // The crowd's steps that agents have sat out so far: an agent walking alone, far from its
+    // next corner, is stepped every other step of its group and coasts in between.
+    long satOutSteps() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +52,10 @@ private:
     // Moves the walking agents' objects of `groups` along their velocities between two of their
     // steps.
     void Coast(unsigned groups, float deltaSeconds);
+    // Moves the agent's object along its velocity by `unstepped` seconds from its last step.
+    void CoastAgent(int index, NavMeshAgent& agent, float unstepped, float deltaSeconds);
+    // After a step: the agent comes to a stop once its path's rest is within `stop`.
+    bool Arrives(int index, NavMeshAgent& agent, float stop);
     void DetachAgents();
 
     std::unique_ptr<NavMesh> mesh_;

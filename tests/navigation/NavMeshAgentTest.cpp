@@ -157,6 +157,71 @@ TEST_F(NavMeshAgentTest, ACrowdSteppedInTwoGroupsMovesEveryAgentInEveryFrameAndK
     EXPECT_LE(Flat(Position(west), {-10, 0, -16}), 0.1f);
 }
 
+TEST_F(NavMeshAgentTest, ALoneAgentFarFromItsCornerIsSteppedAtHalfRateUntilAnotherComesNear) {
+    surface.settings.crowdStepSeconds = 2 * engine.frameSeconds;
+    surface.settings.crowdStepGroups = 2;
+    ASSERT_TRUE(surface.Build(test::Town()));
+    const auto fast = [](NavMeshAgent& a) { a.acceleration = 100; };
+    // Alone on a long straight street: every frame moves it about a frame's walk; near its end
+    // it is stepped every turn of its group, and it stops where it was sent.
+    NavMeshAgent& lone = AddAgent("lone", {-15, 0, -16}, fast);
+    ASSERT_TRUE(lone.SetDestination({15, 0, -16}));
+    engine.Frames(4);
+    const float frameWalk = lone.speed * engine.frameSeconds;
+    float shortest = frameWalk;
+    float longest = 0;
+    long satOutNearEnd = -1;
+    int frames = 0;
+    Vector3 last = Position(lone);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const Vector3 p = Position(lone);
+            const bool nearEnd = Flat(p, lone.destination()) <= 1;
+            // Each frame's headway toward the end: never back, never a jump.
+            const float ahead = Flat(last, lone.destination()) - Flat(p, lone.destination());
+            if (frames++ > 0 && !nearEnd) {
+                shortest = std::min(shortest, ahead);
+                longest = std::max(longest, ahead);
+            }
+            if (nearEnd && satOutNearEnd < 0) satOutNearEnd = surface.satOutSteps();
+            last = p;
+            return lone.hasArrived();
+        },
+        20));
+    // 30 m at 3.5 per s are some 200 frames, 50 steps of its group: it sat out most of every
+    // other one.
+    EXPECT_GT(surface.satOutSteps(), 15);
+    EXPECT_EQ(surface.satOutSteps(), satOutNearEnd);
+    EXPECT_GT(shortest, 0.75f * frameWalk);
+    EXPECT_LT(longest, 1.25f * frameWalk);
+    EXPECT_LE(Flat(Position(lone), {15, 0, -16}), 0.1f);
+
+    // Two walking at each other, one in each group: while the other is near, each is stepped in
+    // every turn of its group, and they pass apart.
+    NavMeshAgent& east = AddAgent("east", {-15, 0, 16}, fast);
+    NavMeshAgent& west = AddAgent("west", {15, 0, 16}, fast);
+    ASSERT_TRUE(east.SetDestination({15, 0, 16}));
+    ASSERT_TRUE(west.SetDestination({-15, 0, 16}));
+    const long before = surface.satOutSteps();
+    long satOutNear = 0;
+    long previous = before;
+    float closest = 100;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const float apart = Flat(Position(east), Position(west));
+            if (apart < 5) satOutNear += surface.satOutSteps() - previous;
+            previous = surface.satOutSteps();
+            closest = std::min(closest, apart);
+            return east.hasArrived() && west.hasArrived();
+        },
+        20));
+    EXPECT_GT(previous - before, 10);
+    EXPECT_EQ(satOutNear, 0);
+    EXPECT_GT(closest, 0.8f);
+    EXPECT_LE(Flat(Position(east), {15, 0, 16}), 0.1f);
+    EXPECT_LE(Flat(Position(west), {-15, 0, 16}), 0.1f);
+}
+
 TEST_F(NavMeshAgentTest, PathRequestsBeyondAStepsShareWaitForLaterStepsOldestFirst) {
     surface.settings.pathRequestsPerStep = 2;
     ASSERT_TRUE(surface.Build(test::Town()));
