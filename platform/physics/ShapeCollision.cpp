@@ -245,90 +245,55 @@ private:
     float margin_;
 };
 
-// The products of two boxes' axes that their six face axes are tested with, made once: each
-// face axis's reach (the sum of both boxes' half extents projected on it) comes out to the last
-// bit as when worked out from the axis itself, since a product does not hang on the order of its
-// two sides.
-class FaceAxisProducts {
-public:
-    FaceAxisProducts(const WorldShape& a, const WorldShape& b) : a_(a), b_(b) {
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j) across_[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
-            for (int j = i; j < 3; ++j) {
-                withinA_[i][j] = withinA_[j][i] = Vector3::Dot(a.axes[i], a.axes[j]);
-                withinB_[i][j] = withinB_[j][i] = Vector3::Dot(b.axes[i], b.axes[j]);
-            }
-        }
-    }
-
-    // Along a's axis k.
-    float ReachOnA(int k) const {
-        float ra = 0.0f;
-        float rb = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            ra += Component(a_.halfExtents, i) * std::abs(withinA_[i][k]);
-            rb += Component(b_.halfExtents, i) * std::abs(across_[k][i]);
-        }
-        return ra + rb;
-    }
-    // Along b's axis k.
-    float ReachOnB(int k) const {
-        float ra = 0.0f;
-        float rb = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            ra += Component(a_.halfExtents, i) * std::abs(across_[i][k]);
-            rb += Component(b_.halfExtents, i) * std::abs(withinB_[i][k]);
-        }
-        return ra + rb;
-    }
-
-private:
-    const WorldShape& a_;
-    const WorldShape& b_;
-    // across_[i][j] is a's axis i against b's axis j; within a's or b's own axes likewise.
-    float across_[3][3];
-    float withinA_[3][3];
-    float withinB_[3][3];
-};
-
-// The reach of two boxes along an edge axis (of length 1), worked out from the axis.
-float ReachOn(const WorldShape& a, const WorldShape& b, Vector3 axis) {
-    float ra = 0.0f;
-    float rb = 0.0f;
-    for (int k = 0; k < 3; ++k) {
-        ra += Component(a.halfExtents, k) * std::abs(Vector3::Dot(a.axes[k], axis));
-        rb += Component(b.halfExtents, k) * std::abs(Vector3::Dot(b.axes[k], axis));
-    }
-    return ra + rb;
-}
-
-// The edge axis a_i × b_j made of length 1, or false where the two are too near parallel to
-// give one.
-bool EdgeAxis(const WorldShape& a, const WorldShape& b, int i, int j, Vector3* axis) {
-    const Vector3 c = Vector3::Cross(a.axes[i], b.axes[j]);
-    const float len2 = c.sqrMagnitude();
-    if (len2 < 1e-6f) return false;
-    *axis = c / std::sqrt(len2);
-    return true;
-}
-
 // Whether two oriented boxes overlap, only the answer: the separating-axis test of BoxBox to the
 // last bit (each axis's overlap worked out in the same way), without keeping the axis of least
-// overlap. Most boxes tested for the answer alone overlap plainly, which is told first.
+// overlap, and with the products of the two boxes' axes made once for their six face axes. Most
+// boxes tested for the answer alone overlap plainly, which is told first.
 bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
     if (PlainOverlap(a, b).Clear()) return true;
     const Vector3 d = a.center - b.center;
-    const FaceAxisProducts products(a, b);
+    // across[i][j] is a's axis i against b's axis j; within a's or b's own axes likewise.
+    float across[3][3];
+    float withinA[3][3];
+    float withinB[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) across[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+        // A product does not hang on the order of its two sides.
+        for (int j = i; j < 3; ++j) {
+            withinA[i][j] = withinA[j][i] = Vector3::Dot(a.axes[i], a.axes[j]);
+            withinB[i][j] = withinB[j][i] = Vector3::Dot(b.axes[i], b.axes[j]);
+        }
+    }
     // The face axes: a's axis k, then b's axis k.
     for (int k = 0; k < 3; ++k) {
-        if (products.ReachOnA(k) - std::abs(Vector3::Dot(d, a.axes[k])) <= 0.0f) return false;
-        if (products.ReachOnB(k) - std::abs(Vector3::Dot(d, b.axes[k])) <= 0.0f) return false;
+        float ra = 0.0f;
+        float rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.halfExtents, i) * std::abs(withinA[i][k]);
+            rb += Component(b.halfExtents, i) * std::abs(across[k][i]);
+        }
+        if (ra + rb - std::abs(Vector3::Dot(d, a.axes[k])) <= 0.0f) return false;
+        ra = 0.0f;
+        rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.halfExtents, i) * std::abs(across[i][k]);
+            rb += Component(b.halfExtents, i) * std::abs(withinB[i][k]);
+        }
+        if (ra + rb - std::abs(Vector3::Dot(d, b.axes[k])) <= 0.0f) return false;
     }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            Vector3 axis;
-            if (!EdgeAxis(a, b, i, j, &axis)) continue;
-            if (ReachOn(a, b, axis) - std::abs(Vector3::Dot(d, axis)) <= 0.0f) return false;
+            const Vector3 c = Vector3::Cross(a.axes[i], b.axes[j]);
+            const float len2 = c.sqrMagnitude();
+            if (len2 < 1e-6f) continue;
+            const Vector3 axis = c / std::sqrt(len2);
+            float ra = 0.0f;
+            float rb = 0.0f;
+            for (int k = 0; k < 3; ++k) {
+                ra += Component(a.halfExtents, k) * std::abs(Vector3::Dot(a.axes[k], axis));
+                rb += Component(b.halfExtents, k) * std::abs(Vector3::Dot(b.axes[k], axis));
+            }
+            if (ra + rb - std::abs(Vector3::Dot(d, axis)) <= 0.0f) return false;
         }
     }
     return true;
@@ -341,9 +306,15 @@ bool BoxBox(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
     const Vector3 d = a.center - b.center;
     float bestDepth = std::numeric_limits<float>::max();
     Vector3 bestAxis = Vector3::up();
-    auto keep = [&](Vector3 axis, float reach, float bias) {
+    auto test = [&](Vector3 axis, float bias) {
+        float ra = 0.0f;
+        float rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += Component(a.halfExtents, i) * std::abs(Vector3::Dot(a.axes[i], axis));
+            rb += Component(b.halfExtents, i) * std::abs(Vector3::Dot(b.axes[i], axis));
+        }
         const float along = Vector3::Dot(d, axis);
-        const float depth = reach - std::abs(along);
+        const float depth = ra + rb - std::abs(along);
         if (depth <= 0.0f) return false;
         if (depth * bias < bestDepth) {
             bestDepth = depth;
@@ -351,18 +322,19 @@ bool BoxBox(const WorldShape& a, const WorldShape& b, ContactManifold* out) {
         }
         return true;
     };
-    const FaceAxisProducts products(a, b);
-    for (int k = 0; k < 3; ++k) {
-        if (!keep(a.axes[k], products.ReachOnA(k), 1.0f)) return false;
-        if (!keep(b.axes[k], products.ReachOnB(k), 1.0f)) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (!test(a.axes[i], 1.0f)) return false;
+        if (!test(b.axes[i], 1.0f)) return false;
     }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            Vector3 axis;
-            if (!EdgeAxis(a, b, i, j, &axis)) continue;
-            if (!keep(axis, ReachOn(a, b, axis), 1.05f)) return false;
+            const Vector3 c = Vector3::Cross(a.axes[i], b.axes[j]);
+            const float len2 = c.sqrMagnitude();
+            if (len2 < 1e-6f) continue;
+            if (!test(c / std::sqrt(len2), 1.05f)) return false;
         }
     }
+    if (!out) return true;
     out->normal = bestAxis;
     out->depth = bestDepth;
     // The corners of a reaching deepest into b, averaged: one corner, an edge's middle or a
