@@ -30,6 +30,12 @@ GridShape GridShape::Of(const WorldShape& world, int layer, bool enabled, bool t
 }
 
 WorldShape GridShape::World() const {
+    WorldShape w = WorldWithoutExtent();
+    w.extent = w.Extent();
+    return w;
+}
+
+WorldShape GridShape::WorldWithoutExtent() const {
     WorldShape w;
     w.type = type;
     w.center = center;
@@ -46,7 +52,6 @@ WorldShape GridShape::World() const {
             w.halfSegment = axes[0];
             break;
     }
-    w.extent = w.Extent();
     return w;
 }
 

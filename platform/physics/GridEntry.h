@@ -37,6 +37,9 @@ struct GridShape {
                         bool detects);
     // The world shape it was made from, to the last bit.
     WorldShape World() const;
+    // The same shape without its bounds (extent left zero): for the exact shape tests, which
+    // never read them, at less cost. Never ask it for its bounds.
+    WorldShape WorldWithoutExtent() const;
 };
 static_assert(sizeof(GridShape) == 64);
 

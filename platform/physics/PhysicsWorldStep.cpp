@@ -191,7 +191,9 @@ bool PhysicsWorld::SeparateCollider(std::uint32_t bodySlot, std::uint32_t slot) 
             const auto bit = static_cast<unsigned>(std::countr_zero(bits));
             todo &= ~((2u << bit) - 1u);
             const Neighbour& s = c.nearby[q * 4 + bit];
-            if (s.kind != PairKind::Collision || !Collide(c.world, s.shape.World(), &m)) continue;
+            if (s.kind != PairKind::Collision ||
+                !Collide(c.world, s.shape.WorldWithoutExtent(), &m))
+                continue;
             PushOut(bodySlot, m.normal, m.depth);
             probe = AabbQuadProbe(c.bounds);
             pushed = true;
@@ -317,7 +319,7 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const WorldShape& 
 inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b) {
     if (a.type == ShapeType::Sphere) return SphereOverlaps(a.center, a.radius, b);
     if (b.type == ShapeType::Sphere) return SphereOverlaps(b.center, b.halfExtents.x, a);
-    return Collide(a, b.World(), nullptr);
+    return Collide(a, b.WorldWithoutExtent(), nullptr);
 }
 
 [[gnu::always_inline]] inline ContactTracker::Touch& PhysicsWorld::AddTouchRecord(
@@ -364,7 +366,7 @@ inline bool PhysicsWorld::TriggerTouches(const WorldShape& a, const GridShape& b
             if (s.kind == PairKind::Trigger) {
                 if (TriggerTouches(c.world, s.shape)) AddTriggerTouch(slot, s.slot, s.generation);
             } else {
-                AddCollisionTouch(slot, s.slot, s.generation, s.shape.World());
+                AddCollisionTouch(slot, s.slot, s.generation, s.shape.WorldWithoutExtent());
             }
         }
     }
