@@ -33,6 +33,29 @@ struct ContactLog : Component {
 
 class PhysicsBindingTest : public ::testing::Test {
 protected:
+    struct Monster {
+        SceneObject& body;
+        SceneObject& mouth;
+    };
+    // A kinematic monster with a trigger sphere for a mouth, `mouthAhead` in front of it.
+    Monster AddMonster(float mouthAhead) {
+        SceneObject& body = scene.CreateObject("monster");
+        body.AddComponent<Rigidbody>().isKinematic = true;
+        SceneObject& mouth = scene.CreateObject("mouth", &body);
+        mouth.transform().SetLocalPosition({0, 0, mouthAhead});
+        auto& sphere = mouth.AddComponent<SphereCollider>();
+        sphere.isTrigger = true;
+        sphere.radius = 0.5f;
+        return {body, mouth};
+    }
+    // A unit box named "house", `z` ahead on the monster's line.
+    SceneObject& AddHouse(float z) {
+        SceneObject& house = scene.CreateObject("house");
+        house.transform().SetPosition({0, 0, z});
+        house.AddComponent<BoxCollider>();
+        return house;
+    }
+
     Engine engine;
     Scene& scene = engine.CreateScene("s");
 };
@@ -43,18 +66,9 @@ TEST_F(PhysicsBindingTest, KinematicBodyWithMouthTriggerReportsToBodyAndProp) {
     ContactLog* propLog;
     {
         Engine::LifecycleHold hold(engine);
-        monster = &scene.CreateObject("monster");
-        monster->AddComponent<Rigidbody>().isKinematic = true;
-        SceneObject& mouth = scene.CreateObject("mouth", monster);
-        mouth.transform().SetLocalPosition({0, 0, 1});
-        auto& mouthSphere = mouth.AddComponent<SphereCollider>();
-        mouthSphere.isTrigger = true;
-        mouthSphere.radius = 0.5f;
+        monster = &AddMonster(1).body;
         monsterLog = &monster->AddComponent<ContactLog>();
-        SceneObject& prop = scene.CreateObject("house");
-        prop.transform().SetPosition({0, 0, 4.5f});
-        prop.AddComponent<BoxCollider>();
-        propLog = &prop.AddComponent<ContactLog>();
+        propLog = &AddHouse(4.5f).AddComponent<ContactLog>();
     }
     auto* body = monster->GetComponent<Rigidbody>();
     body->SetVelocity({0, 0, 5});
@@ -82,14 +96,10 @@ TEST_F(PhysicsBindingTest, StaysReachAHandlerOnEitherSideAddedDuringTheContact) 
     SceneObject* house;
     {
         Engine::LifecycleHold hold(engine);
-        monster = &scene.CreateObject("monster");
-        monster->AddComponent<Rigidbody>().isKinematic = true;
-        mouth = &scene.CreateObject("mouth", monster);
-        auto& mouthSphere = mouth->AddComponent<SphereCollider>();
-        mouthSphere.isTrigger = true;
-        house = &scene.CreateObject("house");
-        house->transform().SetPosition({0, 0, 0.5f});
-        house->AddComponent<BoxCollider>();
+        const Monster made = AddMonster(0);
+        monster = &made.body;
+        mouth = &made.mouth;
+        house = &AddHouse(0.5f);
     }
     engine.Run(0.1f);
     for (SceneObject* where : {monster, mouth, house}) {
